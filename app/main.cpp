@@ -1,0 +1,6 @@
+#include "app/start_program.h"
+
+int main()
+{
+    return startProgram();
+}
