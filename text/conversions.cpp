@@ -167,7 +167,7 @@ private:
         }
     }
 
-    std::array<char, kKeptDigits> digits_{};
+    std::array<char, kKeptDigits> digits_; // only the first count_ are set
     std::size_t count_ = 0;
     bool droppedNonZero_ = false;
     std::int64_t pointExponent_ = 0;
