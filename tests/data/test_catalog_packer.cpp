@@ -4,6 +4,7 @@
 
 #include "catalog_packer.h"
 #include "png_builder.h"
+#include "test_streams.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -123,32 +124,6 @@ CatalogEdit setIcon(int id, const std::function<void(PngParts &)> &change) {
     return setIcon(id, buildPng(parts));
 }
 
-void appendWord(std::vector<std::uint8_t> &out, std::uint32_t word) {
-    for (int shift = 0; shift < 32; shift += 8) {
-        out.push_back(static_cast<std::uint8_t>(word >> shift));
-    }
-}
-
-// Chunk position -> payload, for the positions of one record that are filled.
-using RecordValues = std::map<int, std::string>;
-
-std::vector<std::uint8_t> expectedBlock(const std::vector<RecordValues> &records) {
-    std::vector<std::uint8_t> stream;
-    for (const RecordValues &record : records) {
-        for (int position = 1; position <= 42; ++position) {
-            auto it = record.find(position);
-            std::string payload = it == record.end() ? std::string() : it->second;
-            appendWord(stream, static_cast<std::uint32_t>(payload.size()));
-            stream.insert(stream.end(), payload.begin(), payload.end());
-        }
-    }
-    std::vector<std::uint8_t> block;
-    appendWord(block, 1);
-    appendWord(block, static_cast<std::uint32_t>(stream.size()));
-    block.insert(block.end(), stream.begin(), stream.end());
-    return block;
-}
-
 // The payloads of the chunks of record index (from 0) of a block.
 std::vector<std::string> recordChunks(const std::vector<std::uint8_t> &block, int index) {
     std::vector<std::string> chunks;
@@ -202,7 +177,7 @@ private slots:
 
 void TestCatalogPacker::goodCatalogPacksToExpectedBytes() {
     // The small catalog's values, written out as GBK bytes by hand.
-    const std::vector<RecordValues> records = {
+    const std::vector<RecordPayloads> records = {
         {{1, "8"},
          {2, iconBytes("copper_picksaw.png")},
          {3, "\xc4\xdc\xcd\xda\xbf\xaa\xc6\xd5\xcd\xa8\xb5\xc4\xca\xaf\xbf\xe9\r\n"
@@ -262,7 +237,7 @@ void TestCatalogPacker::goodCatalogPacksToExpectedBytes() {
     };
     PackResult result = packCatalog(kSmallCatalog, kSmallIds);
     QCOMPARE(joined(result.problems), QString());
-    const std::vector<std::uint8_t> expected = expectedBlock(records);
+    const std::vector<std::uint8_t> expected = blockOf(chunkStream(records));
     QCOMPARE(result.block.size(), expected.size());
     QVERIFY(result.block == expected);
 }
