@@ -1,5 +1,6 @@
 #include "icon_kinds.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace icon_art {
@@ -331,14 +332,20 @@ void bucket(Canvas &c, Style &s) {
 
 void texture(Canvas &c, Style &s, int density, Shade shade) {
     // Short horizontal dashes scattered over the tile; positions come from the style so the
-    // pattern is fixed for a variant.
-    const int count = c.width() * c.height() / density + 1;
+    // pattern is fixed for a variant. On big tiles the dashes grow instead of multiplying,
+    // which keeps the surface calm and the file small.
+    const int unit = std::max(1, std::min(c.width(), c.height()) / 16);
+    const int cols = c.width() / unit;
+    const int rows = c.height() / unit;
+    const int count = cols * rows / density + 1;
     for (int i = 0; i < count; ++i) {
-        const int x = 1 + s.pick(std::max(c.width() - 3, 1));
-        const int y = 1 + s.pick(std::max(c.height() - 2, 1));
+        const int x = 1 + s.pick(std::max(cols - 3, 1));
+        const int y = 1 + s.pick(std::max(rows - 2, 1));
         const int len = 1 + s.pick(2);
-        for (int k = 0; k < len; ++k) {
-            c.shadeAt(x + k, y, shade);
+        for (int k = 0; k < len * unit; ++k) {
+            for (int j = 0; j < unit; ++j) {
+                c.shadeAt(x * unit + k, y * unit + j, shade);
+            }
         }
         s = Style(static_cast<std::uint64_t>(x * 7919 + y * 104729 + i * 31 + 17) *
                   0x9E3779B97F4A7C15ull);
