@@ -92,19 +92,24 @@ void pickaxe(Canvas &c, Style &s) {
 }
 
 void axe(Canvas &c, Style &s) {
-    const int flare = s.pick(3) * 40;
+    const int beard = s.pick(3) * 40;
     const bool spike = s.flag();
-    c.line(Pt{90, 950}, Pt{800, 240}, 32, Mat::Accent);
-    c.polygon({Pt{560, 500}, Pt{760, 300}, Pt{640, 110 - flare / 2}, Pt{420, 40},
-               Pt{220, 120 + flare}, Pt{200, 330}, Pt{330, 430}},
+    const bool doubled = s.pick(3) == 0;
+    c.line(Pt{90, 950}, Pt{780, 260}, 32, Mat::Accent);
+    c.polygon({Pt{647, 393}, Pt{560, 200}, Pt{500, 50}, Pt{330, 110}, Pt{210, 230},
+               Pt{120 - beard / 2, 420 + beard}, Pt{300, 470}, Pt{477, 563}},
               Mat::Base);
-    // The cutting edge is polished brighter.
-    c.polygon({Pt{420, 40}, Pt{220, 120 + flare}, Pt{200, 330}, Pt{280, 300}, Pt{320, 150}},
+    // The ground edge is polished brighter than the cheek.
+    c.polygon({Pt{500, 50}, Pt{330, 110}, Pt{210, 230}, Pt{120 - beard / 2, 420 + beard},
+               Pt{210, 400}, Pt{290, 250}, Pt{420, 150}},
               Mat::Base, Light);
-    c.line(Pt{560, 500}, Pt{760, 300}, 34, Mat::AccentDark);
-    if (spike) {
-        c.polygon({Pt{700, 420}, Pt{900, 460}, Pt{780, 540}}, Mat::Base);
+    if (doubled) {
+        c.polygon({Pt{647, 393}, Pt{840, 460}, Pt{900, 560}, Pt{760, 640}, Pt{560, 480}},
+                  Mat::Base);
+    } else if (spike) {
+        c.polygon({Pt{620, 440}, Pt{880, 520}, Pt{600, 520}}, Mat::Base);
     }
+    c.line(Pt{470, 570}, Pt{650, 390}, 34, Mat::AccentDark);
 }
 
 void hammer(Canvas &c, Style &s) {
@@ -152,19 +157,24 @@ void bow(Canvas &c, Style &s) {
 }
 
 void gun(Canvas &c, Style &s) {
-    const int barrel = 820 + s.pick(3) * 50;
+    c.keepAspect(4, 3);
+    const int barrel = 800 + s.pick(3) * 70;
     const bool scope = s.flag();
     const bool stock = s.flag();
-    c.rect(360, 260, barrel, 420, Mat::Base);
-    c.rect(180, 220, 620, 540, Mat::Base);
-    c.polygon({Pt{200, 500}, Pt{440, 500}, Pt{370, 940}, Pt{130, 900}}, Mat::Accent);
-    c.polyline({Pt{440, 540}, Pt{470, 700}, Pt{600, 700}, Pt{600, 540}}, 18, Mat::BaseDark);
-    c.rect(barrel - 60, 200, barrel, 262, Mat::BaseDark);
+    c.rect(380, 250, barrel, 400, Mat::Base);
+    c.rect(barrel - 60, 230, barrel + 30, 420, Mat::BaseDark);
+    c.rect(barrel - 90, 170, barrel - 40, 250, Mat::BaseDark);
+    c.rect(160, 200, 640, 520, Mat::Base);
+    c.rect(160, 200, 640, 260, Mat::Base, Light);
+    c.polygon({Pt{180, 480}, Pt{440, 480}, Pt{390, 940}, Pt{110, 900}}, Mat::Accent);
+    c.polyline({Pt{450, 520}, Pt{480, 690}, Pt{620, 690}, Pt{620, 520}}, 18, Mat::BaseDark);
     if (scope) {
-        c.rect(300, 100, 620, 200, Mat::AccentDark);
+        c.rect(260, 60, 600, 170, Mat::AccentDark);
+        c.rect(330, 160, 380, 210, Mat::AccentDark);
+        c.rect(500, 160, 550, 210, Mat::AccentDark);
     }
     if (stock) {
-        c.polygon({Pt{40, 260}, Pt{190, 240}, Pt{190, 480}, Pt{40, 600}}, Mat::Accent);
+        c.polygon({Pt{20, 230}, Pt{170, 220}, Pt{170, 470}, Pt{20, 600}}, Mat::Accent);
     }
 }
 
@@ -480,13 +490,25 @@ void amulet(Canvas &c, Style &s) {
 
 void wings(Canvas &c, Style &s) {
     const int spread = s.pick(3) * 30;
-    c.polygon({Pt{490, 300}, Pt{360, 120}, Pt{150, 60 + spread}, Pt{40, 220}, Pt{70, 520},
-               Pt{190, 760}, Pt{350, 900}, Pt{460, 720}},
+    const int feathers = 3 + s.pick(2);
+    c.polygon({Pt{500, 280}, Pt{380, 110}, Pt{180, 50 + spread}, Pt{40, 150}, Pt{60, 420},
+               Pt{160, 700}, Pt{330, 900}, Pt{470, 760}},
               Mat::Base);
-    c.line(Pt{430, 320}, Pt{120, 300}, 1, Mat::Base, Dark);
-    c.line(Pt{430, 440}, Pt{130, 560}, 1, Mat::Base, Dark);
-    c.line(Pt{440, 560}, Pt{250, 760}, 1, Mat::Base, Dark);
-    c.rect(470, 280, 512, 720, Mat::Accent);
+    // Scalloped trailing edge: one lobe per feather tip.
+    for (int i = 0; i < feathers; ++i) {
+        const int u = 80 + (330 - 80) * i / (feathers - 1);
+        const int v = 480 + (860 - 480) * i / (feathers - 1);
+        c.ellipse(u + 40, v, 80, 90, Mat::Base);
+    }
+    for (int i = 1; i < feathers; ++i) {
+        const int u = 80 + (330 - 80) * i / (feathers - 1);
+        const int v = 480 + (860 - 480) * i / (feathers - 1);
+        c.line(Pt{430, 420}, Pt{u - 10, v - 60}, 1, Mat::Base, Dark);
+    }
+    c.polygon({Pt{500, 280}, Pt{380, 110}, Pt{180, 50 + spread}, Pt{100, 120}, Pt{300, 300},
+               Pt{480, 400}},
+              Mat::Base, Light);
+    c.rect(460, 260, 512, 760, Mat::Accent);
     c.mirrorLeftToRight();
 }
 
@@ -601,7 +623,8 @@ void candle(Canvas &c, Style &s) {
     c.rect(360, 400, 664, 900, Mat::Base);
     c.rect(200, 880, 824, 980, Mat::Accent);
     c.line(Pt{512, 300}, Pt{512, 400}, 12, Mat::Iron, Mid);
-    c.ellipse(512, 210, 110, 170, Mat::Flame);
+    c.ellipse(512, 200, 120, 180, Mat::Flame);
+    c.ellipse(512, 240, 50, 90, Mat::Glow, Mid);
     if (drip) {
         c.rect(360, 400, 440, 560, Mat::Base, Light);
     }
@@ -678,15 +701,23 @@ void banner(Canvas &c, Style &s) {
 
 void station(Canvas &c, Style &s) {
     c.keepAspect(4, 3);
-    const bool tool = s.flag();
-    c.rect(40, 380, 984, 520, Mat::Base);
-    c.rect(100, 520, 220, 960, Mat::BaseDark);
-    c.rect(804, 520, 924, 960, Mat::BaseDark);
-    c.rect(100, 760, 924, 820, Mat::BaseDark);
-    if (tool) {
-        c.rect(160, 200, 420, 380, Mat::Accent);
+    const bool vise = s.flag();
+    const bool saw = s.flag();
+    c.rect(40, 420, 984, 540, Mat::Base, Light);
+    c.rect(80, 540, 200, 970, Mat::BaseDark);
+    c.rect(824, 540, 944, 970, Mat::BaseDark);
+    c.rect(80, 780, 944, 850, Mat::BaseDark);
+    if (vise) {
+        c.rect(60, 280, 240, 420, Mat::Iron);
+        c.line(Pt{20, 320}, Pt{280, 320}, 18, Mat::Accent);
     }
-    c.line(Pt{560, 360}, Pt{860, 120}, 24, Mat::Iron);
+    // A hammer lying on the bench.
+    c.rect(420, 360, 820, 410, Mat::Accent);
+    c.rect(720, 260, 820, 420, Mat::Iron);
+    if (saw) {
+        c.polygon({Pt{300, 420}, Pt{420, 120}, Pt{480, 150}, Pt{400, 420}}, Mat::Iron);
+        c.rect(380, 60, 520, 160, Mat::Accent);
+    }
 }
 
 void anvil(Canvas &c, Style &s) {
@@ -844,13 +875,23 @@ void trophy(Canvas &c, Style &s) {
 }
 
 void statue(Canvas &c, Style &s) {
-    const bool arms = s.flag();
-    c.rect(160, 820, 864, 990, Mat::Accent);
-    c.ellipse(512, 170, 120, 110, Mat::Base);
-    c.polygon({Pt{380, 290}, Pt{644, 290}, Pt{680, 560}, Pt{600, 820}, Pt{424, 820}, Pt{344, 560}},
-              Mat::Base);
-    if (arms) {
-        c.line(Pt{380, 320}, Pt{240, 180}, 40, Mat::Base);
+    const int pose = s.pick(3);
+    c.rect(140, 860, 884, 990, Mat::Accent);
+    c.rect(220, 800, 804, 870, Mat::AccentDark);
+    c.ellipse(512, 150, 110, 100, Mat::Base);
+    c.polygon({Pt{360, 270}, Pt{664, 270}, Pt{640, 560}, Pt{384, 560}}, Mat::Base);
+    c.rect(384, 540, 500, 800, Mat::Base);
+    c.rect(524, 540, 640, 800, Mat::Base);
+    if (pose == 0) {
+        c.line(Pt{370, 300}, Pt{220, 110}, 45, Mat::Base);
+        c.line(Pt{654, 300}, Pt{720, 560}, 45, Mat::Base);
+    } else if (pose == 1) {
+        c.line(Pt{370, 300}, Pt{300, 560}, 45, Mat::Base);
+        c.line(Pt{654, 300}, Pt{724, 560}, 45, Mat::Base);
+    } else {
+        c.line(Pt{370, 300}, Pt{240, 420}, 45, Mat::Base);
+        c.line(Pt{654, 300}, Pt{800, 120}, 45, Mat::Base);
+        c.line(Pt{820, 60}, Pt{820, 700}, 20, Mat::AccentDark);
     }
 }
 
