@@ -256,6 +256,19 @@ void checkPalette() {
 
 // ---- The art ----
 
+void checkKindNames() {
+    std::set<std::string> names;
+    std::size_t index = 0;
+    for (const IconKind kind : allIconKinds()) {
+        const std::string n = name(kind);
+        check(static_cast<std::size_t>(kind) == index++, n + ": listed in declaration order");
+        check(!n.empty() && names.insert(n).second, n + ": a name of its own");
+        check(iconKindFromName(n) == kind, n + ": found again by its name");
+    }
+    check(!iconKindFromName("Swordfish").has_value() && !iconKindFromName("").has_value(),
+          "unknown names find no kind");
+}
+
 struct Colours {
     Rgb base, accent;
 };
@@ -346,6 +359,7 @@ int main() {
     checkSizeResidues();
     checkBadInput();
     checkPalette();
+    checkKindNames();
     checkDrawing();
     checkVariantsDistinct();
     checkCompressedSize();

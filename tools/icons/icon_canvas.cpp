@@ -65,6 +65,16 @@ void Canvas::keepAspect(int aspectW, int aspectH) {
     fy0_ -= fy0_ % kSub;
 }
 
+void Canvas::limitAspect(int loW, int loH, int hiW, int hiH) {
+    if (w_ * hiH > h_ * hiW) {
+        keepAspect(hiW, hiH);
+    } else if (w_ * loH < h_ * loW) {
+        keepAspect(loW, loH);
+    } else {
+        fillBox();
+    }
+}
+
 int Canvas::px(int u) const {
     return std::clamp((fx0_ + static_cast<int>(i64{u} * fw_ / kBox)) / kSub, 0, w_ - 1);
 }

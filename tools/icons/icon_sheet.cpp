@@ -125,10 +125,11 @@ int main(int argc, char **argv) {
     }
     std::vector<IconKind> kinds;
     for (int i = firstKind; i < argc; ++i) {
-        for (const IconKind k : allIconKinds()) {
-            if (iconKindName(k) == argv[i]) {
-                kinds.push_back(k);
-            }
+        if (const std::optional<IconKind> kind = iconKindFromName(argv[i])) {
+            kinds.push_back(*kind);
+        } else {
+            std::fprintf(stderr, "no icon kind named %s\n", argv[i]);
+            return 2;
         }
     }
     if (kinds.empty()) {
