@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -72,6 +73,8 @@ private slots:
     void sideButtonsSwitchPages();
     void pageSwitchLeavesPagesAlone();
     void sideButtonByKeyboard();
+    void tabHeadersSwitchTabPages_data();
+    void tabHeadersSwitchTabPages();
     void sideButtonLooks_data();
     void sideButtonLooks();
     void lookRule_data();
@@ -296,6 +299,36 @@ void TestMainWindow::sideButtonByKeyboard() {
     npc->setFocus();
     QTest::keyClick(npc, Qt::Key_Space);
     QCOMPARE(control<QStackedWidget>(u"选择夹1")->currentIndex(), 1);
+}
+
+void TestMainWindow::tabHeadersSwitchTabPages_data() {
+    QTest::addColumn<QString>("sideButton");
+    QTest::addColumn<QString>("tabControl");
+    QTest::addColumn<int>("lastTab");
+    QTest::newRow("items") << u"超级按钮1"_s << u"高级选择夹1"_s << 2;
+    QTest::newRow("NPC") << u"超级按钮2"_s << u"高级选择夹2"_s << 1;
+    QTest::newRow("BUFF") << u"超级按钮3"_s << u"高级选择夹3"_s << 1;
+}
+
+void TestMainWindow::tabHeadersSwitchTabPages() {
+    QFETCH(QString, sideButton);
+    QFETCH(QString, tabControl);
+    QFETCH(int, lastTab);
+    showActive();
+    auto *side = window_->findChild<SideButton *>(sideButton);
+    QTest::mouseClick(side, Qt::LeftButton);
+    const int page = control<QStackedWidget>(u"选择夹1")->currentIndex();
+    auto *tabs = window_->findChild<QTabWidget *>(tabControl);
+    QTabBar *headers = tabs->tabBar();
+    QTest::mouseClick(headers, Qt::LeftButton, {}, headers->tabRect(lastTab).center());
+    QCOMPARE(tabs->currentIndex(), lastTab);
+    QVERIFY(tabs->widget(lastTab)->isVisible());
+    QVERIFY(!tabs->widget(0)->isVisible());
+    QTest::mouseClick(headers, Qt::LeftButton, {}, headers->tabRect(0).center());
+    QCOMPARE(tabs->currentIndex(), 0);
+    // Nothing else reacts: the page stays, and the headers take no focus.
+    QCOMPARE(control<QStackedWidget>(u"选择夹1")->currentIndex(), page);
+    QCOMPARE(QApplication::focusWidget(), side);
 }
 
 void TestMainWindow::sideButtonLooks_data() {

@@ -47,10 +47,10 @@ std::size_t textLength(const ItemRecord &record) {
 int equipmentValues(const ItemRecord &record) {
     int count = 0;
     for (const std::string *field :
-         {&record.pickPower, &record.axePower, &record.hammerPower, &record.damage,
-          &record.defense, &record.crit, &record.useSpeed, &record.knockback, &record.manaCost,
-          &record.maxManaBonus, &record.manaCostReduction, &record.speedBonus,
-          &record.damageBonus1, &record.critBonus1, &record.toolRange, &record.moveSpeedBonus}) {
+         {&record.pickPower, &record.axePower, &record.hammerPower, &record.damage, &record.defense,
+          &record.crit, &record.useSpeed, &record.knockback, &record.manaCost, &record.maxManaBonus,
+          &record.manaCostReduction, &record.speedBonus, &record.damageBonus1, &record.critBonus1,
+          &record.toolRange, &record.moveSpeedBonus}) {
         count += field->empty() ? 0 : 1;
     }
     return count;
