@@ -83,6 +83,15 @@ int main(int argc, char **argv) {
         unpumped.push_back(rebuild(list, &noPump));
     }
 
+    // The same rebuild with the list not on screen: what is left of the
+    // pumped time is the pump itself, not the view.
+    window.hide();
+    std::vector<double> hiddenPumped;
+    for (int run = 0; run < kRuns; ++run) {
+        hiddenPumped.push_back(rebuild(list, &processEvents));
+    }
+    window.show();
+
     QElapsedTimer timer;
     constexpr int kPumps = 100000;
     timer.start();
@@ -96,6 +105,8 @@ int main(int argc, char **argv) {
     print("rebuild_unpumped_ms", median(unpumped));
     print("pump_ratio", median(pumped) / median(unpumped));
     print("view_batches_per_rebuild", median(batches));
+    print("rebuild_pumped_hidden_ms", median(hiddenPumped));
     print("idle_pump_us", pumpMicroseconds);
+    print("idle_pumps_per_rebuild_ms", pumpMicroseconds * kRows / 1e3);
     return 0;
 }
