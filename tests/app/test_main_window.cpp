@@ -73,6 +73,7 @@ private slots:
     void sideButtonsSwitchPages();
     void pageSwitchLeavesPagesAlone();
     void sideButtonByKeyboard();
+    void tabKeyWalksVisibleTabStops();
     void tabHeadersSwitchTabPages_data();
     void tabHeadersSwitchTabPages();
     void sideButtonLooks_data();
@@ -299,6 +300,26 @@ void TestMainWindow::sideButtonByKeyboard() {
     npc->setFocus();
     QTest::keyClick(npc, Qt::Key_Space);
     QCOMPARE(control<QStackedWidget>(u"选择夹1")->currentIndex(), 1);
+}
+
+void TestMainWindow::tabKeyWalksVisibleTabStops() {
+    window_->onWindowCreated();
+    showActive();
+    QStringList visited;
+    for (int press = 0; press < 40; ++press) {
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        visited << focused->objectName();
+        QVERIFY2(focused->isVisible() && focused->isEnabled(), qPrintable(focused->objectName()));
+        QVERIFY2(focused->focusPolicy() & Qt::TabFocus, qPrintable(focused->objectName()));
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    QCOMPARE(visited.mid(0, 4),
+             (QStringList{u"超级按钮1"_s, u"超级按钮2"_s, u"超级按钮3"_s, u"编辑框2"_s}));
+    // Round the window and back to the start: the item page's information
+    // tab holds nine boxes, 编辑框2 to 编辑框10 (the list is still disabled).
+    QCOMPARE(visited.at(11), u"编辑框10"_s);
+    QCOMPARE(visited.at(12), u"超级按钮1"_s);
 }
 
 void TestMainWindow::tabHeadersSwitchTabPages_data() {
