@@ -1,6 +1,7 @@
 #include "app/fonts.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -25,8 +26,11 @@ QFont songFont() {
 }
 
 QFont userInterfaceFont() {
+    // The system font is often named by an alias ("Sans Serif") that only
+    // fontconfig resolves; in a list of families Qt would skip it, so the face
+    // it stands for is named instead.
     const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    QStringList families{system.family()};
+    QStringList families{QFontInfo(system).family()};
     families += songStandIns();
     QFont font;
     font.setFamilies(families);

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -685,6 +686,16 @@ void TestWindowLayout::chineseFaceForEveryControl() {
                      qPrintable(control->objectName() + u' ' + face));
         }
         QVERIFY2(chineseFirst, qPrintable(control->objectName() + u' ' + faces.join(u',')));
+        // The first installed face asked for is the one used: a name Qt cannot
+        // match would silently hand every character to the next face.
+        const QStringList installed = QFontDatabase::families();
+        const auto firstInstalled =
+            std::find_if(faces.begin(), faces.end(), [&](const QString &face) {
+                return installed.contains(face, Qt::CaseInsensitive);
+            });
+        QVERIFY(firstInstalled != faces.end());
+        QVERIFY2(QFontInfo(font).family().compare(*firstInstalled, Qt::CaseInsensitive) == 0,
+                 qPrintable(control->objectName() + u' ' + QFontInfo(font).family()));
     }
 }
 
