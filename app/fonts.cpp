@@ -1,8 +1,5 @@
 #include "app/fonts.h"
 
-#include <QFontDatabase>
-#include <QFontInfo>
-
 using namespace Qt::StringLiterals;
 
 QString songFamily() {
@@ -20,20 +17,6 @@ void installFontSubstitutions() {
 
 QFont songFont() {
     QFont font(songFamily());
-    font.setPixelSize(kControlFontPixels);
-    font.setWeight(QFont::Normal);
-    return font;
-}
-
-QFont userInterfaceFont() {
-    // The system font is often named by an alias ("Sans Serif") that only
-    // fontconfig resolves; in a list of families Qt would skip it, so the face
-    // it stands for is named instead.
-    const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    QStringList families{QFontInfo(system).family()};
-    families += songStandIns();
-    QFont font;
-    font.setFamilies(families);
     font.setPixelSize(kControlFontPixels);
     font.setWeight(QFont::Normal);
     return font;

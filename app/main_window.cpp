@@ -222,10 +222,9 @@ void MainWindow::buildPage(const PageSpec &spec, QWidget *page) {
     tabs->setObjectName(fromTable(spec.tabControl));
     tabs->setFont(songFont());
     tabs->setGeometry(kTabControlPlace);
-    const QFont controlFont = userInterfaceFont();
     std::vector<QWidget *> tabPages;
     for (const char16_t *title : spec.tabTitles) {
-        tabPages.push_back(tabs->addPage(fromTable(title), controlFont));
+        tabPages.push_back(tabs->addPage(fromTable(title)));
     }
 
     QHash<QString, QWidget *> created;
