@@ -73,11 +73,10 @@ protected:
     }
 };
 
-void reportRunning(MainWindow *window) {
+void reportRunning() {
     say("running_highest_id", highestItemId);
     say("running_slots", static_cast<long long>(itemTable->size()));
     say("counters", u"%1 %2"_s.arg(loadCounters->toLoad).arg(loadCounters->loaded));
-    say("title", u"[%1]"_s.arg(window->windowTitle()));
     say("focus",
         QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : u"none"_s);
     say("arguments", QCoreApplication::arguments().join(u' '));
@@ -131,8 +130,6 @@ void reportX11(MainWindow *window) {
         say("x11", u"no"_s);
         return;
     }
-    say("x11_net_wm_name", property(window, "_NET_WM_NAME"));
-    say("x11_wm_name", property(window, "WM_NAME"));
     window->setWindowTitle(u"Bramblox v1.3.0.8百科 - 加载完毕!"_s);
     say("x11_ready_net_wm_name", property(window, "_NET_WM_NAME"));
     const QRect frame = window->frameGeometry();
@@ -146,7 +143,7 @@ void reportX11(MainWindow *window) {
 }
 
 void act(MainWindow *window) {
-    reportRunning(window);
+    reportRunning();
     if (mode == "rebuild") {
         fillListAndCloseMidway(window);
     } else if (mode == "end-loop") {
@@ -178,6 +175,21 @@ void whenRunning() {
     if (window == nullptr) {
         say("error", u"no main window"_s);
         std::exit(3);
+    }
+    // The first turn of the event loop: queued calls come before any timer,
+    // so the load-status tick has not run yet. Report the window as created,
+    // then hold the tick, which belongs to the item page, so that what
+    // follows does not depend on it.
+    say("title", u"[%1]"_s.arg(window->windowTitle()));
+#if QT_CONFIG(xcb)
+    if (QGuiApplication::platformName() == u"xcb"_s) {
+        say("x11_net_wm_name", property(window, "_NET_WM_NAME"));
+        say("x11_wm_name", property(window, "WM_NAME"));
+    }
+#endif
+    if (auto *tick = window->findChild<QTimer *>(u"时钟1"_s)) {
+        say("tick_running", tick->isActive() ? 1 : 0);
+        tick->stop();
     }
     whenActive(window, 500);
 }

@@ -18,6 +18,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -98,6 +99,9 @@ void TestMainWindow::initTestCase() {
 
 void TestMainWindow::init() {
     window_ = std::make_unique<MainWindow>();
+    // The load-status tick belongs to the item page, which would set the
+    // caption and enable the list; these tests look at the window itself.
+    window_->findChild<QTimer *>(u"时钟1"_s)->stop();
 }
 
 void TestMainWindow::cleanup() {

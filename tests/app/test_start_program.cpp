@@ -85,6 +85,7 @@ void TestStartProgram::closingEndsTheProgram() {
     QCOMPARE(run.said.value(u"running_slots"_s), u"3650"_s);
     QCOMPARE(run.said.value(u"counters"_s), u"0 0"_s);
     QCOMPARE(run.said.value(u"title"_s), u"[]"_s);
+    QCOMPARE(run.said.value(u"tick_running"_s), u"1"_s);
     QCOMPARE(run.said.value(u"active"_s), u"1"_s);
     QCOMPARE(run.said.value(u"focus"_s), u"超级按钮1"_s);
     QCOMPARE(run.said.value(u"arguments"_s), u"bramblox-wiki"_s);

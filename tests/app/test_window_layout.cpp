@@ -295,11 +295,18 @@ private slots:
 
 private:
     std::unique_ptr<MainWindow> window_;
+    bool tickWasRunning_ = false;
 };
 
 void TestWindowLayout::initTestCase() {
     setUpApplication();
     window_ = std::make_unique<MainWindow>();
+    // The load-status tick belongs to the item page and would enable and fill
+    // the list; this test looks at the window as it is created.
+    auto *tick = window_->findChild<QTimer *>(u"时钟1"_s);
+    QVERIFY(tick);
+    tickWasRunning_ = tick->isActive();
+    tick->stop();
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     // Qt lays out a page when it is first shown: show every page once, as a
@@ -741,7 +748,7 @@ void TestWindowLayout::timer() {
     QVERIFY(timer);
     QCOMPARE(timer->parent(), window_.get());
     QCOMPARE(timer->interval(), 100);
-    QVERIFY(timer->isActive());
+    QVERIFY(tickWasRunning_);
     QVERIFY(!timer->isSingleShot());
 }
 
