@@ -12,7 +12,7 @@ constexpr int kOpaque = 255;
 
 // Icons are tiny; anything this large is not one of ours, and refusing it keeps
 // a damaged header from asking for gigabytes.
-constexpr png_uint_32 kMaxSide = 4096;
+constexpr png_uint_32 kMaxSide = 1024;
 
 int flattenChannel(int colour, int alpha, int background) {
     const double coverage = alpha / 255.0;
