@@ -6,6 +6,7 @@
 #include "data/item_table.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringEncoder>
 
 #include <string>
