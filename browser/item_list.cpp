@@ -83,7 +83,7 @@ void ItemList::addItemRow(ItemId id) {
     list_->setCellText(row, kEnglishNameColumn, record->englishName);
     list_->setCellText(row, kNameColumn, record->name);
     list_->setCellText(row, kCategoryColumn, categoryNames_[categoryIndexOf(*record)]);
-    processEvents();
+    rowPump_();
 }
 
 void ItemList::onSearchClicked() {

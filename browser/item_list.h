@@ -46,6 +46,11 @@ public:
     // Whether a rebuild is under way (events pumped from inside it may ask).
     bool isRebuilding() const { return rebuilding_; }
 
+    // What runs after every added row: processEvents, or a function that does
+    // nothing when a benchmark measures the rebuild without the pump.
+    using RowPump = void (*)();
+    void setRowPump(RowPump pump) { rowPump_ = pump; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -61,4 +66,5 @@ private:
     // The category list's entries as GBK, read at the start of each rebuild.
     std::array<std::string, kCategoryCount> categoryNames_;
     bool rebuilding_ = false;
+    RowPump rowPump_;
 };
