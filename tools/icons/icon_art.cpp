@@ -1,0 +1,198 @@
+#include "icon_art.h"
+
+#include "icon_canvas.h"
+#include "icon_kinds.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+using icon_art::Canvas;
+using icon_art::Mat;
+
+namespace {
+
+constexpr std::array kAllKinds = {
+    IconKind::Sword,     IconKind::Dagger,     IconKind::Spear,      IconKind::Pickaxe,
+    IconKind::Axe,       IconKind::Hammer,     IconKind::Bow,        IconKind::Gun,
+    IconKind::Staff,     IconKind::Wand,       IconKind::Tome,       IconKind::SummonStaff,
+    IconKind::Arrow,     IconKind::Bullet,     IconKind::Thrown,     IconKind::Potion,
+    IconKind::Food,      IconKind::Block,      IconKind::Wall,       IconKind::Brick,
+    IconKind::Helmet,    IconKind::Chestplate, IconKind::Greaves,    IconKind::Ring,
+    IconKind::Amulet,    IconKind::Boots,      IconKind::Wings,      IconKind::Shield,
+    IconKind::Bar,       IconKind::Ore,        IconKind::Gem,        IconKind::Seed,
+    IconKind::Plant,     IconKind::Torch,      IconKind::Chair,      IconKind::Table,
+    IconKind::Door,      IconKind::Chest,      IconKind::Lamp,       IconKind::Banner,
+    IconKind::Station,   IconKind::Anvil,      IconKind::Furnace,    IconKind::Fish,
+    IconKind::Critter,   IconKind::Key,        IconKind::Coin,       IconKind::Bomb,
+    IconKind::Hook,      IconKind::Dye,        IconKind::MusicBox,   IconKind::Trophy,
+    IconKind::Statue,    IconKind::Painting,   IconKind::Bag,        IconKind::Material,
+    IconKind::Boomerang, IconKind::Yoyo,       IconKind::FishingRod, IconKind::Bucket,
+    IconKind::Bed,       IconKind::Candle,     IconKind::Platform,   IconKind::Blank,
+};
+static_assert(kAllKinds.size() == static_cast<std::size_t>(IconKind::Blank) + 1,
+              "every kind is listed once, in declaration order");
+
+constexpr std::array<std::string_view, kAllKinds.size()> kKindNames = {
+    "Sword",      "Dagger",   "Spear",      "Pickaxe", "Axe",         "Hammer",  "Bow",
+    "Gun",        "Staff",    "Wand",       "Tome",    "SummonStaff", "Arrow",   "Bullet",
+    "Thrown",     "Potion",   "Food",       "Block",   "Wall",        "Brick",   "Helmet",
+    "Chestplate", "Greaves",  "Ring",       "Amulet",  "Boots",       "Wings",   "Shield",
+    "Bar",        "Ore",      "Gem",        "Seed",    "Plant",       "Torch",   "Chair",
+    "Table",      "Door",     "Chest",      "Lamp",    "Banner",      "Station", "Anvil",
+    "Furnace",    "Fish",     "Critter",    "Key",     "Coin",        "Bomb",    "Hook",
+    "Dye",        "MusicBox", "Trophy",     "Statue",  "Painting",    "Bag",     "Material",
+    "Boomerang",  "Yoyo",     "FishingRod", "Bucket",  "Bed",         "Candle",  "Platform",
+    "Blank",
+};
+
+// Gem stones set into hilts, rings and staves; the variant picks one.
+constexpr std::array<Rgb, 8> kGemColours = {{{220, 40, 60},
+                                             {50, 120, 230},
+                                             {40, 190, 90},
+                                             {170, 70, 220},
+                                             {240, 180, 40},
+                                             {60, 210, 220},
+                                             {245, 245, 250},
+                                             {240, 110, 170}}};
+
+std::uint64_t splitmix64(std::uint64_t x) {
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+Rgb scale(Rgb c, int percent) {
+    return Rgb{static_cast<std::uint8_t>(std::min(c.r * percent / 100, 255)),
+               static_cast<std::uint8_t>(std::min(c.g * percent / 100, 255)),
+               static_cast<std::uint8_t>(std::min(c.b * percent / 100, 255))};
+}
+
+Rgb blend(Rgb a, Rgb b, int percentB) {
+    return Rgb{static_cast<std::uint8_t>(a.r + (b.r - a.r) * percentB / 100),
+               static_cast<std::uint8_t>(a.g + (b.g - a.g) * percentB / 100),
+               static_cast<std::uint8_t>(a.b + (b.b - a.b) * percentB / 100)};
+}
+
+using Ramps = std::array<std::array<Rgb, 5>, static_cast<int>(Mat::Count)>;
+
+Ramps materialRamps(Rgb base, Rgb accent, Rgb gem) {
+    Ramps ramps{};
+    const auto set = [&](Mat m, Rgb c) {
+        ramps[static_cast<int>(m)] = icon_art::colourRamp(c);
+    };
+    set(Mat::Base, base);
+    set(Mat::BaseDark, scale(base, 72));
+    set(Mat::Accent, accent);
+    set(Mat::AccentDark, scale(accent, 72));
+    set(Mat::Gem, gem);
+    set(Mat::Stone, blend(Rgb{124, 120, 128}, accent, 12));
+    set(Mat::Wood, Rgb{150, 100, 58});
+    set(Mat::Paper, Rgb{236, 226, 196});
+    set(Mat::Glass, Rgb{196, 216, 232});
+    set(Mat::Flame, blend(Rgb{255, 170, 40}, base, 25));
+    set(Mat::Glow, Rgb{255, 236, 150});
+    set(Mat::String, Rgb{228, 224, 212});
+    set(Mat::Iron, Rgb{100, 102, 114});
+    set(Mat::Sky, blend(base, Rgb{255, 255, 255}, 40));
+    return ramps;
+}
+
+// Shade steps for the variant marks, indexed by the pixel's own shade, chosen so that a
+// glint, a nick and both together always differ from the pixel and from each other.
+constexpr std::array<std::uint8_t, 5> kGlintShade = {2, 3, 4, 1, 2};
+constexpr std::array<std::uint8_t, 5> kNickShade = {1, 2, 1, 2, 3};
+constexpr std::array<std::uint8_t, 5> kBothShade = {3, 4, 3, 4, 1};
+
+// Pixels that may carry the variant marks: flat interior pixels of the kind's main
+// material where there are enough, else any pixel of it, else any drawn pixel.
+std::vector<std::size_t> markCandidates(const std::vector<Mat> &mats,
+                                        const std::vector<std::uint8_t> &shades, Mat main) {
+    constexpr std::size_t kEnough = 16;
+    std::vector<std::size_t> flat, anyOfMain, anyDrawn;
+    for (std::size_t i = 0; i < mats.size(); ++i) {
+        if (mats[i] == Mat::Empty) {
+            continue;
+        }
+        anyDrawn.push_back(i);
+        if (mats[i] == main) {
+            anyOfMain.push_back(i);
+            if (shades[i] == icon_art::Mid) {
+                flat.push_back(i);
+            }
+        }
+    }
+    if (flat.size() >= kEnough) {
+        return flat;
+    }
+    if (anyOfMain.size() >= kEnough) {
+        return anyOfMain;
+    }
+    return anyDrawn;
+}
+
+// Marks two pixels (a glint and a nick) chosen by the variant number itself, so that
+// variants below (n + 1)^2 never collide for n candidate pixels.
+void applyVariantMarks(const std::vector<Mat> &mats, std::vector<std::uint8_t> &shades, Mat main,
+                       std::uint32_t variant) {
+    std::vector<std::size_t> candidates = markCandidates(mats, shades, main);
+    const std::size_t n = candidates.size();
+    if (n == 0) {
+        return;
+    }
+    // Visit candidates in a scattered order, so neighbouring variants mark distant pixels.
+    std::size_t stride = n * 5 / 8 + 1;
+    while (std::gcd(stride, n) != 1) {
+        ++stride;
+    }
+    const auto candidate = [&](std::size_t k) {
+        return candidates[(k * stride) % n];
+    };
+    const std::uint64_t k = variant % ((n + 1) * (n + 1));
+    const std::size_t glint = k % (n + 1);
+    const std::size_t nick = k / (n + 1);
+    if (glint < n && nick < n && glint == nick) {
+        const std::size_t i = candidate(glint);
+        shades[i] = kBothShade[shades[i]];
+        return;
+    }
+    if (glint < n) {
+        const std::size_t i = candidate(glint);
+        shades[i] = kGlintShade[shades[i]];
+    }
+    if (nick < n) {
+        const std::size_t i = candidate(nick);
+        shades[i] = kNickShade[shades[i]];
+    }
+}
+
+} // namespace
+
+std::span<const IconKind> allIconKinds() {
+    return kAllKinds;
+}
+
+std::string_view iconKindName(IconKind kind) {
+    const auto i = static_cast<std::size_t>(kind);
+    return i < kKindNames.size() ? kKindNames[i] : std::string_view("Unknown");
+}
+
+IconImage drawIcon(IconKind kind, Rgb base, Rgb accent, int width, int height,
+                   std::uint32_t variant) {
+    width = std::clamp(width, kIconMinWidth, kIconMaxWidth);
+    height = std::clamp(height, kIconMinHeight, kIconMaxHeight);
+    Canvas canvas(width, height);
+    if (kind == IconKind::Blank) {
+        return canvas.render(
+            Ramps{}, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height, 0));
+    }
+    const std::uint64_t seed =
+        splitmix64((std::uint64_t{variant} << 8) ^ static_cast<std::uint64_t>(kind));
+    icon_art::Style style(seed);
+    const Rgb gem = kGemColours[style.pick(static_cast<int>(kGemColours.size()))];
+    icon_art::drawKind(kind, canvas, style);
+    std::vector<std::uint8_t> shades = canvas.resolveShades();
+    applyVariantMarks(canvas.materials(), shades, icon_art::markMaterial(kind), variant);
+    return canvas.render(materialRamps(base, accent, gem), shades);
+}

@@ -1,0 +1,108 @@
+#pragma once
+// Pixel-art item icons drawn from a kind, two colours, a size and a variant number.
+// Build-time tool code: the catalog generator draws every item's icon with it.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+struct Rgb {
+    std::uint8_t r, g, b;
+};
+
+// Straight (not premultiplied) alpha, row-major, 4 bytes per pixel: r, g, b, a.
+// Fully transparent pixels are always (0, 0, 0, 0).
+struct IconImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+// What an icon depicts. `base` is the main material (blade, armour plate, liquid, block
+// surface), `accent` the secondary one (handle, grip, trim, gem, cork, frame).
+enum class IconKind {
+    Sword,       // long diagonal blade with crossguard and grip
+    Dagger,      // short diagonal blade, long grip
+    Spear,       // long diagonal shaft (accent) with a leaf-shaped head
+    Pickaxe,     // diagonal handle (accent) with a curved two-pointed head
+    Axe,         // diagonal handle (accent) with a broad one-sided blade
+    Hammer,      // diagonal handle (accent) with a heavy block head
+    Bow,         // curved limb with a straight string, grip in accent
+    Gun,         // side view pointing right, grip and stock in accent
+    Staff,       // long shaft (accent) holding an orb of the base colour
+    Wand,        // short thin rod (accent) with a star of the base colour
+    Tome,        // book: cover in base colour, pages, emblem in accent
+    SummonStaff, // shaft (accent) with a ring head and a floating gem
+    Arrow,       // diagonal shaft with a head of the base colour and accent fletching
+    Bullet,      // small round: casing in accent, tip of the base colour
+    Thrown,      // four-pointed throwing star
+    Potion,      // round flask of glass with liquid of the base colour, cork in accent
+    Food,        // round fruit of the base colour with a stem and leaf in accent
+    Block,       // bevelled square tile with a natural surface texture
+    Wall,        // flat recessed tile with grooves, darker than a block
+    Brick,       // tile of brick courses with mortar lines in accent
+    Helmet,      // dome helmet with visor slit and accent trim
+    Chestplate,  // breastplate with shoulders and an accent belt
+    Greaves,     // leg armour: two legs under an accent belt
+    Ring,        // band of the base colour with an accent gem
+    Amulet,      // accent chain with a pendant of the base colour
+    Boots,       // boot in side view, accent cuff and sole
+    Wings,       // pair of feathered wings
+    Shield,      // heater shield with an accent boss and band
+    Bar,         // metal ingot
+    Ore,         // grey rock with veins of the base colour
+    Gem,         // faceted gemstone
+    Seed,        // small teardrop seed with an accent sprout
+    Plant,       // leafy stalk of the base colour with an accent flower
+    Torch,       // stick (accent) with a flame tinted by the base colour
+    Chair,       // chair in side view
+    Table,       // table with a top and two legs
+    Door,        // panelled door with an accent handle
+    Chest,       // storage chest with accent bands and lock
+    Lamp,        // lamp post with a glowing head
+    Banner,      // hanging swallow-tailed cloth with an accent emblem
+    Station,     // crafting bench with tools on it
+    Anvil,       // smith's anvil on a block
+    Furnace,     // stone furnace with a glowing mouth
+    Fish,        // fish in side view with accent fins
+    Critter,     // small beetle with accent legs and feelers
+    Key,         // key with a round bow and teeth
+    Coin,        // round coin with a rim and an accent mark
+    Bomb,        // round bomb with an accent fuse and spark
+    Hook,        // grappling hook: three prongs on a shaft with a chain
+    Dye,         // squat vial of coloured dye
+    MusicBox,    // small box with a crank and an accent note
+    Trophy,      // cup with handles on an accent plinth
+    Statue,      // figure on an accent plinth
+    Painting,    // framed landscape: frame in accent, sky in base colour
+    Bag,         // tied sack with an accent cord
+    Material,    // generic crafting material: an irregular faceted lump
+    Boomerang,   // bent throwing stick
+    Yoyo,        // yoyo with its string
+    FishingRod,  // curved rod with line and float
+    Bucket,      // pail with a handle, filled with the base colour
+    Bed,         // bed in side view with an accent blanket
+    Candle,      // wax candle of the base colour with a flame
+    Platform,    // thin plank platform segment
+    Blank,       // fully transparent
+};
+
+// Every kind, in declaration order.
+std::span<const IconKind> allIconKinds();
+
+// A short English name of the kind ("Sword", "Potion", ...).
+std::string_view iconKindName(IconKind kind);
+
+// Smallest and largest sizes drawIcon accepts; other sizes are clamped into range.
+inline constexpr int kIconMinWidth = 8;
+inline constexpr int kIconMaxWidth = 74;
+inline constexpr int kIconMinHeight = 6;
+inline constexpr int kIconMaxHeight = 112;
+
+// Draws one icon filling a width x height box (outline inside the box, transparent
+// background). Deterministic: the same arguments give the same pixels everywhere. Different
+// `variant` values change small details (a glint, a gem, a notch, a stripe), so items sharing
+// kind, colours and size still get different images.
+IconImage drawIcon(IconKind kind, Rgb base, Rgb accent, int width, int height,
+                   std::uint32_t variant);

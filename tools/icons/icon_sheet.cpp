@@ -1,0 +1,128 @@
+// Writes a contact sheet of every icon kind at several sizes, materials and variants, scaled
+// up with nearest-neighbour so the pixels are visible. Rows follow allIconKinds().
+//
+//   icon_sheet <out.png> [scale] [kind names...]
+
+#include "icon_art.h"
+#include "icon_png.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Cell {
+    int width, height;
+    Rgb base, accent;
+    std::uint32_t variant;
+};
+
+constexpr Rgb kIron{150, 156, 168};
+constexpr Rgb kGold{232, 186, 60};
+constexpr Rgb kCrimson{196, 48, 60};
+constexpr Rgb kJade{60, 170, 110};
+constexpr Rgb kWood{150, 100, 58};
+constexpr Rgb kAzure{70, 120, 220};
+constexpr Rgb kObsidian{52, 40, 70};
+constexpr Rgb kSnow{236, 240, 246};
+
+const std::vector<Cell> &cells() {
+    static const std::vector<Cell> list = {
+        {8, 6, kIron, kWood, 0},      {12, 12, kIron, kWood, 0},     {16, 16, kIron, kWood, 0},
+        {24, 24, kIron, kWood, 0},    {32, 32, kIron, kWood, 0},     {48, 48, kIron, kWood, 0},
+        {32, 32, kGold, kCrimson, 1}, {32, 32, kCrimson, kGold, 2},  {32, 32, kJade, kAzure, 3},
+        {32, 32, kAzure, kSnow, 4},   {32, 32, kObsidian, kGold, 5}, {32, 32, kSnow, kAzure, 6},
+        {26, 40, kWood, kIron, 7},    {40, 26, kGold, kObsidian, 8}, {20, 64, kCrimson, kIron, 9},
+        {74, 112, kAzure, kGold, 10},
+    };
+    return list;
+}
+
+void put(std::vector<std::uint8_t> &sheet, int sheetWidth, int x, int y, const std::uint8_t *c) {
+    const std::size_t i = (static_cast<std::size_t>(y) * sheetWidth + x) * 4;
+    const int a = c[3];
+    for (int k = 0; k < 3; ++k) {
+        sheet[i + k] = static_cast<std::uint8_t>((c[k] * a + sheet[i + k] * (255 - a)) / 255);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: icon_sheet <out.png> [scale] [kind names...]\n");
+        return 2;
+    }
+    const int scale = argc > 2 ? std::clamp(std::atoi(argv[2]), 1, 8) : 3;
+    std::vector<IconKind> kinds;
+    for (int i = 3; i < argc; ++i) {
+        for (const IconKind k : allIconKinds()) {
+            if (iconKindName(k) == argv[i]) {
+                kinds.push_back(k);
+            }
+        }
+    }
+    if (kinds.empty()) {
+        kinds.assign(allIconKinds().begin(), allIconKinds().end());
+    }
+
+    constexpr int kGap = 3;
+    int width = kGap;
+    for (const Cell &c : cells()) {
+        width += c.width + kGap;
+    }
+    std::vector<int> rowTop;
+    int height = kGap;
+    for (std::size_t r = 0; r < kinds.size(); ++r) {
+        rowTop.push_back(height);
+        int tallest = 0;
+        for (const Cell &c : cells()) {
+            tallest = std::max(tallest, c.height);
+        }
+        height += tallest + kGap;
+    }
+
+    IconImage sheet;
+    sheet.width = width * scale;
+    sheet.height = height * scale;
+    sheet.rgba.assign(static_cast<std::size_t>(sheet.width) * sheet.height * 4, 0);
+    // A checkerboard shows which pixels are transparent.
+    for (int y = 0; y < sheet.height; ++y) {
+        for (int x = 0; x < sheet.width; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * sheet.width + x) * 4;
+            const bool dark = ((x / (4 * scale)) + (y / (4 * scale))) % 2 == 0;
+            const std::uint8_t g = dark ? 200 : 222;
+            sheet.rgba[i] = sheet.rgba[i + 1] = sheet.rgba[i + 2] = g;
+            sheet.rgba[i + 3] = 255;
+        }
+    }
+    for (std::size_t r = 0; r < kinds.size(); ++r) {
+        int left = kGap;
+        std::printf("row %zu: %.*s\n", r, static_cast<int>(iconKindName(kinds[r]).size()),
+                    iconKindName(kinds[r]).data());
+        for (const Cell &c : cells()) {
+            const IconImage icon =
+                drawIcon(kinds[r], c.base, c.accent, c.width, c.height, c.variant);
+            for (int y = 0; y < icon.height; ++y) {
+                for (int x = 0; x < icon.width; ++x) {
+                    const std::uint8_t *p =
+                        &icon.rgba[(static_cast<std::size_t>(y) * icon.width + x) * 4];
+                    for (int sy = 0; sy < scale; ++sy) {
+                        for (int sx = 0; sx < scale; ++sx) {
+                            put(sheet.rgba, sheet.width, (left + x) * scale + sx,
+                                (rowTop[r] + y) * scale + sy, p);
+                        }
+                    }
+                }
+            }
+            left += c.width + kGap;
+        }
+    }
+    const std::vector<std::uint8_t> png = encodeIconPng(sheet, 1, 6);
+    std::ofstream out(argv[1], std::ios::binary);
+    out.write(reinterpret_cast<const char *>(png.data()), static_cast<std::streamsize>(png.size()));
+    return out ? 0 : 1;
+}
