@@ -9,6 +9,7 @@
 #include "app/widgets/side_button.h"
 #include "app/window_geometry.h"
 #include "app/window_layout.h"
+#include "browser/item_browser.h"
 #include "data/item_table.h"
 
 #include <QApplication>
@@ -172,6 +173,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
     loadStatusTimer_->setInterval(kTimerIntervalMs);
     // The item page's behaviour (the load-status tick, the list, the search
     // and the detail pages) is attached to these controls here.
+    new ItemBrowser(this);
     loadStatusTimer_->start();
 
     if (const QScreen *screen = this->screen()) {
