@@ -34,11 +34,16 @@ void clearNativeTitle(QWidget *window) {
 #if QT_CONFIG(xcb)
     // Qt writes WM_NAME as given but _NET_WM_NAME with the application name in
     // place of an empty title; the window manager prefers _NET_WM_NAME.
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr) {
+    // Other platforms (offscreen among them) may offer the interface without
+    // a connection.
+    if (QGuiApplication::platformName() != u"xcb") {
         return;
     }
-    xcb_connection_t *connection = x11->connection();
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr) {
+        return;
+    }
     const xcb_atom_t name = internAtom(connection, "_NET_WM_NAME");
     const xcb_atom_t utf8 = internAtom(connection, "UTF8_STRING");
     if (name == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE) {
