@@ -5,6 +5,7 @@
 
 #include "browser/item_filter.h"
 #include "data/item_table.h"
+#include "text/event_pump.h"
 
 #include <QObject>
 #include <QString>
@@ -66,5 +67,5 @@ private:
     // The category list's entries as GBK, read at the start of each rebuild.
     std::array<std::string, kCategoryCount> categoryNames_;
     bool rebuilding_ = false;
-    RowPump rowPump_;
+    RowPump rowPump_ = &processEvents;
 };

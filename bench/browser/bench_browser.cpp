@@ -9,6 +9,7 @@
 #include "app/start_program.h"
 #include "app/widgets/report_list.h"
 #include "browser/item_browser.h"
+#include "text/event_pump.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -34,27 +35,23 @@ constexpr int kDetailRuns = 3;
 
 void doNothing() {}
 
-double median(std::vector<double> values)
-{
+double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
 
-void print(const char *name, double value)
-{
+void print(const char *name, double value) {
     std::printf("%s %.3f\n", name, value);
 }
 
-template <typename Action> double millisecondsOf(Action action)
-{
+template <typename Action> double millisecondsOf(Action action) {
     QElapsedTimer timer;
     timer.start();
     action();
     return timer.nsecsElapsed() / 1e6;
 }
 
-template <typename Action> double medianMilliseconds(int runs, Action action)
-{
+template <typename Action> double medianMilliseconds(int runs, Action action) {
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
         times.push_back(millisecondsOf(action));
@@ -62,8 +59,7 @@ template <typename Action> double medianMilliseconds(int runs, Action action)
     return median(times);
 }
 
-void measure(QWidget *window)
-{
+void measure(QWidget *window) {
     auto *browser = window->findChild<ItemBrowser *>();
     auto *list = window->findChild<ReportList *>(u"超级列表框1"_s);
     auto *keywordBox = window->findChild<QLineEdit *>(u"编辑框1"_s);
@@ -77,6 +73,14 @@ void measure(QWidget *window)
     print("full_rebuild_pumped_ms", pumped);
     print("full_rebuild_unpumped_ms", unpumped);
     print("pump_ratio", pumped / unpumped);
+    const int pumps = list->rowCount();
+    print("bare_pump_us", medianMilliseconds(kRebuildRuns,
+                                             [&] {
+                                                 for (int call = 0; call < pumps; ++call) {
+                                                     processEvents();
+                                                 }
+                                             }) *
+                              1000.0 / pumps);
 
     const auto keywordRebuild = [&](const QString &keyword, const char *timeName,
                                     const char *rowsName) {
@@ -103,8 +107,7 @@ void measure(QWidget *window)
 // last step of filling the list.
 class ReadyWatcher : public QObject {
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
+    bool eventFilter(QObject *watched, QEvent *event) override {
         if (!done_ && event->type() == QEvent::EnabledChange &&
             watched->objectName() == u"按钮1"_s && static_cast<QWidget *>(watched)->isEnabled()) {
             done_ = true;
@@ -129,8 +132,7 @@ private:
     bool done_ = false;
 };
 
-void watchForReady()
-{
+void watchForReady() {
     qApp->installEventFilter(new ReadyWatcher);
 }
 
@@ -138,8 +140,7 @@ void watchForReady()
 
 Q_COREAPP_STARTUP_FUNCTION(watchForReady)
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     startupOnly = argc > 1 && std::strcmp(argv[1], "--startup-only") == 0;
     return startProgram();
 }
