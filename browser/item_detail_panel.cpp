@@ -73,10 +73,15 @@ ItemDetailPanel::ItemDetailPanel(const QWidget *window)
       knockbackTier_(findControl<QLineEdit>(window, u"编辑框18"_s)) {}
 
 void ItemDetailPanel::showItemDetails(ItemId id) {
-    static const ItemRecord kBlankRecord;
     const ItemRecord *found = findItemRecord(id);
+    if (found == nullptr) {
+        // No caller passes such an ID; show what ID 0 shows, the cleared pages.
+        id = 0;
+        found = findItemRecord(0);
+    }
+    static const ItemRecord kBlankRecord;
     const ItemRecord &record = found != nullptr ? *found : kBlankRecord;
-    const ItemDetails details = deriveItemDetails(found != nullptr ? id : 0, record);
+    const ItemDetails details = deriveItemDetails(id, record);
 
     const QImage icon = iconPicture(record.icon);
     showPicture(itemIcon_, icon);

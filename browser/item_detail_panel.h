@@ -18,7 +18,7 @@ public:
     explicit ItemDetailPanel(const QWidget *window);
 
     // Writes every box, caption and picture of both pages from the item's
-    // record; ID 0 clears the pages. An ID without a record also clears them.
+    // record; ID 0 clears the pages. An ID without a record shows what ID 0 shows.
     void showItemDetails(ItemId id);
 
     // The item list's current row changed: show the item of that row, or clear

@@ -6,8 +6,8 @@
 #include "data/item_table.h"
 
 #include <QString>
-#include <QStringList>
 #include <QStringEncoder>
+#include <QStringList>
 
 #include <string>
 #include <utility>
