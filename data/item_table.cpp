@@ -67,12 +67,26 @@ constexpr std::array<TextField, kPositionsPerRecord> kFieldOfPosition = {
 
 using RecordChunks = std::array<ChunkView, kPositionsPerRecord>;
 
+// Equivalent to storing bytesToText of each chunk, without a temporary text
+// per field: an empty chunk leaves an empty field as it is, and a field that
+// held a value before takes the new one into its own storage.
+void storeText(std::string &field, ChunkView chunk) {
+    const std::size_t length = textLength(chunk);
+    if (length == 0) {
+        if (!field.empty()) {
+            field = std::string();
+        }
+        return;
+    }
+    field.assign(reinterpret_cast<const char *>(chunk.data()), length);
+}
+
 void storeRecord(ItemRecord &record, const RecordChunks &chunks) {
     for (std::size_t i = 0; i < chunks.size(); ++i) {
         if (i + 1 == kIconPosition) {
-            record.icon = std::vector<std::uint8_t>(chunks[i].begin(), chunks[i].end());
+            record.icon.assign(chunks[i].begin(), chunks[i].end());
         } else {
-            record.*kFieldOfPosition[i] = bytesToText(chunks[i]);
+            storeText(record.*kFieldOfPosition[i], chunks[i]);
         }
     }
 }
@@ -100,7 +114,7 @@ void loadItemTableFrom(std::span<const std::uint8_t> stream) {
     const std::size_t keptSlots = std::min<std::size_t>(table.size(), slots);
     table.resize(static_cast<std::size_t>(slots));
     for (std::size_t slot = keptSlots; slot < table.size(); ++slot) {
-        table[slot] = std::make_unique<ItemRecord>();
+        table[slot].reset(new ItemRecord); // its members start empty; no zeroing first
     }
 
     // Only whole records are stored, and no more of them than the table has

@@ -128,6 +128,15 @@ void ReportList::keyPressEvent(QKeyEvent *event) {
     emitPendingRowEvent();
 }
 
+QModelIndex ReportList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // Whole rows are selected, so Home and End go to the first and last row
+    // rather than to the first and last column of the same row.
+    if (action == MoveHome || action == MoveEnd) {
+        modifiers |= Qt::ControlModifier;
+    }
+    return QTableView::moveCursor(action, modifiers);
+}
+
 void ReportList::emitPendingRowEvent() {
     if (!rowEventPending_) {
         return;

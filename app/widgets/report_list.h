@@ -44,6 +44,7 @@ protected:
                           const QItemSelection &deselected) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void emitPendingRowEvent();

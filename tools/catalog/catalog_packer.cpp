@@ -154,19 +154,22 @@ void Packer::readLine(std::string_view text, int line) {
         object = json::parse(text, noteKeys);
     } catch (const json::parse_error &error) {
         problems_.push_back(where(line) + ": not valid JSON: " + error.what());
+        ++expectedId_; // most likely the line of the expected item: one message, not two
         return;
     }
     if (!object.is_object()) {
         problems_.push_back(where(line) + ": not a JSON object");
+        ++expectedId_;
         return;
     }
     auto id = object.find("id");
     if (id == object.end() || !id->is_number_integer()) {
         problems_.push_back(where(line) + ": \"id\" is missing or not an integer");
+        ++expectedId_;
         return;
     }
     const std::int64_t idValue = id->get<std::int64_t>();
-    if (idValue != expectedId_) {
+    if (idValue != expectedId_ || idValue > options_.lastId) {
         problems_.push_back(where(line) + ": id " + std::to_string(idValue) +
                             (expectedId_ > options_.lastId
                                  ? " lies beyond the last id " + std::to_string(options_.lastId)

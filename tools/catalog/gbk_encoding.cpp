@@ -28,7 +28,8 @@ GbkText utf8ToGbk(std::string_view utf8) {
     for (uint unit : text.toUcs4()) {
         const char32_t codePoint = unit;
         QStringEncoder single("GBK", QStringConverter::Flag::Stateless);
-        (void)single.encode(QString::fromUcs4(&codePoint, 1));
+        // encode() is lazy: the conversion to QByteArray does the work.
+        const QByteArray ignored = single.encode(QString::fromUcs4(&codePoint, 1));
         if (single.hasError()) {
             return {{}, "character " + codePointName(codePoint) + " has no GBK form"};
         }

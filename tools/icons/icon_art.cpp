@@ -29,21 +29,41 @@ constexpr std::array kAllKinds = {
     IconKind::Statue,    IconKind::Painting,   IconKind::Bag,        IconKind::Material,
     IconKind::Boomerang, IconKind::Yoyo,       IconKind::FishingRod, IconKind::Bucket,
     IconKind::Bed,       IconKind::Candle,     IconKind::Platform,   IconKind::Blank,
+    IconKind::Whip,      IconKind::Flail,      IconKind::Feather,    IconKind::Bone,
+    IconKind::Mushroom,  IconKind::Heart,      IconKind::Star,       IconKind::Crate,
+    IconKind::Lantern,   IconKind::Bookcase,   IconKind::Clock,      IconKind::Chandelier,
+    IconKind::Pot,       IconKind::Rope,       IconKind::Chain,      IconKind::Glove,
+    IconKind::Cloak,     IconKind::Hat,        IconKind::Mask,       IconKind::Lens,
+    IconKind::Egg,       IconKind::Bell,       IconKind::Mirror,     IconKind::Crystal,
+    IconKind::Tombstone, IconKind::Soul,       IconKind::Saddle,     IconKind::Orb,
 };
-static_assert(kAllKinds.size() == static_cast<std::size_t>(IconKind::Blank) + 1,
+constexpr bool inDeclarationOrder() {
+    for (std::size_t i = 0; i < kAllKinds.size(); ++i) {
+        if (static_cast<std::size_t>(kAllKinds[i]) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(kAllKinds.size() == static_cast<std::size_t>(IconKind::Orb) + 1 &&
+                  inDeclarationOrder(),
               "every kind is listed once, in declaration order");
 
 constexpr std::array<std::string_view, kAllKinds.size()> kKindNames = {
-    "Sword",      "Dagger",   "Spear",      "Pickaxe", "Axe",         "Hammer",  "Bow",
-    "Gun",        "Staff",    "Wand",       "Tome",    "SummonStaff", "Arrow",   "Bullet",
-    "Thrown",     "Potion",   "Food",       "Block",   "Wall",        "Brick",   "Helmet",
-    "Chestplate", "Greaves",  "Ring",       "Amulet",  "Boots",       "Wings",   "Shield",
-    "Bar",        "Ore",      "Gem",        "Seed",    "Plant",       "Torch",   "Chair",
-    "Table",      "Door",     "Chest",      "Lamp",    "Banner",      "Station", "Anvil",
-    "Furnace",    "Fish",     "Critter",    "Key",     "Coin",        "Bomb",    "Hook",
-    "Dye",        "MusicBox", "Trophy",     "Statue",  "Painting",    "Bag",     "Material",
-    "Boomerang",  "Yoyo",     "FishingRod", "Bucket",  "Bed",         "Candle",  "Platform",
-    "Blank",
+    "Sword",      "Dagger",   "Spear",      "Pickaxe",  "Axe",         "Hammer",     "Bow",
+    "Gun",        "Staff",    "Wand",       "Tome",     "SummonStaff", "Arrow",      "Bullet",
+    "Thrown",     "Potion",   "Food",       "Block",    "Wall",        "Brick",      "Helmet",
+    "Chestplate", "Greaves",  "Ring",       "Amulet",   "Boots",       "Wings",      "Shield",
+    "Bar",        "Ore",      "Gem",        "Seed",     "Plant",       "Torch",      "Chair",
+    "Table",      "Door",     "Chest",      "Lamp",     "Banner",      "Station",    "Anvil",
+    "Furnace",    "Fish",     "Critter",    "Key",      "Coin",        "Bomb",       "Hook",
+    "Dye",        "MusicBox", "Trophy",     "Statue",   "Painting",    "Bag",        "Material",
+    "Boomerang",  "Yoyo",     "FishingRod", "Bucket",   "Bed",         "Candle",     "Platform",
+    "Blank",      "Whip",     "Flail",      "Feather",  "Bone",        "Mushroom",   "Heart",
+    "Star",       "Crate",    "Lantern",    "Bookcase", "Clock",       "Chandelier", "Pot",
+    "Rope",       "Chain",    "Glove",      "Cloak",    "Hat",         "Mask",       "Lens",
+    "Egg",        "Bell",     "Mirror",     "Crystal",  "Tombstone",   "Soul",       "Saddle",
+    "Orb",
 };
 
 // Gem stones set into hilts, rings and staves; the variant picks one.
@@ -176,6 +196,15 @@ std::span<const IconKind> allIconKinds() {
 std::string_view iconKindName(IconKind kind) {
     const auto i = static_cast<std::size_t>(kind);
     return i < kKindNames.size() ? kKindNames[i] : std::string_view("Unknown");
+}
+
+std::optional<IconKind> iconKindFromName(std::string_view name) {
+    for (std::size_t i = 0; i < kKindNames.size(); ++i) {
+        if (kKindNames[i] == name) {
+            return kAllKinds[i];
+        }
+    }
+    return std::nullopt;
 }
 
 IconImage drawIcon(IconKind kind, Rgb base, Rgb accent, int width, int height,

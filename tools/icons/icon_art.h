@@ -3,6 +3,7 @@
 // Build-time tool code: the catalog generator draws every item's icon with it.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -86,13 +87,46 @@ enum class IconKind {
     Candle,      // wax candle of the base colour with a flame
     Platform,    // thin plank platform segment
     Blank,       // fully transparent
+    // Kinds added after the first set; new kinds go at the end so the values of the older
+    // ones stay the same.
+    Whip,       // handle (accent) with a looping lash of the base colour
+    Flail,      // handle (accent), short chain and a spiked ball
+    Feather,    // quill feather, vane of the base colour, accent shaft
+    Bone,       // bone with two knobbed ends
+    Mushroom,   // cap of the base colour with accent spots on a pale stem
+    Heart,      // heart of the base colour
+    Star,       // five-pointed star
+    Crate,      // plank crate with accent bands
+    Lantern,    // hanging lantern with a glowing window
+    Bookcase,   // shelves of books in base, accent and gem colours
+    Clock,      // tall case clock with a face and pendulum
+    Chandelier, // hanging chandelier with candles
+    Pot,        // round pot with an accent rim
+    Rope,       // coil of rope
+    Chain,      // diagonal run of chain links
+    Glove,      // glove with an accent cuff
+    Cloak,      // cloak with an accent collar and clasp
+    Hat,        // hat: pointed, top hat or feathered cap
+    Mask,       // face mask with eye holes
+    Lens,       // round lens in an accent rim
+    Egg,        // egg with accent spots
+    Bell,       // bell with an accent loop and clapper
+    Mirror,     // hand mirror with an accent frame
+    Crystal,    // crystal shards
+    Tombstone,  // gravestone on an accent base
+    Soul,       // floating wisp of the base colour
+    Saddle,     // saddle with an accent stirrup strap
+    Orb,        // crystal ball on an accent stand
 };
 
 // Every kind, in declaration order.
 std::span<const IconKind> allIconKinds();
 
-// A short English name of the kind ("Sword", "Potion", ...).
+// A short English name of the kind: its enumerator's name ("Sword", "Potion", ...).
 std::string_view iconKindName(IconKind kind);
+
+// The kind of that name (as iconKindName gives it), if there is one.
+std::optional<IconKind> iconKindFromName(std::string_view name);
 
 // Smallest and largest sizes drawIcon accepts; other sizes are clamped into range.
 inline constexpr int kIconMinWidth = 8;

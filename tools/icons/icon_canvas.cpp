@@ -65,6 +65,16 @@ void Canvas::keepAspect(int aspectW, int aspectH) {
     fy0_ -= fy0_ % kSub;
 }
 
+void Canvas::limitAspect(int loW, int loH, int hiW, int hiH) {
+    if (w_ * hiH > h_ * hiW) {
+        keepAspect(hiW, hiH);
+    } else if (w_ * loH < h_ * loW) {
+        keepAspect(loW, loH);
+    } else {
+        fillBox();
+    }
+}
+
 int Canvas::px(int u) const {
     return std::clamp((fx0_ + static_cast<int>(i64{u} * fw_ / kBox)) / kSub, 0, w_ - 1);
 }
@@ -334,6 +344,16 @@ std::vector<std::uint8_t> Canvas::resolveShades() const {
         }
         return outline[index(x, y)] != 0 || mat_[index(x, y)] != m;
     };
+    // Bigger icons get a broader bevel, so they keep the look of the small ones.
+    const int bevel = 1 + std::min(w_, h_) / 40;
+    const auto edgeWithin = [&](int x, int y, int dx, int dy, Mat m) {
+        for (int k = 1; k <= bevel; ++k) {
+            if (edge(x + dx * k, y + dy * k, m)) {
+                return true;
+            }
+        }
+        return false;
+    };
     std::vector<std::uint8_t> shades(mat_.size(), Outline);
     for (int y = 0; y < h_; ++y) {
         for (int x = 0; x < w_; ++x) {
@@ -345,9 +365,9 @@ std::vector<std::uint8_t> Canvas::resolveShades() const {
             std::uint8_t s;
             if (outline[i] != 0) {
                 s = Outline;
-            } else if (edge(x - 1, y, m) || edge(x, y - 1, m)) {
+            } else if (edgeWithin(x, y, -1, 0, m) || edgeWithin(x, y, 0, -1, m)) {
                 s = Light;
-            } else if (edge(x + 1, y, m) || edge(x, y + 1, m)) {
+            } else if (edgeWithin(x, y, 1, 0, m) || edgeWithin(x, y, 0, 1, m)) {
                 s = Dark;
             } else {
                 s = Mid;

@@ -78,6 +78,9 @@ public:
     // Maps box units onto the largest centred area of the given aspect (width:height), so
     // round or square things stay round or square in a box of another shape.
     void keepAspect(int aspectW, int aspectH);
+    // Like keepAspect, but only when the box is wider than hiW:hiH or narrower than
+    // loW:loH; in between the drawing stretches to fill the box.
+    void limitAspect(int loW, int loH, int hiW, int hiH);
     // Maps box units onto the whole icon again.
     void fillBox();
 

@@ -1,5 +1,6 @@
 #include "icon_kinds.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace icon_art {
@@ -16,6 +17,7 @@ Pt diag(int t, int o) {
 // ---- Weapons and tools held by a handle ----
 
 void sword(Canvas &c, Style &s) {
+    c.limitAspect(1, 2, 2, 1);
     const int bw = 38 + s.pick(3) * 8;     // half-width of the blade
     const int base = 330 + s.pick(3) * 20; // where the blade meets the guard
     const int tip = 120 + s.pick(3) * 30;
@@ -37,6 +39,7 @@ void sword(Canvas &c, Style &s) {
 }
 
 void dagger(Canvas &c, Style &s) {
+    c.limitAspect(1, 2, 2, 1);
     const int bw = 44 + s.pick(3) * 8;
     const int base = 470 + s.pick(3) * 20;
     const int guard = 90 + s.pick(3) * 25;
@@ -52,6 +55,7 @@ void dagger(Canvas &c, Style &s) {
 }
 
 void spear(Canvas &c, Style &s) {
+    c.limitAspect(1, 2, 2, 1);
     const int head = 600 + s.pick(3) * 30;
     const int width = 80 + s.pick(3) * 20;
     const bool tassel = s.flag();
@@ -67,6 +71,7 @@ void spear(Canvas &c, Style &s) {
 }
 
 void pickaxe(Canvas &c, Style &s) {
+    c.limitAspect(2, 3, 3, 2);
     const int bend = 110 + s.pick(3) * 30;
     const int thick = 50 + s.pick(3) * 10;
     const int reach = 430 + s.pick(2) * 30;
@@ -91,22 +96,29 @@ void pickaxe(Canvas &c, Style &s) {
 }
 
 void axe(Canvas &c, Style &s) {
-    const int flare = s.pick(3) * 40;
+    c.limitAspect(2, 3, 3, 2);
+    const int beard = s.pick(3) * 40;
     const bool spike = s.flag();
-    c.line(Pt{90, 950}, Pt{800, 240}, 32, Mat::Accent);
-    c.polygon({Pt{560, 500}, Pt{760, 300}, Pt{640, 110 - flare / 2}, Pt{420, 40},
-               Pt{220, 120 + flare}, Pt{200, 330}, Pt{330, 430}},
+    const bool doubled = s.pick(3) == 0;
+    c.line(Pt{90, 950}, Pt{780, 260}, 32, Mat::Accent);
+    c.polygon({Pt{647, 393}, Pt{560, 200}, Pt{500, 50}, Pt{330, 110}, Pt{210, 230},
+               Pt{120 - beard / 2, 420 + beard}, Pt{300, 470}, Pt{477, 563}},
               Mat::Base);
-    // The cutting edge is polished brighter.
-    c.polygon({Pt{420, 40}, Pt{220, 120 + flare}, Pt{200, 330}, Pt{280, 300}, Pt{320, 150}},
+    // The ground edge is polished brighter than the cheek.
+    c.polygon({Pt{500, 50}, Pt{330, 110}, Pt{210, 230}, Pt{120 - beard / 2, 420 + beard},
+               Pt{210, 400}, Pt{290, 250}, Pt{420, 150}},
               Mat::Base, Light);
-    c.line(Pt{560, 500}, Pt{760, 300}, 34, Mat::AccentDark);
-    if (spike) {
-        c.polygon({Pt{700, 420}, Pt{900, 460}, Pt{780, 540}}, Mat::Base);
+    if (doubled) {
+        c.polygon({Pt{647, 393}, Pt{840, 460}, Pt{900, 560}, Pt{760, 640}, Pt{560, 480}},
+                  Mat::Base);
+    } else if (spike) {
+        c.polygon({Pt{620, 440}, Pt{880, 520}, Pt{600, 520}}, Mat::Base);
     }
+    c.line(Pt{470, 570}, Pt{650, 390}, 34, Mat::AccentDark);
 }
 
 void hammer(Canvas &c, Style &s) {
+    c.limitAspect(2, 3, 3, 2);
     const int len = 190 + s.pick(3) * 20;
     const int wid = 100 + s.pick(3) * 15;
     const bool bands = s.flag();
@@ -128,6 +140,7 @@ void hammer(Canvas &c, Style &s) {
 }
 
 void bow(Canvas &c, Style &s) {
+    c.limitAspect(1, 2, 3, 2);
     const int bulge = 280 + s.pick(3) * 40;
     const bool recurve = s.flag();
     std::vector<Pt> arc;
@@ -151,23 +164,29 @@ void bow(Canvas &c, Style &s) {
 }
 
 void gun(Canvas &c, Style &s) {
-    const int barrel = 820 + s.pick(3) * 50;
+    c.keepAspect(4, 3);
+    const int barrel = 800 + s.pick(3) * 70;
     const bool scope = s.flag();
     const bool stock = s.flag();
-    c.rect(360, 260, barrel, 420, Mat::Base);
-    c.rect(180, 220, 620, 540, Mat::Base);
-    c.polygon({Pt{200, 500}, Pt{440, 500}, Pt{370, 940}, Pt{130, 900}}, Mat::Accent);
-    c.polyline({Pt{440, 540}, Pt{470, 700}, Pt{600, 700}, Pt{600, 540}}, 18, Mat::BaseDark);
-    c.rect(barrel - 60, 200, barrel, 262, Mat::BaseDark);
+    c.rect(380, 250, barrel, 400, Mat::Base);
+    c.rect(barrel - 60, 230, barrel + 30, 420, Mat::BaseDark);
+    c.rect(barrel - 90, 170, barrel - 40, 250, Mat::BaseDark);
+    c.rect(160, 200, 640, 520, Mat::Base);
+    c.rect(160, 200, 640, 260, Mat::Base, Light);
+    c.polygon({Pt{180, 480}, Pt{440, 480}, Pt{390, 940}, Pt{110, 900}}, Mat::Accent);
+    c.polyline({Pt{450, 520}, Pt{480, 690}, Pt{620, 690}, Pt{620, 520}}, 18, Mat::BaseDark);
     if (scope) {
-        c.rect(300, 100, 620, 200, Mat::AccentDark);
+        c.rect(260, 60, 600, 170, Mat::AccentDark);
+        c.rect(330, 160, 380, 210, Mat::AccentDark);
+        c.rect(500, 160, 550, 210, Mat::AccentDark);
     }
     if (stock) {
-        c.polygon({Pt{40, 260}, Pt{190, 240}, Pt{190, 480}, Pt{40, 600}}, Mat::Accent);
+        c.polygon({Pt{20, 230}, Pt{170, 220}, Pt{170, 470}, Pt{20, 600}}, Mat::Accent);
     }
 }
 
 void staff(Canvas &c, Style &s) {
+    c.limitAspect(1, 2, 2, 1);
     const int orb = 130 + s.pick(3) * 20;
     const bool claws = s.flag();
     c.line(Pt{110, 950}, Pt{700, 360}, 30, Mat::Accent);
@@ -182,6 +201,7 @@ void staff(Canvas &c, Style &s) {
 }
 
 void wand(Canvas &c, Style &s) {
+    c.limitAspect(1, 2, 2, 1);
     const int points = 4 + s.pick(2);
     const int r = 200 + s.pick(3) * 30;
     c.line(Pt{140, 900}, Pt{640, 400}, 24, Mat::Accent);
@@ -226,6 +246,7 @@ void tome(Canvas &c, Style &s) {
 }
 
 void summonStaff(Canvas &c, Style &s) {
+    c.limitAspect(1, 2, 2, 1);
     const int ring = 150 + s.pick(3) * 20;
     const bool wings = s.flag();
     c.line(Pt{110, 950}, Pt{680, 380}, 30, Mat::Accent);
@@ -239,6 +260,7 @@ void summonStaff(Canvas &c, Style &s) {
 }
 
 void arrow(Canvas &c, Style &s) {
+    c.limitAspect(1, 2, 2, 1);
     const int head = 150 + s.pick(3) * 25;
     const bool barbs = s.flag();
     c.line(Pt{120, 900}, Pt{820, 200}, 16, Mat::Wood);
@@ -331,14 +353,20 @@ void bucket(Canvas &c, Style &s) {
 
 void texture(Canvas &c, Style &s, int density, Shade shade) {
     // Short horizontal dashes scattered over the tile; positions come from the style so the
-    // pattern is fixed for a variant.
-    const int count = c.width() * c.height() / density + 1;
+    // pattern is fixed for a variant. On big tiles the dashes grow instead of multiplying,
+    // which keeps the surface calm and the file small.
+    const int unit = std::max(1, std::min(c.width(), c.height()) / 16);
+    const int cols = c.width() / unit;
+    const int rows = c.height() / unit;
+    const int count = cols * rows / density + 1;
     for (int i = 0; i < count; ++i) {
-        const int x = 1 + s.pick(std::max(c.width() - 3, 1));
-        const int y = 1 + s.pick(std::max(c.height() - 2, 1));
+        const int x = 1 + s.pick(std::max(cols - 3, 1));
+        const int y = 1 + s.pick(std::max(rows - 2, 1));
         const int len = 1 + s.pick(2);
-        for (int k = 0; k < len; ++k) {
-            c.shadeAt(x + k, y, shade);
+        for (int k = 0; k < len * unit; ++k) {
+            for (int j = 0; j < unit; ++j) {
+                c.shadeAt(x * unit + k, y * unit + j, shade);
+            }
         }
         s = Style(static_cast<std::uint64_t>(x * 7919 + y * 104729 + i * 31 + 17) *
                   0x9E3779B97F4A7C15ull);
@@ -382,6 +410,7 @@ void brick(Canvas &c, Style &s) {
 }
 
 void platform(Canvas &c, Style &s) {
+    c.limitAspect(2, 1, 4, 1);
     const bool legs = s.flag();
     c.rect(0, 260, kBox, 560, Mat::Base);
     c.line(Pt{0, 410}, Pt{kBox, 410}, 1, Mat::Base, Dark);
@@ -472,14 +501,27 @@ void amulet(Canvas &c, Style &s) {
 }
 
 void wings(Canvas &c, Style &s) {
+    c.limitAspect(2, 3, 2, 1);
     const int spread = s.pick(3) * 30;
-    c.polygon({Pt{490, 300}, Pt{360, 120}, Pt{150, 60 + spread}, Pt{40, 220}, Pt{70, 520},
-               Pt{190, 760}, Pt{350, 900}, Pt{460, 720}},
+    const int feathers = 3 + s.pick(2);
+    c.polygon({Pt{500, 280}, Pt{380, 110}, Pt{180, 50 + spread}, Pt{40, 150}, Pt{60, 420},
+               Pt{160, 700}, Pt{330, 900}, Pt{470, 760}},
               Mat::Base);
-    c.line(Pt{430, 320}, Pt{120, 300}, 1, Mat::Base, Dark);
-    c.line(Pt{430, 440}, Pt{130, 560}, 1, Mat::Base, Dark);
-    c.line(Pt{440, 560}, Pt{250, 760}, 1, Mat::Base, Dark);
-    c.rect(470, 280, 512, 720, Mat::Accent);
+    // Scalloped trailing edge: one lobe per feather tip.
+    for (int i = 0; i < feathers; ++i) {
+        const int u = 80 + (330 - 80) * i / (feathers - 1);
+        const int v = 480 + (860 - 480) * i / (feathers - 1);
+        c.ellipse(u + 40, v, 80, 90, Mat::Base);
+    }
+    for (int i = 1; i < feathers; ++i) {
+        const int u = 80 + (330 - 80) * i / (feathers - 1);
+        const int v = 480 + (860 - 480) * i / (feathers - 1);
+        c.line(Pt{430, 420}, Pt{u - 10, v - 60}, 1, Mat::Base, Dark);
+    }
+    c.polygon({Pt{500, 280}, Pt{380, 110}, Pt{180, 50 + spread}, Pt{100, 120}, Pt{300, 300},
+               Pt{480, 400}},
+              Mat::Base, Light);
+    c.rect(460, 260, 512, 760, Mat::Accent);
     c.mirrorLeftToRight();
 }
 
@@ -563,6 +605,7 @@ void seed(Canvas &c, Style &s) {
 }
 
 void plant(Canvas &c, Style &s) {
+    c.limitAspect(1, 3, 1, 1);
     const int leaves = 2 + s.pick(2);
     c.line(Pt{512, 980}, Pt{512, 300}, 30, Mat::Base);
     for (int i = 0; i < leaves; ++i) {
@@ -581,6 +624,7 @@ void plant(Canvas &c, Style &s) {
 // ---- Furniture and placeables ----
 
 void torch(Canvas &c, Style &s) {
+    c.limitAspect(1, 4, 3, 4);
     const int flame = 380 + s.pick(3) * 30;
     c.rect(420, 420, 604, 980, Mat::Wood);
     c.rect(380, 380, 644, 500, Mat::Accent);
@@ -590,11 +634,13 @@ void torch(Canvas &c, Style &s) {
 }
 
 void candle(Canvas &c, Style &s) {
+    c.limitAspect(1, 4, 3, 4);
     const bool drip = s.flag();
     c.rect(360, 400, 664, 900, Mat::Base);
     c.rect(200, 880, 824, 980, Mat::Accent);
     c.line(Pt{512, 300}, Pt{512, 400}, 12, Mat::Iron, Mid);
-    c.ellipse(512, 210, 110, 170, Mat::Flame);
+    c.ellipse(512, 200, 120, 180, Mat::Flame);
+    c.ellipse(512, 240, 50, 90, Mat::Glow, Mid);
     if (drip) {
         c.rect(360, 400, 440, 560, Mat::Base, Light);
     }
@@ -613,6 +659,7 @@ void chair(Canvas &c, Style &s) {
 }
 
 void table(Canvas &c, Style &s) {
+    c.limitAspect(1, 1, 3, 1);
     const bool cloth = s.flag();
     c.rect(40, 300, 984, 440, Mat::Base);
     c.rect(130, 440, 250, 940, Mat::BaseDark);
@@ -623,6 +670,7 @@ void table(Canvas &c, Style &s) {
 }
 
 void door(Canvas &c, Style &s) {
+    c.limitAspect(1, 3, 1, 1);
     const bool window = s.flag();
     c.rect(80, 20, 944, 1004, Mat::Base);
     c.rect(200, 120, 824, 440, Mat::Base, Dark);
@@ -647,6 +695,7 @@ void chest(Canvas &c, Style &s) {
 }
 
 void lamp(Canvas &c, Style &s) {
+    c.limitAspect(1, 4, 3, 4);
     const int head = 260 + s.pick(3) * 30;
     c.rect(450, head, 574, 940, Mat::Base);
     c.rect(280, 920, 744, 1000, Mat::Base);
@@ -655,6 +704,7 @@ void lamp(Canvas &c, Style &s) {
 }
 
 void banner(Canvas &c, Style &s) {
+    c.limitAspect(1, 3, 1, 1);
     const int tail = s.pick(3);
     c.rect(40, 20, 984, 100, Mat::Accent);
     if (tail == 0) {
@@ -671,15 +721,23 @@ void banner(Canvas &c, Style &s) {
 
 void station(Canvas &c, Style &s) {
     c.keepAspect(4, 3);
-    const bool tool = s.flag();
-    c.rect(40, 380, 984, 520, Mat::Base);
-    c.rect(100, 520, 220, 960, Mat::BaseDark);
-    c.rect(804, 520, 924, 960, Mat::BaseDark);
-    c.rect(100, 760, 924, 820, Mat::BaseDark);
-    if (tool) {
-        c.rect(160, 200, 420, 380, Mat::Accent);
+    const bool vise = s.flag();
+    const bool saw = s.flag();
+    c.rect(40, 420, 984, 540, Mat::Base, Light);
+    c.rect(80, 540, 200, 970, Mat::BaseDark);
+    c.rect(824, 540, 944, 970, Mat::BaseDark);
+    c.rect(80, 780, 944, 850, Mat::BaseDark);
+    if (vise) {
+        c.rect(60, 280, 240, 420, Mat::Iron);
+        c.line(Pt{20, 320}, Pt{280, 320}, 18, Mat::Accent);
     }
-    c.line(Pt{560, 360}, Pt{860, 120}, 24, Mat::Iron);
+    // A hammer lying on the bench.
+    c.rect(420, 360, 820, 410, Mat::Accent);
+    c.rect(720, 260, 820, 420, Mat::Iron);
+    if (saw) {
+        c.polygon({Pt{300, 420}, Pt{420, 120}, Pt{480, 150}, Pt{400, 420}}, Mat::Iron);
+        c.rect(380, 60, 520, 160, Mat::Accent);
+    }
 }
 
 void anvil(Canvas &c, Style &s) {
@@ -725,7 +783,9 @@ void fish(Canvas &c, Style &s) {
     c.ellipse(440, 512, 380, 260 + tail / 2, Mat::Base);
     c.polygon({Pt{760, 512}, Pt{980, 260 - tail}, Pt{940, 512}, Pt{980, 764 + tail}}, Mat::Accent);
     c.polygon({Pt{360, 280}, Pt{520, 160}, Pt{600, 300}}, Mat::Accent);
-    c.pixel(c.px(240), c.py(440), Mat::Iron, Outline, true);
+    c.line(Pt{640, 300}, Pt{640, 724}, 1, Mat::Base, Dark);
+    c.ellipse(230, 440, 60, 60, Mat::Paper, Light);
+    c.pixel(c.px(240), c.py(450), Mat::Iron, Outline, true);
 }
 
 void critter(Canvas &c, Style &s) {
@@ -837,13 +897,24 @@ void trophy(Canvas &c, Style &s) {
 }
 
 void statue(Canvas &c, Style &s) {
-    const bool arms = s.flag();
-    c.rect(160, 820, 864, 990, Mat::Accent);
-    c.ellipse(512, 170, 120, 110, Mat::Base);
-    c.polygon({Pt{380, 290}, Pt{644, 290}, Pt{680, 560}, Pt{600, 820}, Pt{424, 820}, Pt{344, 560}},
-              Mat::Base);
-    if (arms) {
-        c.line(Pt{380, 320}, Pt{240, 180}, 40, Mat::Base);
+    c.limitAspect(1, 3, 1, 1);
+    const int pose = s.pick(3);
+    c.rect(140, 860, 884, 990, Mat::Accent);
+    c.rect(220, 800, 804, 870, Mat::AccentDark);
+    c.ellipse(512, 150, 110, 100, Mat::Base);
+    c.polygon({Pt{360, 270}, Pt{664, 270}, Pt{640, 560}, Pt{384, 560}}, Mat::Base);
+    c.rect(384, 540, 500, 800, Mat::Base);
+    c.rect(524, 540, 640, 800, Mat::Base);
+    if (pose == 0) {
+        c.line(Pt{370, 300}, Pt{220, 110}, 45, Mat::Base);
+        c.line(Pt{654, 300}, Pt{720, 560}, 45, Mat::Base);
+    } else if (pose == 1) {
+        c.line(Pt{370, 300}, Pt{300, 560}, 45, Mat::Base);
+        c.line(Pt{654, 300}, Pt{724, 560}, 45, Mat::Base);
+    } else {
+        c.line(Pt{370, 300}, Pt{240, 420}, 45, Mat::Base);
+        c.line(Pt{654, 300}, Pt{800, 120}, 45, Mat::Base);
+        c.line(Pt{820, 60}, Pt{820, 700}, 20, Mat::AccentDark);
     }
 }
 
@@ -869,6 +940,7 @@ void bag(Canvas &c, Style &s) {
 }
 
 void boomerang(Canvas &c, Style &s) {
+    c.limitAspect(3, 4, 2, 1);
     c.keepAspect(1, 1);
     const int bend = s.pick(3) * 60;
     c.polyline({Pt{100, 260}, Pt{512, 760 + bend / 2}, Pt{924, 260}}, 90, Mat::Base);
@@ -888,6 +960,7 @@ void yoyo(Canvas &c, Style &s) {
 }
 
 void fishingRod(Canvas &c, Style &s) {
+    c.limitAspect(1, 2, 2, 1);
     c.keepAspect(1, 1);
     const bool reel = s.flag();
     c.polyline({Pt{80, 960}, Pt{460, 520}, Pt{740, 220}, Pt{940, 60}}, 20, Mat::Base);
@@ -896,6 +969,392 @@ void fishingRod(Canvas &c, Style &s) {
     c.ellipse(940, 760, 60, 70, Mat::Gem);
     if (reel) {
         c.ellipse(330, 760, 80, 80, Mat::Iron);
+    }
+}
+
+// ---- Kinds added later ----
+
+void whip(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const int loop = s.pick(3) * 40;
+    c.line(Pt{90, 950}, Pt{290, 750}, 44, Mat::Accent);
+    c.ellipse(80, 960, 55, 55, Mat::AccentDark);
+    c.polyline({Pt{290, 750}, Pt{560, 600}, Pt{720, 660}, Pt{700, 820}, Pt{540, 820}, Pt{480, 600},
+                Pt{560, 380 - loop}, Pt{780, 200}, Pt{950, 70}},
+               26, Mat::Base);
+    c.ellipse(950, 70, 45, 45, Mat::Gem);
+}
+
+void flail(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const int spikes = 4 + s.pick(2) * 4;
+    c.line(Pt{80, 950}, Pt{380, 650}, 40, Mat::Accent);
+    c.polyline({Pt{380, 650}, Pt{460, 520}, Pt{560, 420}}, 14, Mat::Iron, Mid);
+    static const int dir8[8][2] = {{0, -1000}, {707, -707}, {1000, 0},  {707, 707},
+                                   {0, 1000},  {-707, 707}, {-1000, 0}, {-707, -707}};
+    for (int i = 0; i < 8; i += 8 / spikes) {
+        c.line(Pt{700, 290}, Pt{700 + dir8[i][0] * 270 / 1000, 290 + dir8[i][1] * 270 / 1000}, 24,
+               Mat::BaseDark);
+    }
+    c.ellipse(700, 290, 190, 190, Mat::Base);
+    c.ellipse(640, 230, 50, 50, Mat::Base, Bright);
+}
+
+void feather(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const int width = 120 + s.pick(3) * 30;
+    c.polygon({Pt{220, 800}, diag(500, -width), diag(820, -width / 2), Pt{930, 90},
+               diag(820, width / 2), diag(500, width)},
+              Mat::Base);
+    c.line(Pt{80, 940}, Pt{900, 120}, 1, Mat::Accent, Mid);
+    c.line(diag(600, -width / 2), diag(560, -width), 1, Mat::Base, Dark);
+    c.line(diag(420, width / 2), diag(380, width), 1, Mat::Base, Dark);
+}
+
+void bone(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const int knob = 100 + s.pick(3) * 20;
+    c.line(Pt{250, 770}, Pt{770, 250}, 80, Mat::Base);
+    c.ellipse(170, 760, knob, knob, Mat::Base);
+    c.ellipse(260, 850, knob, knob, Mat::Base);
+    c.ellipse(760, 170, knob, knob, Mat::Base);
+    c.ellipse(850, 260, knob, knob, Mat::Base);
+}
+
+void mushroom(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const int spots = 2 + s.pick(3);
+    c.rect(380, 480, 644, 940, Mat::Paper);
+    c.ellipse(512, 480, 440, 330, Mat::Base);
+    c.clearRect(0, 520, kBox, kBox);
+    c.rect(380, 520, 644, 940, Mat::Paper);
+    static const int spot[4][2] = {{330, 340}, {560, 230}, {720, 390}, {470, 430}};
+    for (int i = 0; i < spots; ++i) {
+        c.ellipse(spot[i][0], spot[i][1], 60, 50, Mat::Accent, Light);
+    }
+}
+
+void heart(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const bool crystal = s.flag();
+    c.ellipse(300, 340, 230, 230, Mat::Base);
+    c.ellipse(724, 340, 230, 230, Mat::Base);
+    c.polygon({Pt{90, 420}, Pt{934, 420}, Pt{512, 940}}, Mat::Base);
+    c.ellipse(260, 290, 70, 70, Mat::Base, Bright);
+    if (crystal) {
+        c.line(Pt{512, 280}, Pt{512, 760}, 1, Mat::Base, Dark);
+    }
+}
+
+void star(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const int inner = 170 + s.pick(3) * 25;
+    static const int dir[10][2] = {{0, -1000},   {588, -809}, {951, -309}, {951, 309},
+                                   {588, 809},   {0, 1000},   {-588, 809}, {-951, 309},
+                                   {-951, -309}, {-588, -809}};
+    std::vector<Pt> points;
+    for (int i = 0; i < 10; ++i) {
+        const int r = i % 2 == 0 ? 480 : inner;
+        points.push_back(Pt{512 + dir[i][0] * r / 1000, 540 + dir[i][1] * r / 1000});
+    }
+    c.polygon(points, Mat::Base);
+    c.ellipse(512, 540, inner / 2, inner / 2, Mat::Base, Light);
+}
+
+void crate(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const bool cross = s.flag();
+    c.rect(60, 120, 964, 960, Mat::Base);
+    c.rect(60, 120, 964, 230, Mat::Accent);
+    c.rect(60, 850, 964, 960, Mat::Accent);
+    c.line(Pt{60, 500}, Pt{964, 500}, 1, Mat::Base, Dark);
+    if (cross) {
+        c.line(Pt{140, 820}, Pt{884, 260}, 40, Mat::BaseDark);
+    } else {
+        c.rect(440, 230, 584, 850, Mat::BaseDark);
+    }
+}
+
+void lantern(Canvas &c, Style &s) {
+    c.limitAspect(1, 3, 1, 1);
+    const bool tall = s.flag();
+    c.ellipse(512, 120, 130, 100, Mat::Base);
+    c.clearEllipse(512, 120, 60, 45);
+    c.polygon({Pt{300, 220}, Pt{724, 220}, Pt{820, 330}, Pt{204, 330}}, Mat::Base);
+    c.rect(260, 330, 764, tall ? 880 : 800, Mat::Glow);
+    c.rect(460, 330, 564, tall ? 880 : 800, Mat::Base);
+    c.rect(204, tall ? 860 : 780, 820, tall ? 960 : 880, Mat::Base);
+    c.ellipse(512, 560, 90, 140, Mat::Flame, Bright);
+}
+
+void bookcase(Canvas &c, Style &s) {
+    c.limitAspect(1, 2, 1, 1);
+    c.rect(60, 40, 964, 984, Mat::BaseDark);
+    const Mat books[] = {Mat::Accent, Mat::Gem, Mat::Base, Mat::AccentDark, Mat::Paper};
+    for (int shelf = 0; shelf < 3; ++shelf) {
+        const int top = 100 + shelf * 300;
+        int u = 140;
+        while (u < 860) {
+            const int w = 70 + s.pick(3) * 25;
+            const int h = 160 + s.pick(3) * 30;
+            c.rect(u, top + 250 - h, std::min(u + w, 884), top + 250, books[s.pick(5)]);
+            u += w + 10;
+        }
+        c.rect(60, top + 250, 964, top + 300, Mat::Base);
+    }
+}
+
+void clock(Canvas &c, Style &s) {
+    c.limitAspect(1, 3, 2, 3);
+    const int hand = s.pick(4);
+    c.rect(220, 40, 804, 980, Mat::Base);
+    c.polygon({Pt{180, 120}, Pt{512, 0}, Pt{844, 120}}, Mat::Base);
+    c.ellipse(512, 300, 220, 160, Mat::Paper);
+    c.line(Pt{512, 300}, Pt{512, 190}, 1, Mat::Iron, Outline);
+    static const Pt hands[4] = {{620, 300}, {400, 300}, {590, 370}, {430, 230}};
+    c.line(Pt{512, 300}, hands[hand], 1, Mat::Iron, Outline);
+    c.rect(380, 540, 644, 900, Mat::BaseDark);
+    c.line(Pt{512, 540}, Pt{512, 780}, 12, Mat::Accent, Mid);
+    c.ellipse(512, 800, 70, 70, Mat::Accent);
+}
+
+void chandelier(Canvas &c, Style &s) {
+    c.limitAspect(1, 1, 2, 1);
+    const int arms = 2 + s.pick(2);
+    c.line(Pt{512, 0}, Pt{512, 500}, 12, Mat::Iron, Mid);
+    c.ellipse(512, 560, 150, 110, Mat::Base);
+    c.polyline({Pt{80, 420}, Pt{200, 640}, Pt{512, 680}, Pt{824, 640}, Pt{944, 420}}, 30,
+               Mat::Base);
+    for (int i = 0; i < arms; ++i) {
+        const int u = 80 + (944 - 80) * i / (arms - 1);
+        c.rect(u - 40, 280, u + 40, 420, Mat::Paper);
+        c.ellipse(u, 200, 50, 80, Mat::Flame);
+    }
+}
+
+void pot(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const bool band = s.flag();
+    c.ellipse(512, 620, 400, 340, Mat::Base);
+    c.rect(300, 120, 724, 360, Mat::Base);
+    c.rect(240, 80, 784, 170, Mat::Accent);
+    if (band) {
+        c.rect(112, 560, 912, 640, Mat::Accent);
+    }
+}
+
+void rope(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const int turns = 3 + s.pick(2);
+    c.line(Pt{820, 600}, Pt{960, 930}, 44, Mat::Base);
+    c.ellipse(512, 560, 440, 340, Mat::Base);
+    // Grooves between the turns of the coil.
+    for (int i = 1; i < turns; ++i) {
+        const int r = 440 - i * 300 / turns;
+        c.ellipse(512, 560, r, r * 34 / 44, Mat::Base, Dark);
+        c.ellipse(512, 560, r - 30, (r - 30) * 34 / 44, Mat::Base);
+    }
+    c.clearEllipse(512, 560, 120, 90);
+    c.ellipse(960, 940, 44, 44, Mat::Accent);
+}
+
+void chain(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const int links = 4 + s.pick(2);
+    const int r = 520 / links;
+    for (int i = 0; i < links; ++i) {
+        const int t = 130 + (894 - 130) * i / (links - 1);
+        const Pt p{t, kBox - t};
+        if (i % 2 == 0) {
+            c.ellipse(p.u, p.v, r + 40, r + 40, Mat::Base);
+            c.clearEllipse(p.u, p.v, r - 30, r - 30);
+        } else {
+            c.line(Pt{p.u - r, p.v + r}, Pt{p.u + r, p.v - r}, 50, Mat::BaseDark);
+        }
+    }
+}
+
+void glove(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const bool spikes = s.flag();
+    c.rect(260, 640, 760, 980, Mat::Accent);
+    c.polygon({Pt{220, 400}, Pt{800, 400}, Pt{800, 700}, Pt{220, 700}}, Mat::Base);
+    for (int f = 0; f < 4; ++f) {
+        const int u = 260 + f * 140;
+        c.rect(u, 120 + (f == 0 || f == 3 ? 80 : 0), u + 120, 440, Mat::Base);
+    }
+    c.line(Pt{220, 560}, Pt{80, 380}, 60, Mat::Base);
+    if (spikes) {
+        c.rect(260, 420, 760, 480, Mat::Gem);
+    }
+}
+
+void cloak(Canvas &c, Style &s) {
+    c.limitAspect(2, 3, 1, 1);
+    const bool hood = s.flag();
+    c.polygon({Pt{380, 100}, Pt{644, 100}, Pt{800, 260}, Pt{900, 900}, Pt{720, 960}, Pt{512, 900},
+               Pt{304, 960}, Pt{124, 900}, Pt{224, 260}},
+              Mat::Base);
+    c.line(Pt{440, 260}, Pt{340, 880}, 1, Mat::Base, Dark);
+    c.line(Pt{584, 260}, Pt{690, 880}, 1, Mat::Base, Dark);
+    if (hood) {
+        c.ellipse(512, 110, 190, 110, Mat::BaseDark);
+    }
+    c.rect(330, 150, 694, 240, Mat::Accent);
+    c.ellipse(512, 195, 55, 55, Mat::Gem);
+}
+
+void hat(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const int style = s.pick(3);
+    if (style == 0) { // pointed hat
+        c.polygon({Pt{512, 40}, Pt{700, 720}, Pt{324, 720}}, Mat::Base);
+        c.ellipse(512, 760, 460, 130, Mat::Base);
+        c.rect(324, 620, 700, 700, Mat::Accent);
+    } else if (style == 1) { // top hat
+        c.rect(280, 120, 744, 700, Mat::Base);
+        c.ellipse(512, 760, 460, 120, Mat::Base);
+        c.rect(280, 560, 744, 660, Mat::Accent);
+    } else { // cap with a feather
+        c.ellipse(512, 620, 380, 320, Mat::Base);
+        c.clearRect(0, 640, kBox, kBox);
+        c.ellipse(512, 680, 470, 90, Mat::Base);
+        c.polyline({Pt{700, 400}, Pt{860, 160}, Pt{940, 60}}, 40, Mat::Accent);
+    }
+}
+
+void mask(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const bool horns = s.flag();
+    c.ellipse(512, 520, 380, 440, Mat::Base);
+    c.ellipse(360, 440, 90, 60, Mat::Iron, Outline);
+    c.ellipse(664, 440, 90, 60, Mat::Iron, Outline);
+    c.rect(400, 720, 624, 760, Mat::Base, Dark);
+    if (horns) {
+        c.polygon({Pt{220, 260}, Pt{80, 40}, Pt{330, 170}}, Mat::Accent);
+        c.polygon({Pt{804, 260}, Pt{944, 40}, Pt{694, 170}}, Mat::Accent);
+    } else {
+        c.rect(240, 560, 784, 610, Mat::Accent);
+    }
+}
+
+void lens(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const bool eye = s.flag();
+    c.ellipse(512, 512, 440, 440, Mat::Accent);
+    c.ellipse(512, 512, 340, 340, Mat::Base);
+    c.ellipse(380, 380, 110, 110, Mat::Base, Bright);
+    if (eye) {
+        c.ellipse(560, 560, 130, 130, Mat::Iron, Outline);
+    }
+}
+
+void egg(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const int spots = 1 + s.pick(3);
+    c.ellipse(512, 560, 340, 420, Mat::Base);
+    static const int spot[3][2] = {{400, 420}, {620, 620}, {460, 760}};
+    for (int i = 0; i < spots; ++i) {
+        c.ellipse(spot[i][0], spot[i][1], 70, 60, Mat::Accent);
+    }
+    c.ellipse(380, 330, 50, 80, Mat::Base, Bright);
+}
+
+void bell(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const bool flared = s.flag();
+    c.ellipse(512, 100, 90, 80, Mat::Accent);
+    c.clearEllipse(512, 100, 40, 35);
+    c.polygon({Pt{360, 160}, Pt{664, 160}, Pt{780, 600}, Pt{flared ? 960 : 900, 820},
+               Pt{flared ? 64 : 124, 820}, Pt{244, 600}},
+              Mat::Base);
+    c.ellipse(512, 160, 160, 80, Mat::Base);
+    c.ellipse(512, 900, 90, 80, Mat::AccentDark);
+}
+
+void mirror(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const bool round = s.flag();
+    c.line(Pt{512, 700}, Pt{512, 980}, 50, Mat::Accent);
+    if (round) {
+        c.ellipse(512, 380, 340, 340, Mat::Accent);
+        c.ellipse(512, 380, 260, 260, Mat::Glass);
+    } else {
+        c.ellipse(512, 380, 300, 360, Mat::Accent);
+        c.ellipse(512, 380, 220, 280, Mat::Glass);
+    }
+    c.line(Pt{400, 260}, Pt{520, 160}, 20, Mat::Glass, Bright);
+    c.ellipse(512, 380, 60, 60, Mat::Base);
+}
+
+void crystal(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const int shards = 1 + s.pick(3);
+    c.polygon({Pt{512, 40}, Pt{680, 260}, Pt{640, 960}, Pt{384, 960}, Pt{344, 260}}, Mat::Base);
+    c.polygon({Pt{512, 40}, Pt{512, 960}, Pt{384, 960}, Pt{344, 260}}, Mat::Base, Light);
+    if (shards >= 2) {
+        c.polygon({Pt{200, 400}, Pt{330, 520}, Pt{360, 960}, Pt{150, 960}, Pt{120, 540}},
+                  Mat::BaseDark);
+    }
+    if (shards >= 3) {
+        c.polygon({Pt{830, 500}, Pt{910, 620}, Pt{880, 960}, Pt{680, 960}, Pt{700, 620}},
+                  Mat::BaseDark);
+    }
+}
+
+void tombstone(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const int shape = s.pick(3);
+    if (shape == 0) {
+        c.ellipse(512, 380, 330, 300, Mat::Base);
+        c.rect(182, 380, 842, 900, Mat::Base);
+    } else if (shape == 1) {
+        c.rect(420, 60, 604, 900, Mat::Base);
+        c.rect(200, 240, 824, 420, Mat::Base);
+    } else {
+        c.polygon({Pt{512, 60}, Pt{842, 300}, Pt{842, 900}, Pt{182, 900}, Pt{182, 300}}, Mat::Base);
+    }
+    c.rect(80, 880, 944, 980, Mat::Accent);
+    c.rect(380, 500, 644, 540, Mat::Base, Dark);
+}
+
+void soul(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const bool left = s.flag();
+    c.ellipse(512, 380, 300, 300, Mat::Base);
+    if (left) {
+        c.polygon({Pt{240, 440}, Pt{784, 440}, Pt{300, 960}}, Mat::Base);
+    } else {
+        c.polygon({Pt{240, 440}, Pt{784, 440}, Pt{724, 960}}, Mat::Base);
+    }
+    c.ellipse(512, 380, 150, 150, Mat::Base, Bright);
+    c.ellipse(430, 360, 40, 40, Mat::Iron, Outline);
+    c.ellipse(600, 360, 40, 40, Mat::Iron, Outline);
+}
+
+void saddle(Canvas &c, Style &s) {
+    c.keepAspect(4, 3);
+    const bool horn = s.flag();
+    c.rect(300, 520, 660, 860, Mat::BaseDark);
+    c.polygon({Pt{60, 180}, Pt{180, 170}, Pt{280, 400}, Pt{620, 420}, Pt{800, 230}, Pt{900, 190},
+               Pt{940, 320}, Pt{860, 560}, Pt{680, 640}, Pt{220, 640}, Pt{80, 480}},
+              Mat::Base);
+    c.line(Pt{480, 620}, Pt{480, 880}, 22, Mat::Accent);
+    c.rect(400, 860, 560, 960, Mat::Iron);
+    if (horn) {
+        c.rect(850, 80, 930, 220, Mat::Accent);
+    }
+}
+
+void orb(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const bool claws = s.flag();
+    c.polygon({Pt{300, 760}, Pt{724, 760}, Pt{840, 960}, Pt{184, 960}}, Mat::Accent);
+    c.ellipse(512, 440, 360, 360, Mat::Base);
+    c.ellipse(400, 330, 110, 110, Mat::Base, Bright);
+    if (claws) {
+        c.line(Pt{260, 760}, Pt{180, 540}, 30, Mat::AccentDark);
+        c.line(Pt{764, 760}, Pt{844, 540}, 30, Mat::AccentDark);
     }
 }
 
@@ -1031,6 +1490,62 @@ void drawKind(IconKind kind, Canvas &c, Style &s) {
         return platform(c, s);
     case IconKind::Blank:
         return;
+    case IconKind::Whip:
+        return whip(c, s);
+    case IconKind::Flail:
+        return flail(c, s);
+    case IconKind::Feather:
+        return feather(c, s);
+    case IconKind::Bone:
+        return bone(c, s);
+    case IconKind::Mushroom:
+        return mushroom(c, s);
+    case IconKind::Heart:
+        return heart(c, s);
+    case IconKind::Star:
+        return star(c, s);
+    case IconKind::Crate:
+        return crate(c, s);
+    case IconKind::Lantern:
+        return lantern(c, s);
+    case IconKind::Bookcase:
+        return bookcase(c, s);
+    case IconKind::Clock:
+        return clock(c, s);
+    case IconKind::Chandelier:
+        return chandelier(c, s);
+    case IconKind::Pot:
+        return pot(c, s);
+    case IconKind::Rope:
+        return rope(c, s);
+    case IconKind::Chain:
+        return chain(c, s);
+    case IconKind::Glove:
+        return glove(c, s);
+    case IconKind::Cloak:
+        return cloak(c, s);
+    case IconKind::Hat:
+        return hat(c, s);
+    case IconKind::Mask:
+        return mask(c, s);
+    case IconKind::Lens:
+        return lens(c, s);
+    case IconKind::Egg:
+        return egg(c, s);
+    case IconKind::Bell:
+        return bell(c, s);
+    case IconKind::Mirror:
+        return mirror(c, s);
+    case IconKind::Crystal:
+        return crystal(c, s);
+    case IconKind::Tombstone:
+        return tombstone(c, s);
+    case IconKind::Soul:
+        return soul(c, s);
+    case IconKind::Saddle:
+        return saddle(c, s);
+    case IconKind::Orb:
+        return orb(c, s);
     }
 }
 

@@ -10,6 +10,11 @@
 inline constexpr int kMinPaletteEntries = 1;
 inline constexpr int kMaxPaletteEntries = 256;
 
+// The item 0 icon, a fully transparent 16x16 image, comes to 122 bytes with this many
+// palette entries at the default compression level.
+inline constexpr int kBlankIconPaletteEntries = 2;
+inline constexpr int kBlankIconBytes = 122;
+
 // Row filter applied before compression. Adaptive lets libpng choose per row.
 enum class PngFilter { Adaptive, None, Sub, Up, Average, Paeth };
 

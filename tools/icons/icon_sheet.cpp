@@ -2,6 +2,9 @@
 // up with nearest-neighbour so the pixels are visible. Rows follow allIconKinds().
 //
 //   icon_sheet <out.png> [scale] [kind names...]
+//   icon_sheet <out.png> [scale] --grid=WxH [kind names...]
+// The second form draws every kind once at one size, eight kinds to a row, each in another
+// material.
 
 #include "icon_art.h"
 #include "icon_png.h"
@@ -49,6 +52,63 @@ void put(std::vector<std::uint8_t> &sheet, int sheetWidth, int x, int y, const s
     }
 }
 
+IconImage checkerboard(int width, int height, int scale) {
+    IconImage sheet;
+    sheet.width = width * scale;
+    sheet.height = height * scale;
+    sheet.rgba.assign(static_cast<std::size_t>(sheet.width) * sheet.height * 4, 0);
+    // A checkerboard shows which pixels are transparent.
+    for (int y = 0; y < sheet.height; ++y) {
+        for (int x = 0; x < sheet.width; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * sheet.width + x) * 4;
+            const bool dark = ((x / (4 * scale)) + (y / (4 * scale))) % 2 == 0;
+            const std::uint8_t g = dark ? 200 : 222;
+            sheet.rgba[i] = sheet.rgba[i + 1] = sheet.rgba[i + 2] = g;
+            sheet.rgba[i + 3] = 255;
+        }
+    }
+    return sheet;
+}
+
+void paste(IconImage &sheet, const IconImage &icon, int left, int top, int scale) {
+    for (int y = 0; y < icon.height; ++y) {
+        for (int x = 0; x < icon.width; ++x) {
+            const std::uint8_t *p = &icon.rgba[(static_cast<std::size_t>(y) * icon.width + x) * 4];
+            for (int sy = 0; sy < scale; ++sy) {
+                for (int sx = 0; sx < scale; ++sx) {
+                    put(sheet.rgba, sheet.width, (left + x) * scale + sx, (top + y) * scale + sy,
+                        p);
+                }
+            }
+        }
+    }
+}
+
+bool save(const char *path, const IconImage &sheet) {
+    const std::vector<std::uint8_t> png = encodeIconPng(sheet, 1, 6);
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char *>(png.data()), static_cast<std::streamsize>(png.size()));
+    return static_cast<bool>(out);
+}
+
+int writeGrid(const char *path, int scale, const std::vector<IconKind> &kinds, int w, int h) {
+    constexpr int kColumns = 8;
+    constexpr int kGap = 3;
+    constexpr Rgb kMaterials[][2] = {{kIron, kWood},  {kGold, kCrimson}, {kCrimson, kGold},
+                                     {kJade, kAzure}, {kAzure, kSnow},   {kObsidian, kGold},
+                                     {kSnow, kAzure}, {kWood, kIron}};
+    const int rows = (static_cast<int>(kinds.size()) + kColumns - 1) / kColumns;
+    IconImage sheet = checkerboard(kGap + kColumns * (w + kGap), kGap + rows * (h + kGap), scale);
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const int col = static_cast<int>(i) % kColumns;
+        const int row = static_cast<int>(i) / kColumns;
+        const auto &m = kMaterials[i % std::size(kMaterials)];
+        paste(sheet, drawIcon(kinds[i], m[0], m[1], w, h, static_cast<std::uint32_t>(i)),
+              kGap + col * (w + kGap), kGap + row * (h + kGap), scale);
+    }
+    return save(path, sheet) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -57,18 +117,28 @@ int main(int argc, char **argv) {
         return 2;
     }
     const int scale = argc > 2 ? std::clamp(std::atoi(argv[2]), 1, 8) : 3;
+    int gridWidth = 0;
+    int gridHeight = 0;
+    int firstKind = 3;
+    if (argc > 3 && std::sscanf(argv[3], "--grid=%dx%d", &gridWidth, &gridHeight) == 2) {
+        firstKind = 4;
+    }
     std::vector<IconKind> kinds;
-    for (int i = 3; i < argc; ++i) {
-        for (const IconKind k : allIconKinds()) {
-            if (iconKindName(k) == argv[i]) {
-                kinds.push_back(k);
-            }
+    for (int i = firstKind; i < argc; ++i) {
+        if (const std::optional<IconKind> kind = iconKindFromName(argv[i])) {
+            kinds.push_back(*kind);
+        } else {
+            std::fprintf(stderr, "no icon kind named %s\n", argv[i]);
+            return 2;
         }
     }
     if (kinds.empty()) {
         kinds.assign(allIconKinds().begin(), allIconKinds().end());
     }
 
+    if (gridWidth > 0) {
+        return writeGrid(argv[1], scale, kinds, gridWidth, gridHeight);
+    }
     constexpr int kGap = 3;
     int width = kGap;
     for (const Cell &c : cells()) {
