@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTest>
 #include <QTimer>
 
@@ -73,6 +74,106 @@ inline const PanelControl kPanelControls[] = {
     {u"编辑框16", &ItemDetails::critChance},
     {u"编辑框17", &ItemDetails::useSpeedTier},
     {u"编辑框18", &ItemDetails::knockbackTier},
+};
+
+// Every item number the full list shows, in its order.
+inline std::vector<ItemId> everyListedId() {
+    std::vector<ItemId> ids;
+    for (ItemId id = kLowestItemId; id <= highestItemId; ++id) {
+        if (id != 0) {
+            ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+// What the list must hold for a keyword and a category, worked out on Unicode
+// texts from the rules as the user sees them: the keyword equals the item
+// number or is part of one of its names, with only A-Z matched without case.
+class ExpectedList {
+public:
+    // Takes the names from the item table as it is now.
+    ExpectedList() {
+        for (ItemId id : everyListedId()) {
+            const ItemRecord &record = *findItemRecord(id);
+            items_.push_back({id, &record, foldAscii(fromGbk(record.englishName)),
+                              foldAscii(fromGbk(record.name))});
+        }
+    }
+
+    std::vector<ItemId> ids(const QString &keyword, int category) const {
+        std::vector<ItemId> ids;
+        if (!hasGbkForm(keyword)) {
+            return ids;
+        }
+        const QString folded = foldAscii(keyword);
+        for (const Item &item : items_) {
+            const bool keywordPasses = keyword.isEmpty() || QString::number(item.id) == keyword ||
+                                       item.englishName.contains(folded) ||
+                                       item.name.contains(folded);
+            if (keywordPasses && inCategory(*item.record, category)) {
+                ids.push_back(item.id);
+            }
+        }
+        return ids;
+    }
+
+    static QString foldAscii(QString text) {
+        for (QChar &c : text) {
+            if (c >= u'A' && c <= u'Z') {
+                c = QChar(c.unicode() + 32);
+            }
+        }
+        return text;
+    }
+
+    static bool hasGbkForm(const QString &text) {
+        QStringEncoder encoder("GBK");
+        (void)encoder.encode(text);
+        return !encoder.hasError() && text.isValidUtf16();
+    }
+
+    // The category filters, from the table of categories.
+    static bool inCategory(const ItemRecord &r, int index) {
+        switch (index) {
+        case 1:
+            return !r.tileId.empty();
+        case 2:
+            return !r.wallId.empty();
+        case 3:
+            return !r.headSlot.empty();
+        case 4:
+            return !r.bodySlot.empty();
+        case 5:
+            return !r.legSlot.empty();
+        case 6:
+            return !r.isAccessory.empty();
+        case 7:
+            return !r.isMelee.empty();
+        case 8:
+            return !r.isRanged.empty();
+        case 9:
+            return !r.isMagic.empty();
+        case 10:
+            return !r.isSummon.empty();
+        case 11:
+            return !r.buffId.empty();
+        case 12:
+            return r.isConsumable == "true" && r.tileId.empty() && r.wallId.empty() &&
+                   r.buffId.empty() && r.isRanged.empty();
+        default:
+            return true;
+        }
+    }
+
+private:
+    struct Item {
+        ItemId id;
+        const ItemRecord *record;
+        QString englishName; // folded
+        QString name;        // folded
+    };
+    std::vector<Item> items_;
 };
 
 // The item page of a freshly created main window, before or after its first

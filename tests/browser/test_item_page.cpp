@@ -68,85 +68,6 @@ void addTestRecords(ItemPage &page) {
     page.setRecord(kNegative, makeRecord(u"englishName=Below Zero;name=负五"_s));
 }
 
-std::vector<ItemId> everyListedId() {
-    std::vector<ItemId> ids;
-    for (ItemId id = kLowestItemId; id <= highestItemId; ++id) {
-        if (id != 0) {
-            ids.push_back(id);
-        }
-    }
-    return ids;
-}
-
-// ASCII letters only: the keyword test folds A-Z and nothing else.
-QString foldAscii(QString text) {
-    for (QChar &c : text) {
-        if (c >= u'A' && c <= u'Z') {
-            c = QChar(c.unicode() + 32);
-        }
-    }
-    return text;
-}
-
-// The keyword test of the list, worked out on Unicode texts.
-bool keywordMatches(ItemId id, const ItemRecord &record, const QString &keyword) {
-    QStringEncoder encoder("GBK");
-    (void)encoder.encode(keyword);
-    if (encoder.hasError()) {
-        return false;
-    }
-    if (keyword.isEmpty() || QString::number(id) == keyword) {
-        return true;
-    }
-    const QString folded = foldAscii(keyword);
-    return foldAscii(fromGbk(record.englishName)).contains(folded) ||
-           foldAscii(fromGbk(record.name)).contains(folded);
-}
-
-// The category filters, from the table of categories.
-bool inCategory(const ItemRecord &r, int index) {
-    switch (index) {
-    case 1:
-        return !r.tileId.empty();
-    case 2:
-        return !r.wallId.empty();
-    case 3:
-        return !r.headSlot.empty();
-    case 4:
-        return !r.bodySlot.empty();
-    case 5:
-        return !r.legSlot.empty();
-    case 6:
-        return !r.isAccessory.empty();
-    case 7:
-        return !r.isMelee.empty();
-    case 8:
-        return !r.isRanged.empty();
-    case 9:
-        return !r.isMagic.empty();
-    case 10:
-        return !r.isSummon.empty();
-    case 11:
-        return !r.buffId.empty();
-    case 12:
-        return r.isConsumable == "true" && r.tileId.empty() && r.wallId.empty() &&
-               r.buffId.empty() && r.isRanged.empty();
-    default:
-        return true;
-    }
-}
-
-std::vector<ItemId> expectedIds(const QString &keyword, int category) {
-    std::vector<ItemId> ids;
-    for (ItemId id : everyListedId()) {
-        const ItemRecord &record = *findItemRecord(id);
-        if (keywordMatches(id, record, keyword) && inCategory(record, category)) {
-            ids.push_back(id);
-        }
-    }
-    return ids;
-}
-
 int rowOf(const ItemPage &page, ItemId id) {
     const std::vector<ItemId> ids = page.listedIds();
     const auto found = std::find(ids.begin(), ids.end(), id);
@@ -355,7 +276,7 @@ void TestItemPage::keyword() {
     QFETCH(QString, keyword);
     QFETCH(int, atLeast);
     search(keyword);
-    const std::vector<ItemId> expected = expectedIds(keyword, 0);
+    const std::vector<ItemId> expected = ExpectedList().ids(keyword, 0);
     QVERIFY(int(expected.size()) >= atLeast);
     QCOMPARE(page_->listedIds(), expected);
     QCOMPARE(page_->checkEndsWithEmptyRow(), QString());
@@ -407,7 +328,7 @@ void TestItemPage::category() {
     page_->pickCategory(index);
     QCOMPARE(page_->categoryList()->currentIndex(), index);
     const std::vector<ItemId> listed = page_->listedIds();
-    QCOMPARE(listed, expectedIds(QString(), index));
+    QCOMPARE(listed, ExpectedList().ids(QString(), index));
     QCOMPARE(page_->checkEndsWithEmptyRow(), QString());
     if (testItem != 0) {
         QVERIFY(std::count(listed.begin(), listed.end(), testItem) == 1);
@@ -425,7 +346,7 @@ void TestItemPage::categoryTogetherWithKeyword() {
     page_->pickCategory(7);
     QCOMPARE(page_->keywordBox()->text(), u"sword"_s);
     const std::vector<ItemId> listed = page_->listedIds();
-    QCOMPARE(listed, expectedIds(u"sword"_s, 7));
+    QCOMPARE(listed, ExpectedList().ids(u"sword"_s, 7));
     QVERIFY(std::count(listed.begin(), listed.end(), kShortsword) == 1);
     QVERIFY(std::count(listed.begin(), listed.end(), kCapitalName) == 0);
 }
@@ -439,7 +360,7 @@ void TestItemPage::pickingTheSelectedCategoryRebuilds() {
     page_->pickCategory(7);
     QCOMPARE(rebuilds.count(), 2);
     QCOMPARE(page_->checkPanelShows(0), QString());
-    QCOMPARE(page_->listedIds(), expectedIds(QString(), 7));
+    QCOMPARE(page_->listedIds(), ExpectedList().ids(QString(), 7));
 }
 
 void TestItemPage::enterSearches_data() {
@@ -461,7 +382,7 @@ void TestItemPage::enterSearches() {
     QCOMPARE(rebuilds.count(), 1);
     QCOMPARE(reachedBox.count(), 0);
     QCOMPARE(page_->keywordBox()->text(), u"Shortsword"_s);
-    QCOMPARE(page_->listedIds(), expectedIds(u"Shortsword"_s, 0));
+    QCOMPARE(page_->listedIds(), ExpectedList().ids(u"Shortsword"_s, 0));
 }
 
 void TestItemPage::otherKeysEditTheBox() {
