@@ -16,6 +16,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -201,13 +202,24 @@ public:
     }
 
     MainWindow *window() const { return window_.get(); }
-    ItemBrowser *browser() const { return window_->findChild<ItemBrowser *>(); }
-    template <typename T> T *control(const char16_t *name) const {
-        auto *found = window_->findChild<T *>(QString::fromUtf16(name));
-        if (found == nullptr) {
-            qFatal("no control %s", qPrintable(QString::fromUtf16(name)));
+    ItemBrowser *browser() const {
+        if (browser_ == nullptr) {
+            browser_ = window_->findChild<ItemBrowser *>();
         }
-        return found;
+        return browser_;
+    }
+    // A control by name, looked up once.
+    template <typename T> T *control(const char16_t *name) const {
+        const QString key = QString::fromUtf16(name);
+        QObject *&found = controls_[key];
+        if (found == nullptr) {
+            found = window_->findChild<QObject *>(key);
+        }
+        auto *typed = qobject_cast<T *>(found);
+        if (typed == nullptr) {
+            qFatal("no control %s of the expected kind", qPrintable(key));
+        }
+        return typed;
     }
     ReportList *list() const { return control<ReportList>(u"超级列表框1"); }
     QLineEdit *keywordBox() const { return control<QLineEdit>(u"编辑框1"); }
@@ -347,12 +359,13 @@ public:
             const QString name = QString::fromUtf16(box.name);
             QString wanted = fromGbk(expected.*box.field);
             QString shown;
-            if (auto *line = window_->findChild<QLineEdit *>(name)) {
+            QObject *found = control<QObject>(box.name);
+            if (auto *line = qobject_cast<QLineEdit *>(found)) {
                 shown = line->text();
-            } else if (auto *multi = window_->findChild<QPlainTextEdit *>(name)) {
+            } else if (auto *multi = qobject_cast<QPlainTextEdit *>(found)) {
                 shown = multi->toPlainText();
                 wanted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            } else if (auto *label = window_->findChild<QLabel *>(name)) {
+            } else if (auto *label = qobject_cast<QLabel *>(found)) {
                 shown = label->text();
             } else {
                 return QStringLiteral("no control %1").arg(name);
@@ -384,6 +397,8 @@ public:
 
 private:
     std::unique_ptr<MainWindow> window_;
+    mutable ItemBrowser *browser_ = nullptr;
+    mutable QHash<QString, QObject *> controls_;
 };
 
 // Runs an action once, from inside the next list rebuild, as soon as the list

@@ -461,7 +461,9 @@ void TestItemPage::rowClicksAndArrowKeys() {
         int row;
     } kMoves[] = {
         {Qt::Key_Down, {}, row + 1}, {Qt::Key_Down, {}, row + 2}, {Qt::Key_Up, {}, row + 1},
-        {Qt::Key_PageUp, {}, -1},    {Qt::Key_PageDown, {}, -1},  {Qt::Key_Down, {}, -1},
+        {Qt::Key_Home, {}, 0},       {Qt::Key_Down, {}, 1},       {Qt::Key_End, {}, 3649},
+        {Qt::Key_Up, {}, 3648},      {Qt::Key_PageUp, {}, -1},    {Qt::Key_PageDown, {}, -1},
+        {Qt::Key_Down, {}, -1},
     };
     for (const auto &move : kMoves) {
         const int before = page.list()->currentRow();
