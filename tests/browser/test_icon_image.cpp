@@ -1,6 +1,7 @@
 // Decoding icons and flattening them onto the picture box's background.
 
 #include "browser/icon_image.h"
+#include "data/item_table.h"
 
 #include <QTest>
 
@@ -82,6 +83,7 @@ private slots:
     void flattensOntoOtherBackgrounds();
     void badBytesGiveNoPicture_data();
     void badBytesGiveNoPicture();
+    void everyIconOfTheData();
 };
 
 void TestIconImage::decodesStraightAlphaBgra() {
@@ -131,6 +133,68 @@ void TestIconImage::badBytesGiveNoPicture() {
                                              std::size_t(bytes.size()));
     QVERIFY(!decodePng(span));
     QVERIFY(iconPicture(span).isNull());
+}
+
+// Each icon of the program's data decodes to the pixels Qt's own PNG reader
+// finds, and flattens onto white within the rule: the exact value
+// (a*c + (255-a)*255) / 255 rounded down, or one less where that value is a
+// whole number that the double sum misses by a hair.
+void TestIconImage::everyIconOfTheData() {
+    initGlobals();
+    highestItemId = 3601;
+    loadItemTable();
+    int icons = 0;
+    long long translucent = 0;
+    for (ItemId id = kLowestItemId; id <= highestItemId; ++id) {
+        const std::vector<std::uint8_t> &png = findItemRecord(id)->icon;
+        if (png.empty()) {
+            continue;
+        }
+        ++icons;
+        const std::optional<BgraPicture> picture = decodePng(png);
+        QVERIFY2(picture, qPrintable(QString::number(id)));
+        const QImage reference = QImage::fromData(png.data(), int(png.size()), "PNG")
+                                     .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(QSize(picture->width, picture->height), reference.size());
+        const QImage flat = iconPicture(png);
+        QCOMPARE(flat.size(), reference.size());
+        for (int y = 0; y < reference.height(); ++y) {
+            for (int x = 0; x < reference.width(); ++x) {
+                const std::uint8_t *bgra =
+                    &picture->pixels[std::size_t(y * picture->width + x) * 4];
+                const QRgb expected = reference.pixel(x, y);
+                const int alpha = qAlpha(expected);
+                QCOMPARE(bgra[3], alpha);
+                if (alpha == 0) {
+                    QCOMPARE(flat.pixel(x, y), qRgb(255, 255, 255));
+                    continue;
+                }
+                QCOMPARE(bgra[0], qBlue(expected));
+                QCOMPARE(bgra[1], qGreen(expected));
+                QCOMPARE(bgra[2], qRed(expected));
+                const int channels[3][2] = {{qRed(expected), qRed(flat.pixel(x, y))},
+                                            {qGreen(expected), qGreen(flat.pixel(x, y))},
+                                            {qBlue(expected), qBlue(flat.pixel(x, y))}};
+                for (const auto &[colour, shown] : channels) {
+                    if (alpha == 255) {
+                        QCOMPARE(shown, colour);
+                        continue;
+                    }
+                    const int numerator = alpha * colour + (255 - alpha) * 255;
+                    const int floor = numerator / 255;
+                    const bool whole = numerator % 255 == 0;
+                    QVERIFY2(
+                        shown == floor || (whole && shown == floor - 1),
+                        qPrintable(QStringLiteral("item %1 pixel %2,%3").arg(id).arg(x).arg(y)));
+                }
+                translucent += alpha < 255;
+            }
+        }
+    }
+    qInfo("%d icons, %lld translucent pixels", icons, translucent);
+    QVERIFY(icons > 0);
+    QVERIFY(translucent > 0);
+    releaseItemTable();
 }
 
 QTEST_APPLESS_MAIN(TestIconImage)
