@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -51,7 +52,12 @@ void ItemList::refreshItemList(const SearchKeyword &keyword) {
         return;
     }
     rebuilding_ = true;
+    // Disabling the control that has the keyboard focus hands the focus on to
+    // another control; it comes back at the end unless the user moved it.
+    QWidget *window = keywordBox_->window();
+    const QPointer<QWidget> focusBefore = window->focusWidget();
     setSearchControlsEnabled(false);
+    const QPointer<QWidget> focusWhileDisabled = window->focusWidget();
     list_->deleteAllRows();
     for (int index = 0; index < kCategoryCount; ++index) {
         const std::optional<std::string> name = unicodeToGbk(categoryList_->itemText(index));
@@ -69,6 +75,10 @@ void ItemList::refreshItemList(const SearchKeyword &keyword) {
     list_->appendRow(std::string());
     list_->flushRows();
     setSearchControlsEnabled(true);
+    if (focusBefore != nullptr && focusBefore != focusWhileDisabled &&
+        window->focusWidget() == focusWhileDisabled) {
+        focusBefore->setFocus(Qt::OtherFocusReason);
+    }
     rebuilding_ = false;
 }
 

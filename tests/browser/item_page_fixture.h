@@ -194,7 +194,8 @@ public:
     // Shows the window and waits for the first tick to fill the list.
     bool showAndWaitUntilReady() {
         window_->show();
-        if (!QTest::qWaitForWindowExposed(window_.get())) {
+        window_->activateWindow();
+        if (!QTest::qWaitForWindowActive(window_.get())) {
             return false;
         }
         return QTest::qWaitFor([this] { return window_->windowTitle() == kReadyCaption; }, 3000) &&
@@ -289,7 +290,10 @@ public:
     // counts as the user's pick even when it is the entry already selected.
     void pickCategory(int index) {
         QComboBox *combo = categoryList();
-        combo->showPopup();
+        QTest::mouseClick(combo, Qt::LeftButton); // takes the focus, opens the list
+        if (!combo->view()->isVisible()) {
+            combo->showPopup();
+        }
         QAbstractItemView *view = combo->view();
         view->setCurrentIndex(view->model()->index(index, 0));
         QTest::keyClick(view, Qt::Key_Return);

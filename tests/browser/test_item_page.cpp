@@ -113,6 +113,7 @@ private slots:
     void category_data();
     void category();
     void categoryTogetherWithKeyword();
+    void focusStaysWhereTheUserLeftIt();
     void pickingTheSelectedCategoryRebuilds();
     void enterSearches_data();
     void enterSearches();
@@ -341,6 +342,21 @@ void TestItemPage::category() {
     }
 }
 
+void TestItemPage::focusStaysWhereTheUserLeftIt() {
+    // A pick keeps the focus on the list it was picked from.
+    page_->pickCategory(3);
+    QCOMPARE(page_->window()->focusWidget(), page_->categoryList());
+    // A click on a row during the search moves the focus for good.
+    DuringRebuild click(*page_, 1, [this] {
+        page_->list()->flushRows();
+        page_->clickRow(0);
+    });
+    page_->enterKeyword(QString());
+    page_->pressEnter();
+    QVERIFY(click.ran());
+    QCOMPARE(page_->window()->focusWidget(), page_->list());
+}
+
 void TestItemPage::categoryTogetherWithKeyword() {
     page_->enterKeyword(u"sword"_s);
     page_->pickCategory(7);
@@ -382,6 +398,8 @@ void TestItemPage::enterSearches() {
     QCOMPARE(rebuilds.count(), 1);
     QCOMPARE(reachedBox.count(), 0);
     QCOMPARE(page_->keywordBox()->text(), u"Shortsword"_s);
+    // The box was disabled during the search; the focus comes back to it.
+    QCOMPARE(page_->window()->focusWidget(), page_->keywordBox());
     QCOMPARE(page_->listedIds(), ExpectedList().ids(u"Shortsword"_s, 0));
 }
 
