@@ -103,7 +103,8 @@ private slots:
     void init();
     void cleanup();
 
-    void firstTickFillsTheList();
+    void tickFillsTheListOnce();
+    void tickWaitsForTheLoadCounters();
     void rowTexts_data();
     void rowTexts();
     void keyword_data();
@@ -139,8 +140,8 @@ void TestItemPage::initTestCase() {
 }
 
 void TestItemPage::init() {
-    // One window serves the tests; the first tick's test makes its own.
-    if (QByteArray(QTest::currentTestFunction()) == "firstTickFillsTheList") {
+    // One window serves the tests; the first tick's tests make their own.
+    if (QByteArray(QTest::currentTestFunction()).startsWith("tick")) {
         page_ = std::make_unique<ItemPage>();
         addTestRecords(*page_);
         return;
@@ -156,8 +157,7 @@ void TestItemPage::init() {
 }
 
 void TestItemPage::cleanup() {
-    if (QByteArray(QTest::currentTestFunction()) == "firstTickFillsTheList" ||
-        QTest::currentTestFailed()) {
+    if (QByteArray(QTest::currentTestFunction()).startsWith("tick") || QTest::currentTestFailed()) {
         page_.reset();
     }
 }
@@ -167,7 +167,7 @@ void TestItemPage::search(const QString &keyword) {
     page_->clickButton(page_->searchButton());
 }
 
-void TestItemPage::firstTickFillsTheList() {
+void TestItemPage::tickFillsTheListOnce() {
     ItemPage &page = *page_;
     QCOMPARE(page.window()->windowTitle(), QString());
     QVERIFY(!page.list()->isEnabled());
@@ -207,6 +207,22 @@ void TestItemPage::firstTickFillsTheList() {
     QTest::qWait(350);
     QCOMPARE(fills.count(), 1);
     QCOMPARE(page.window()->windowTitle(), kReadyCaption);
+}
+
+void TestItemPage::tickWaitsForTheLoadCounters() {
+    ItemPage &page = *page_;
+    loadCounters->toLoad = 1;
+    page.window()->show();
+    QTest::qWait(350);
+    QCOMPARE(page.window()->windowTitle(), QString());
+    QCOMPARE(page.list()->rowCount(), 0);
+    QVERIFY(page.timer()->isActive());
+    loadCounters->loaded = 1;
+    QVERIFY(page.showAndWaitUntilReady());
+    QCOMPARE(page.list()->rowCount(), 3650);
+    QVERIFY(!page.timer()->isActive());
+    loadCounters->toLoad = 0;
+    loadCounters->loaded = 0;
 }
 
 void TestItemPage::rowTexts_data() {

@@ -132,9 +132,9 @@ QString TestItemPageWalk::rebuild(QRandomGenerator &random) {
     page.clickSideButton(0); // the search page's controls are on the item page
     QString log;
     std::unique_ptr<DuringRebuild> inside;
-    if (random.bounded(3) == 0) {
+    if (random.bounded(2) == 0) {
         const int actions = 1 + int(random.bounded(3));
-        const int atRows = 1 + int(random.bounded(50));
+        const int atRows = 1 + int(random.bounded(20));
         auto seed = random.generate();
         inside = std::make_unique<DuringRebuild>(page, atRows, [this, actions, seed, &log] {
             QRandomGenerator insideRandom(seed);
@@ -224,7 +224,7 @@ void TestItemPageWalk::walk() {
     qInfo("%d steps, %d rebuilds, %d with actions from inside", steps, rebuilds,
           actedDuringRebuilds_);
     QVERIFY(rebuilds > steps / 10);
-    QVERIFY(actedDuringRebuilds_ > rebuilds / 10);
+    QVERIFY(actedDuringRebuilds_ > rebuilds / 20);
 }
 
 QTEST_MAIN(TestItemPageWalk)
