@@ -8,8 +8,8 @@
 namespace {
 
 constexpr int kFirstId = -48;
-const int kIntegerPositions[] = {1, 5, 6, 7, 8, 9, 15, 18, 19, 20, 21, 22, 23, 24,
-                                 28, 29, 30, 33, 34, 36, 39, 40, 42};
+const int kIntegerPositions[] = {1,  5,  6,  7,  8,  9,  15, 18, 19, 20, 21, 22,
+                                 23, 24, 28, 29, 30, 33, 34, 36, 39, 40, 42};
 const int kFractionPositions[] = {25, 31, 35, 37, 38, 41};
 const int kFlagPositions[] = {10, 11, 16, 17, 26, 32};
 
@@ -132,7 +132,9 @@ struct MinMax {
     }
 };
 
-std::string pos(int p) { return (p < 10 ? "p0" : "p") + std::to_string(p); }
+std::string pos(int p) {
+    return (p < 10 ? "p0" : "p") + std::to_string(p);
+}
 
 } // namespace
 
@@ -212,8 +214,10 @@ std::map<std::string, std::int64_t> measureFigures(const std::vector<ChunkRecord
                 // knockback: counted below
             } else if (ascii(v) && !isFraction(v)) {
                 ++irregular;
-                irregularMin = std::min<std::int64_t>(irregularMin, static_cast<std::int64_t>(v.size()));
-                irregularMax = std::max<std::int64_t>(irregularMax, static_cast<std::int64_t>(v.size()));
+                irregularMin =
+                    std::min<std::int64_t>(irregularMin, static_cast<std::int64_t>(v.size()));
+                irregularMax =
+                    std::max<std::int64_t>(irregularMax, static_cast<std::int64_t>(v.size()));
             } else {
                 ++bad;
             }

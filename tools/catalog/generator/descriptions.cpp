@@ -24,11 +24,14 @@ std::string percent(const std::string &fraction) {
     return std::to_string(whole * 100 + frac) + "%";
 }
 
-bool startsWith(const std::string &s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
+bool startsWith(const std::string &s, std::string_view prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
 
 // The part of the English name after the group's prefix word, e.g. the element of a staff.
 std::string stripSuffix(const std::string &zh, std::string_view suffix) {
-    if (zh.size() >= suffix.size() && zh.compare(zh.size() - suffix.size(), suffix.size(), suffix) == 0)
+    if (zh.size() >= suffix.size() &&
+        zh.compare(zh.size() - suffix.size(), suffix.size(), suffix) == 0)
         return zh.substr(0, zh.size() - suffix.size());
     return zh;
 }
@@ -36,7 +39,8 @@ std::string stripSuffix(const std::string &zh, std::string_view suffix) {
 // What equipment bonuses do, in the order players read them.
 std::string bonusText(const Item &item) {
     std::vector<std::string> parts;
-    if (item.has(Field::damageBonus1) || item.has(Field::damageBonus2) || item.has(Field::damageBonus3)) {
+    if (item.has(Field::damageBonus1) || item.has(Field::damageBonus2) ||
+        item.has(Field::damageBonus3)) {
         const std::string &f = item.has(Field::damageBonus1)   ? item[Field::damageBonus1]
                                : item.has(Field::damageBonus2) ? item[Field::damageBonus2]
                                                                : item[Field::damageBonus3];
@@ -217,18 +221,30 @@ const Rule kRules[] = {
 std::string stationText(const Item &item) {
     // Stations say what they make.
     static const std::pair<std::string_view, std::string_view> kUses[] = {
-        {"station/workbench", "用于制作基础物品"}, {"station/furnace", "用于熔炼矿石"},
-        {"station/anvil", "用于锻造金属装备"},     {"station/sawmill", "用于制作精细的木制品"},
-        {"station/loom", "用于纺织布料"},          {"station/alchemy", "用于调配药水"},
-        {"station/kiln", "用于烧制陶器和瓷砖"},    {"station/dye-vat", "用于调制染料"},
-        {"station/cooking-pot", "用于烹饪食物"},   {"station/tinker", "用于组装饰品和机械"},
-        {"station/forge", "用于熔炼高级矿石"},     {"station/moonsilver-anvil", "用于锻造高级金属装备"},
-        {"station/starforge", "用于锻造星辰级装备"}, {"station/altar", "用于凝聚元素精华"},
-        {"station/glass-kiln", "用于烧制玻璃"},    {"station/stonecutter", "用于切割石材"},
-        {"station/brewery", "用于酿造饮品"},       {"station/jeweler", "用于镶嵌宝石"},
-        {"station/bone-altar", "用于献祭，召唤强大的首领"}, {"station/sewing", "用于缝制衣物"},
-        {"station/lectern", "用于制作魔法武器"},   {"station/void-altar", "用于召唤虚空中的存在"},
-        {"station/dragon-forge", "用于锻造传说级装备"}, {"station/potters-wheel", "用于制作陶器"}};
+        {"station/workbench", "用于制作基础物品"},
+        {"station/furnace", "用于熔炼矿石"},
+        {"station/anvil", "用于锻造金属装备"},
+        {"station/sawmill", "用于制作精细的木制品"},
+        {"station/loom", "用于纺织布料"},
+        {"station/alchemy", "用于调配药水"},
+        {"station/kiln", "用于烧制陶器和瓷砖"},
+        {"station/dye-vat", "用于调制染料"},
+        {"station/cooking-pot", "用于烹饪食物"},
+        {"station/tinker", "用于组装饰品和机械"},
+        {"station/forge", "用于熔炼高级矿石"},
+        {"station/moonsilver-anvil", "用于锻造高级金属装备"},
+        {"station/starforge", "用于锻造星辰级装备"},
+        {"station/altar", "用于凝聚元素精华"},
+        {"station/glass-kiln", "用于烧制玻璃"},
+        {"station/stonecutter", "用于切割石材"},
+        {"station/brewery", "用于酿造饮品"},
+        {"station/jeweler", "用于镶嵌宝石"},
+        {"station/bone-altar", "用于献祭，召唤强大的首领"},
+        {"station/sewing", "用于缝制衣物"},
+        {"station/lectern", "用于制作魔法武器"},
+        {"station/void-altar", "用于召唤虚空中的存在"},
+        {"station/dragon-forge", "用于锻造传说级装备"},
+        {"station/potters-wheel", "用于制作陶器"}};
     for (const auto &[key, text] : kUses)
         if (item.key == key)
             return std::string(text);
@@ -363,8 +379,8 @@ void writeDescriptions(Catalog &catalog, std::int64_t budget) {
         // Flavour alone suits any item; what counts is whether it has something to say.
         return w == Want::never ? Want::maybe : w;
     };
-    std::vector<Item *> chosen =
-        selectExactly(catalog.items(), kFilled[static_cast<int>(Field::description)], want, "description");
+    std::vector<Item *> chosen = selectExactly(
+        catalog.items(), kFilled[static_cast<int>(Field::description)], want, "description");
     // Items with something to say get a second line first.
     std::vector<Item *> twoLine;
     for (Item *item : chosen)
@@ -385,7 +401,8 @@ void writeDescriptions(Catalog &catalog, std::int64_t budget) {
         Description d{item, {}, {}, 0};
         std::string main = mainText(*item);
         bool two = std::find(twoLine.begin(), twoLine.end(), item) != twoLine.end();
-        std::string tail = std::find(trailing.begin(), trailing.end(), item) != trailing.end() ? " " : "";
+        std::string tail =
+            std::find(trailing.begin(), trailing.end(), item) != trailing.end() ? " " : "";
         if (item->key == kShortest) {
             d.variants.push_back(main);
         } else if (item->key == kLongest) {

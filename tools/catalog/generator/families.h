@@ -11,12 +11,42 @@
 
 namespace section {
 enum : int {
-    variants = -1, blank = 0, tools = 10, melee = 11, ranged = 12, ammo = 13, magic = 14,
-    summon = 15, thrown = 16, armour = 20, vanity = 21, accessories = 30, potions = 40,
-    pets = 43, gadgets = 45, naturalBlocks = 50, bricks = 53, walls = 57, furniture = 59,
-    stations = 60, lights = 61, decorations = 62, traps = 64, misc = 65, bars = 70,
-    basics = 71, gems = 72, herbs = 74, dyes = 75, cloth = 77, cooking = 78, fish = 79,
-    critters = 80, parts = 81, collectibles = 82, creatureParts = 83
+    variants = -1,
+    blank = 0,
+    tools = 10,
+    melee = 11,
+    ranged = 12,
+    ammo = 13,
+    magic = 14,
+    summon = 15,
+    thrown = 16,
+    armour = 20,
+    vanity = 21,
+    accessories = 30,
+    potions = 40,
+    pets = 43,
+    gadgets = 45,
+    naturalBlocks = 50,
+    bricks = 53,
+    walls = 57,
+    furniture = 59,
+    stations = 60,
+    lights = 61,
+    decorations = 62,
+    traps = 64,
+    misc = 65,
+    bars = 70,
+    basics = 71,
+    gems = 72,
+    herbs = 74,
+    dyes = 75,
+    cloth = 77,
+    cooking = 78,
+    fish = 79,
+    critters = 80,
+    parts = 81,
+    collectibles = 82,
+    creatureParts = 83
 };
 }
 

@@ -16,7 +16,9 @@ struct Piece {
 };
 
 std::string tierStation(int tier) {
-    return tier <= 4 ? "station/anvil" : tier <= 7 ? "station/moonsilver-anvil" : "station/starforge";
+    return tier <= 4   ? "station/anvil"
+           : tier <= 7 ? "station/moonsilver-anvil"
+                       : "station/starforge";
 }
 
 Item &addArmourPiece(Catalog &c, const std::string &keyPrefix, Term material, const Piece &piece,
@@ -49,7 +51,8 @@ void addArmour(Catalog &c) {
         Rgb base, accent;
         std::string material;
     };
-    std::vector<PlateMaterial> plates{{{"Reed", "芦苇"}, 0, {190, 180, 110}, {120, 100, 60}, "basic/reed"}};
+    std::vector<PlateMaterial> plates{
+        {{"Reed", "芦苇"}, 0, {190, 180, 110}, {120, 100, 60}, "basic/reed"}};
     for (std::size_t i = 1; i < metals().size(); ++i) {
         const Metal &m = metals()[i];
         plates.push_back({m.name, m.tier, m.base, m.accent,
@@ -60,7 +63,8 @@ void addArmour(Catalog &c) {
         const Piece *pieces[] = {&kHelmet, &kChestplate, &kGreaves};
         const int bars[] = {10, 20, 15};
         for (int k = 0; k < 3; ++k) {
-            Item &a = addArmourPiece(c, "plate/", p.name, *pieces[k], p.tier, p.base, p.accent, 100);
+            Item &a =
+                addArmourPiece(c, "plate/", p.name, *pieces[k], p.tier, p.base, p.accent, 100);
             a.recipe = RecipePlan{{}, {{p.material, bars[k]}}};
             if (p.tier > 0)
                 a.recipe->stations.push_back(tierStation(p.tier));
@@ -118,8 +122,9 @@ void addArmour(Catalog &c) {
         for (int k = 0; k < 3; ++k) {
             Item &a = addArmourPiece(c, "ranger/", hideAnimals()[i], *pieces[k], tier, base,
                                      {90, 60, 40}, 75);
-            a.recipe = RecipePlan{{"station/sewing"},
-                                  {{"basic/leather", 8 + 4 * k}, {"bar/" + slug(metals()[1 + i].name.en), 4}}};
+            a.recipe = RecipePlan{
+                {"station/sewing"},
+                {{"basic/leather", 8 + 4 * k}, {"bar/" + slug(metals()[1 + i].name.en), 4}}};
             a.wantsRecipe = Want::must;
             if (k == 1 && i >= 4) {
                 a[Field::damageBonus2] = hundredths(4 + tier);
@@ -165,7 +170,8 @@ void addArmour(Catalog &c) {
     int manaRank = 0;
     for (std::size_t i = 4; i < metals().size(); ++i) {
         const Metal &m = metals()[i];
-        Item &v = addArmourPiece(c, "plate/", m.name, circlet, m.tier, m.base, {120, 200, 240}, 100);
+        Item &v =
+            addArmourPiece(c, "plate/", m.name, circlet, m.tier, m.base, {120, 200, 240}, 100);
         v.recipe = RecipePlan{{tierStation(m.tier)},
                               {{m.hasOre ? "bar/" + slug(m.name.en) : "basic/dragon-bone", 8},
                                {"gem/" + slug(gems()[i % 12].name.en), 1}}};
@@ -197,13 +203,16 @@ void addVanity(Catalog &c) {
         Rgb base = colours()[(i * 7) % colours().size()].rgb;
         Rgb accent = colours()[(i * 11 + 3) % colours().size()].rgb;
         const std::string cloth = "cloth/" + slug(colours()[(i * 7) % colours().size()].name.en);
-        Item &h = addVanityPiece(c, theme, {"Hat", "帽"}, Field::headSlot, IconKind::Helmet, base, accent);
+        Item &h = addVanityPiece(c, theme, {"Hat", "帽"}, Field::headSlot, IconKind::Helmet, base,
+                                 accent);
         h.recipe = RecipePlan{{"station/sewing"}, {{cloth, 3}}};
         h.wantsRecipe = Want::maybe;
-        Item &s = addVanityPiece(c, theme, {"Shirt", "上衣"}, Field::bodySlot, IconKind::Chestplate, base, accent);
+        Item &s = addVanityPiece(c, theme, {"Shirt", "上衣"}, Field::bodySlot, IconKind::Chestplate,
+                                 base, accent);
         s.recipe = RecipePlan{{"station/sewing"}, {{cloth, 5}}};
         s.wantsRecipe = Want::maybe;
-        Item &p = addVanityPiece(c, theme, {"Pants", "裤子"}, Field::legSlot, IconKind::Greaves, base, accent);
+        Item &p = addVanityPiece(c, theme, {"Pants", "裤子"}, Field::legSlot, IconKind::Greaves,
+                                 base, accent);
         p.recipe = RecipePlan{{"station/sewing"}, {{cloth, 4}}};
         p.wantsRecipe = Want::maybe;
         ++i;
@@ -229,13 +238,14 @@ void addVanity(Catalog &c) {
             v.wantsRecipe = Want::likely;
         }
     }
-    const Term hats[] = {{"Top Hat", "礼帽"},       {"Straw Hat", "草帽"},     {"Bowler Hat", "圆顶礼帽"},
-                         {"Sun Hat", "遮阳帽"},     {"Beret", "贝雷帽"},       {"Fez", "菲斯帽"},
-                         {"Bandana", "头巾"},       {"Flower Crown", "花冠"},  {"Goggles", "护目镜"},
-                         {"Headband", "发带"},      {"Tiara", "头冠"},         {"Witch Hat", "女巫帽"},
-                         {"Party Hat", "派对帽"},   {"Bunny Ears", "兔耳"},    {"Cat Ears", "猫耳"},
-                         {"Antlers", "鹿角"},       {"Halo", "光环"},          {"Monocle", "单片眼镜"},
-                         {"Eyepatch", "眼罩"},      {"Mustache", "小胡子"}};
+    const Term hats[] = {
+        {"Top Hat", "礼帽"},     {"Straw Hat", "草帽"},    {"Bowler Hat", "圆顶礼帽"},
+        {"Sun Hat", "遮阳帽"},   {"Beret", "贝雷帽"},      {"Fez", "菲斯帽"},
+        {"Bandana", "头巾"},     {"Flower Crown", "花冠"}, {"Goggles", "护目镜"},
+        {"Headband", "发带"},    {"Tiara", "头冠"},        {"Witch Hat", "女巫帽"},
+        {"Party Hat", "派对帽"}, {"Bunny Ears", "兔耳"},   {"Cat Ears", "猫耳"},
+        {"Antlers", "鹿角"},     {"Halo", "光环"},         {"Monocle", "单片眼镜"},
+        {"Eyepatch", "眼罩"},    {"Mustache", "小胡子"}};
     std::size_t k = 0;
     for (const Term &hat : hats) {
         std::string key = "hat/" + slug(hat.en);
@@ -246,8 +256,13 @@ void addVanity(Catalog &c) {
         v.wantsRarity = Want::likely;
         v.wantsValue = Want::must;
         v.wantsDescription = Want::maybe;
-        v.icon = {k == 16 ? IconKind::Ring : IconKind::Helmet, colours()[(k * 5) % 30].rgb,
-                  colours()[(k * 9 + 4) % 30].rgb, 0, 0, 0, {}};
+        v.icon = {k == 16 ? IconKind::Ring : IconKind::Helmet,
+                  colours()[(k * 5) % 30].rgb,
+                  colours()[(k * 9 + 4) % 30].rgb,
+                  0,
+                  0,
+                  0,
+                  {}};
         ++k;
     }
 }
@@ -268,9 +283,8 @@ Item &addAccessory(Catalog &c, const std::string &key, std::string english, std:
 
 Item &addNamedAccessory(Catalog &c, std::string_view group, Term prefix, Term noun, int tier,
                         IconKind icon, Rgb base, Rgb accent) {
-    return addAccessory(c, std::string(group) + "/" + slug(prefix.en),
-                        enJoin(prefix.en, noun.en), cat(prefix.zh, noun.zh), tier, icon, base,
-                        accent);
+    return addAccessory(c, std::string(group) + "/" + slug(prefix.en), enJoin(prefix.en, noun.en),
+                        cat(prefix.zh, noun.zh), tier, icon, base, accent);
 }
 
 void craft(Item &item, std::vector<std::string> stations, std::vector<Ingredient> ingredients,
@@ -294,8 +308,8 @@ void addAccessories(Catalog &c) {
     }
     for (int i = 12; i <= 15; ++i) {
         const Metal &m = metals()[i];
-        Item &a = addNamedAccessory(c, "spiked-shield", m.name, {"Spiked Shield", "尖刺盾"},
-                                    m.tier, IconKind::Shield, m.base, {200, 200, 210});
+        Item &a = addNamedAccessory(c, "spiked-shield", m.name, {"Spiked Shield", "尖刺盾"}, m.tier,
+                                    IconKind::Shield, m.base, {200, 200, 210});
         a.set(Field::defense, 4 + 6 * m.tier / 10);
         a.set(Field::damage, 10 + 4 * m.tier);
         craft(a, {tierStation(m.tier)}, {{barOf(m), 14}, {"basic/thorn", 6}}, Want::must);
@@ -327,7 +341,9 @@ void addAccessories(Catalog &c) {
         craft(a, {"station/sewing"}, {{"basic/leather", 6 + static_cast<int>(i)}});
     }
     for (std::size_t i = 0; i < 14; ++i) {
-        Term name = i < 12 ? elements()[i].name : i == 12 ? Term{"Moth", "蛾"} : Term{"Bat", "蝙蝠"};
+        Term name = i < 12    ? elements()[i].name
+                    : i == 12 ? Term{"Moth", "蛾"}
+                              : Term{"Bat", "蝙蝠"};
         int tier = i < 12 ? 3 + elements()[i].tier * 7 / 9 : 4;
         Rgb base = i < 12 ? elements()[i].rgb : i == 12 ? Rgb{210, 190, 150} : Rgb{90, 70, 90};
         Item &a = addNamedAccessory(c, "wings", name, {"Wings", "之翼"}, tier, IconKind::Wings,
@@ -342,11 +358,13 @@ void addAccessories(Catalog &c) {
         int v = 2 + 13 * static_cast<int>(i) / 16;
         Item &a = addNamedAccessory(c, "emblem", classTitles()[i], {"Emblem", "徽章"}, v * 10 / 15,
                                     IconKind::Coin, colours()[(i * 3) % 30].rgb, {230, 190, 70});
-        for (Field f : {Field::critBonus1, Field::critBonus2, Field::critBonus3, Field::damageBonus4})
+        for (Field f :
+             {Field::critBonus1, Field::critBonus2, Field::critBonus3, Field::damageBonus4})
             a.set(f, v);
         for (Field f : {Field::damageBonus1, Field::damageBonus2, Field::damageBonus3})
             a[f] = hundredths(v);
-        craft(a, {"station/tinker"}, {{"bar/pyrite", 4 + v}, {"gem/" + slug(gems()[i % 12].name.en), 2}});
+        craft(a, {"station/tinker"},
+              {{"bar/pyrite", 4 + v}, {"gem/" + slug(gems()[i % 12].name.en), 2}});
     }
     // Rings of might (damage share 2% to 22%), bands of haste, plain rings.
     for (std::size_t i = 0; i < 16; ++i) {
@@ -369,8 +387,10 @@ void addAccessories(Catalog &c) {
         craft(a, {"station/jeweler"}, {{barOf(m), 6}});
         haste.push_back(a.key);
     }
-    const Term plainRings[] = {{"Lucky Ring", "幸运戒指"}, {"Wooden Ring", "木戒指"},
-                               {"Bone Ring", "骨戒指"}, {"Twin Ring", "双生戒指"}};
+    const Term plainRings[] = {{"Lucky Ring", "幸运戒指"},
+                               {"Wooden Ring", "木戒指"},
+                               {"Bone Ring", "骨戒指"},
+                               {"Twin Ring", "双生戒指"}};
     for (const Term &r : plainRings) {
         Item &a = addAccessory(c, "ring/" + slug(r.en), std::string(r.en), std::string(r.zh), 2,
                                IconKind::Ring, {200, 170, 120}, {120, 200, 120});
@@ -392,9 +412,9 @@ void addAccessories(Catalog &c) {
     // Mana pendants (the circlets add the rest of the maximum-mana items).
     for (std::size_t i = 0; i < 13; ++i) {
         Term name = i < 12 ? gems()[i].name : metals()[8].name;
-        Item &a = addNamedAccessory(c, "pendant", name, {"Pendant", "吊坠"}, 1 + static_cast<int>(i) * 9 / 12,
-                                    IconKind::Amulet, i < 12 ? gems()[i].rgb : metals()[8].base,
-                                    {220, 200, 120});
+        Item &a = addNamedAccessory(c, "pendant", name, {"Pendant", "吊坠"},
+                                    1 + static_cast<int>(i) * 9 / 12, IconKind::Amulet,
+                                    i < 12 ? gems()[i].rgb : metals()[8].base, {220, 200, 120});
         a.set(Field::maxManaBonus, 20 + 5 * (16 * (static_cast<int>(i) * 2 + 1) / 24));
         craft(a, {"station/jeweler"},
               {{i < 12 ? "gem/" + slug(name.en) : "bar/moonsilver", 3}, {"basic/chain", 1}});
@@ -409,35 +429,36 @@ void addAccessories(Catalog &c) {
     int critRank = 0;
     for (int i = 0; i < 10; ++i) {
         const Element &e = elements()[i];
-        Item &a = addNamedAccessory(c, "cloak", e.name, {"Cloak", "斗篷"}, e.tier,
-                                    IconKind::Banner, e.rgb, shade(e.rgb, 60));
+        Item &a = addNamedAccessory(c, "cloak", e.name, {"Cloak", "斗篷"}, e.tier, IconKind::Banner,
+                                    e.rgb, shade(e.rgb, 60));
         a.set(Field::critBonus3, 2 + 16 * (critRank++) / 11);
         craft(a, {"station/sewing"}, {{"basic/silk", 8}, {"essence/" + slug(e.name.en), 3}});
     }
     for (int i = 0; i < 5; ++i) {
         const Wood &w = woods()[i];
-        Item &a = addNamedAccessory(c, "quiver", w.prefix, {"Quiver", "箭袋"}, 1 + i,
-                                    IconKind::Bag, w.colour, {120, 80, 50});
+        Item &a = addNamedAccessory(c, "quiver", w.prefix, {"Quiver", "箭袋"}, 1 + i, IconKind::Bag,
+                                    w.colour, {120, 80, 50});
         if (i >= 3)
             a.set(Field::critBonus3, 2 + 16 * (critRank++) / 11);
         craft(a, {"station/sewing"}, {{"wood/" + slug(w.prefix.en), 8}, {"basic/leather", 4}});
     }
-    const Term gadgets[] = {{"Compass", "指南针"},     {"Pocket Watch", "怀表"},
-                            {"Depth Gauge", "深度计"},  {"Barometer", "气压计"},
-                            {"Sextant", "六分仪"},      {"Spyglass", "望远镜"},
-                            {"Pedometer", "计步器"},    {"Metal Detector", "金属探测器"},
+    const Term gadgets[] = {{"Compass", "指南针"},       {"Pocket Watch", "怀表"},
+                            {"Depth Gauge", "深度计"},   {"Barometer", "气压计"},
+                            {"Sextant", "六分仪"},       {"Spyglass", "望远镜"},
+                            {"Pedometer", "计步器"},     {"Metal Detector", "金属探测器"},
                             {"Tally Counter", "计数器"}, {"Weather Vane", "风向标"},
-                            {"Hourglass", "沙漏"},      {"Thermometer", "温度计"},
-                            {"Star Chart", "星图"},     {"Field Guide", "图鉴"},
-                            {"Lucky Coin", "幸运币"},   {"Fish Finder", "探鱼器"},
-                            {"Ore Lens", "寻矿透镜"},   {"Moon Dial", "月晷"},
-                            {"Radio", "收音机"},        {"Seismograph", "地震仪"}};
+                            {"Hourglass", "沙漏"},       {"Thermometer", "温度计"},
+                            {"Star Chart", "星图"},      {"Field Guide", "图鉴"},
+                            {"Lucky Coin", "幸运币"},    {"Fish Finder", "探鱼器"},
+                            {"Ore Lens", "寻矿透镜"},    {"Moon Dial", "月晷"},
+                            {"Radio", "收音机"},         {"Seismograph", "地震仪"}};
     int g = 0;
     for (const Term &name : gadgets) {
         Item &a = addAccessory(c, "info/" + slug(name.en), std::string(name.en),
                                std::string(name.zh), 1 + g % 4,
-                               g == 14 ? IconKind::Coin : g == 13 || g == 12 ? IconKind::Tome
-                                                                              : IconKind::Key,
+                               g == 14              ? IconKind::Coin
+                               : g == 13 || g == 12 ? IconKind::Tome
+                                                    : IconKind::Key,
                                {190, 170, 110}, {80, 120, 190});
         craft(a, {"station/tinker"}, {{"part/gear", 1 + g % 3}, {"bar/zinc", 4}}, Want::maybe);
         ++g;
@@ -459,10 +480,18 @@ void addAccessories(Catalog &c) {
         sash[f] = hundredths(16);
     // The sash joins a dozen trophies of a campaign: the longest recipe of the catalog.
     craft(sash, {"station/tinker", "station/starforge"},
-          {{"emblem/squire", 1}, {"emblem/archer", 1}, {"emblem/apprentice", 1},
-           {"emblem/tamer", 1}, {"ring/ruby", 1}, {"ring/sapphire", 1}, {"band/cinnabar", 1},
-           {"cloak/fire", 1}, {"boots/wolfhide", 1}, {"belt/boarhide", 1},
-           {"basic/silk", 20}, {"bar/starmetal", 12}},
+          {{"emblem/squire", 1},
+           {"emblem/archer", 1},
+           {"emblem/apprentice", 1},
+           {"emblem/tamer", 1},
+           {"ring/ruby", 1},
+           {"ring/sapphire", 1},
+           {"band/cinnabar", 1},
+           {"cloak/fire", 1},
+           {"boots/wolfhide", 1},
+           {"belt/boarhide", 1},
+           {"basic/silk", 20},
+           {"bar/starmetal", 12}},
           Want::must);
     Item &builder = addAccessory(c, "belt/builders-belt", "Builder's Belt", "建筑腰带", 3,
                                  IconKind::Bag, {150, 110, 60}, {200, 200, 200});
@@ -474,8 +503,8 @@ void addAccessories(Catalog &c) {
     craft(grip, {"station/tinker"}, {{"part/spring", 3}, {"bar/chrome", 6}});
     for (std::size_t i = 0; i < 20; ++i) {
         const Habitat &h = habitats()[i];
-        Item &a = addNamedAccessory(c, "totem", h.name, {"Totem", "图腾"}, h.tier,
-                                    IconKind::Statue, h.tint, {120, 90, 60});
+        Item &a = addNamedAccessory(c, "totem", h.name, {"Totem", "图腾"}, h.tier, IconKind::Statue,
+                                    h.tint, {120, 90, 60});
         craft(a, {"station/workbench"}, {{"wood/elm", 10}}, Want::maybe);
         a.recipe->stationOptional = true;
     }

@@ -16,8 +16,8 @@ std::string slug(std::string_view english) {
 }
 
 std::int64_t tierPrice(int tier) {
-    static const std::int64_t kPrices[] = {100,    1500,   4000,   9000,   18000,  36000,
-                                           72000,  150000, 300000, 600000, 1200000};
+    static const std::int64_t kPrices[] = {100,   1500,   4000,   9000,   18000,  36000,
+                                           72000, 150000, 300000, 600000, 1200000};
     return kPrices[tier < 0 ? 0 : tier > 10 ? 10 : tier];
 }
 

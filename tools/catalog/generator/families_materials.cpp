@@ -37,9 +37,9 @@ void addBars(Catalog &c) {
                               enJoin(m.name.en, "Nugget"), cat(m.name.zh, "粒"), m.tier,
                               IconKind::Ore, m.base, shade(m.base, 60));
         recipe(n, {}, {{"bar/" + slug(m.name.en), 1}}, 5, Want::likely, true);
-        Item &l = addMaterial(c, "chain/" + slug(m.name.en), Family::Material,
-                              enJoin(m.name.en, "Chain"), cat(m.name.zh, "链条"), m.tier,
-                              IconKind::Hook, m.base, shade(m.base, 60));
+        Item &l =
+            addMaterial(c, "chain/" + slug(m.name.en), Family::Material, enJoin(m.name.en, "Chain"),
+                        cat(m.name.zh, "链条"), m.tier, IconKind::Hook, m.base, shade(m.base, 60));
         recipe(l, {"station/anvil"}, {{"bar/" + slug(m.name.en), 1}}, 10, Want::maybe);
     }
 }
@@ -84,12 +84,13 @@ void addBasics(Catalog &c) {
         {{"Wool", "羊毛"}, IconKind::Material, {236, 230, 214}, 0},
     };
     for (const Basic &b : basics) {
-        Item &m = addMaterial(c, "basic/" + slug(b.name.en), Family::Material, std::string(b.name.en),
-                              std::string(b.name.zh), b.tier, b.icon, b.base, shade(b.base, 60));
+        Item &m =
+            addMaterial(c, "basic/" + slug(b.name.en), Family::Material, std::string(b.name.en),
+                        std::string(b.name.zh), b.tier, b.icon, b.base, shade(b.base, 60));
         (void)m;
     }
-    recipe(c.at("basic/gunpowder"), {}, {{"basic/sulfur", 1}, {"basic/saltpeter", 1}, {"basic/coal", 1}}, 2,
-           Want::must, true);
+    recipe(c.at("basic/gunpowder"), {},
+           {{"basic/sulfur", 1}, {"basic/saltpeter", 1}, {"basic/coal", 1}}, 2, Want::must, true);
     recipe(c.at("basic/string"), {"station/loom"}, {{"basic/cotton", 2}}, 1, Want::likely);
     recipe(c.at("basic/rope"), {}, {{"basic/reed", 3}}, 1, Want::likely, true);
     recipe(c.at("basic/silk"), {"station/loom"}, {{"basic/cotton", 4}}, 1, Want::likely);
@@ -109,14 +110,17 @@ void addGemsAndEssences(Catalog &c) {
     for (const Gem &g : gems()) {
         int tier = 1 + i / 3;
         std::string s = slug(g.name.en);
-        Item &gem = addMaterial(c, "gem/" + s, Family::Material, std::string(g.name.en),
-                                std::string(g.name.zh), tier, IconKind::Gem, g.rgb, shade(g.rgb, 140));
+        Item &gem =
+            addMaterial(c, "gem/" + s, Family::Material, std::string(g.name.en),
+                        std::string(g.name.zh), tier, IconKind::Gem, g.rgb, shade(g.rgb, 140));
         gem.wantsValue = Want::must;
-        Item &shard = addMaterial(c, "gem-shard/" + s, Family::Material, enJoin(g.name.en, "Shard"),
-                                  cat(g.name.zh, "碎片"), tier, IconKind::Gem, g.rgb, shade(g.rgb, 60));
+        Item &shard =
+            addMaterial(c, "gem-shard/" + s, Family::Material, enJoin(g.name.en, "Shard"),
+                        cat(g.name.zh, "碎片"), tier, IconKind::Gem, g.rgb, shade(g.rgb, 60));
         recipe(shard, {}, {{"gem/" + s, 1}}, 4, Want::likely, true);
-        Item &dust = addMaterial(c, "gem-dust/" + s, Family::Material, enJoin(g.name.en, "Dust"),
-                                 cat(g.name.zh, "粉末"), tier, IconKind::Material, g.rgb, shade(g.rgb, 70));
+        Item &dust =
+            addMaterial(c, "gem-dust/" + s, Family::Material, enJoin(g.name.en, "Dust"),
+                        cat(g.name.zh, "粉末"), tier, IconKind::Material, g.rgb, shade(g.rgb, 70));
         recipe(dust, {}, {{"gem-shard/" + s, 2}}, 1, Want::likely, true);
         Item &flawless = addMaterial(c, "gem-flawless/" + s, Family::Material,
                                      enJoin("Flawless", g.name.en), cat("无瑕", g.name.zh),
@@ -126,12 +130,14 @@ void addGemsAndEssences(Catalog &c) {
     }
     for (const Element &e : elements()) {
         std::string s = slug(e.name.en);
-        Item &es = addMaterial(c, "essence/" + s, Family::Material, enJoin(e.name.en, "Essence"),
-                               cat(e.name.zh, "精华"), e.tier, IconKind::Potion, e.rgb, {240, 240, 250});
+        Item &es =
+            addMaterial(c, "essence/" + s, Family::Material, enJoin(e.name.en, "Essence"),
+                        cat(e.name.zh, "精华"), e.tier, IconKind::Potion, e.rgb, {240, 240, 250});
         es.wantsValue = Want::must;
         es.wantsDescription = Want::likely;
-        Item &sh = addMaterial(c, "element-shard/" + s, Family::Material, enJoin(e.name.en, "Fragment"),
-                               cat(e.name.zh, "残片"), e.tier, IconKind::Gem, e.rgb, shade(e.rgb, 60));
+        Item &sh =
+            addMaterial(c, "element-shard/" + s, Family::Material, enJoin(e.name.en, "Fragment"),
+                        cat(e.name.zh, "残片"), e.tier, IconKind::Gem, e.rgb, shade(e.rgb, 60));
         recipe(es, {"station/altar"}, {{"element-shard/" + s, 5}}, 1, Want::likely);
         (void)sh;
     }
@@ -141,8 +147,8 @@ void addHerbs(Catalog &c) {
     c.beginSection(section::herbs);
     for (const Herb &h : herbs()) {
         std::string s = slug(h.name.en);
-        addMaterial(c, "herb/" + s, Family::Material, std::string(h.name.en), std::string(h.name.zh),
-                    1, IconKind::Plant, h.rgb, {80, 140, 60});
+        addMaterial(c, "herb/" + s, Family::Material, std::string(h.name.en),
+                    std::string(h.name.zh), 1, IconKind::Plant, h.rgb, {80, 140, 60});
         Item &x = addMaterial(c, "extract/" + s, Family::Material, enJoin(h.name.en, "Extract"),
                               cat(h.name.zh, "提取液"), 2, IconKind::Potion, h.rgb, {160, 120, 80});
         recipe(x, {"station/alchemy"}, {{"herb/" + s, 3}, {"basic/bottled-water", 1}});
@@ -150,47 +156,57 @@ void addHerbs(Catalog &c) {
     for (const Wood &w : woods()) {
         std::string s = slug(w.prefix.en);
         Item &bark = addMaterial(c, "bark/" + s, Family::Material, enJoin(w.prefix.en, "Bark"),
-                                 cat(w.prefix.zh, "树皮"), 0, IconKind::Material, shade(w.colour, 70),
-                                 w.colour);
+                                 cat(w.prefix.zh, "树皮"), 0, IconKind::Material,
+                                 shade(w.colour, 70), w.colour);
         (void)bark;
-        Item &sap = addMaterial(c, "sap/" + s, Family::Material, enJoin(w.prefix.en, "Sap"),
-                                cat(w.prefix.zh, "树液"), 1, IconKind::Potion, {220, 170, 60}, w.colour);
+        Item &sap =
+            addMaterial(c, "sap/" + s, Family::Material, enJoin(w.prefix.en, "Sap"),
+                        cat(w.prefix.zh, "树液"), 1, IconKind::Potion, {220, 170, 60}, w.colour);
         (void)sap;
     }
 }
 
 void addDyes(Catalog &c) {
     c.beginSection(section::dyes);
-    const Term finishes[] = {{"", ""}, {"Bright", "亮"}, {"Dark", "暗"}, {"Glowing", "荧光"},
-                             {"Pale", "浅"}};
+    const Term finishes[] = {
+        {"", ""}, {"Bright", "亮"}, {"Dark", "暗"}, {"Glowing", "荧光"}, {"Pale", "浅"}};
     for (const Term &finish : finishes) {
         for (const Colour &col : colours()) {
             std::string english = enJoin(finish.en, enJoin(col.name.en, "Dye"));
             std::string key = "dye/" + slug(enJoin(finish.en, col.name.en));
             int brightness = finish.en == "Dark" ? 60 : finish.en == "Pale" ? 130 : 100;
             Item &d = addMaterial(c, key, Family::Dye, english, cat(finish.zh, col.name.zh, "染料"),
-                                  finish.en.empty() ? 1 : 2, IconKind::Dye, shade(col.rgb, brightness),
-                                  {230, 230, 236});
+                                  finish.en.empty() ? 1 : 2, IconKind::Dye,
+                                  shade(col.rgb, brightness), {230, 230, 236});
             d.price = 1500;
             if (finish.en.empty())
-                recipe(d, {"station/dye-vat"}, {{"basic/bottled-water", 1}, {"herb/" + slug(herbs()[(&col - colours().data()) % 16].name.en), 2}}, 1, Want::likely);
+                recipe(d, {"station/dye-vat"},
+                       {{"basic/bottled-water", 1},
+                        {"herb/" + slug(herbs()[(&col - colours().data()) % 16].name.en), 2}},
+                       1, Want::likely);
             else
-                recipe(d, {"station/dye-vat"}, {{"dye/" + slug(col.name.en), 1},
-                                               {finish.en == "Glowing" ? "herb/glowcap" : "gem-dust/" + slug(gems()[(&col - colours().data()) % 12].name.en), 1}},
+                recipe(d, {"station/dye-vat"},
+                       {{"dye/" + slug(col.name.en), 1},
+                        {finish.en == "Glowing"
+                             ? "herb/glowcap"
+                             : "gem-dust/" + slug(gems()[(&col - colours().data()) % 12].name.en),
+                         1}},
                        1, Want::maybe, true);
         }
     }
     for (const Element &e : elements()) {
         Item &d = addMaterial(c, "dye/" + slug(e.name.en) + "-element", Family::Dye,
-                              enJoin(e.name.en, "Dye"), cat(e.name.zh, "染料"), e.tier, IconKind::Dye,
-                              e.rgb, {240, 240, 240});
+                              enJoin(e.name.en, "Dye"), cat(e.name.zh, "染料"), e.tier,
+                              IconKind::Dye, e.rgb, {240, 240, 240});
         d.wantsDescription = Want::likely;
-        recipe(d, {"station/dye-vat"}, {{"essence/" + slug(e.name.en), 1}, {"basic/bottled-water", 1}});
+        recipe(d, {"station/dye-vat"},
+               {{"essence/" + slug(e.name.en), 1}, {"basic/bottled-water", 1}});
     }
     for (const Colour &col : colours()) {
         std::string s = slug(col.name.en);
-        Item &p = addMaterial(c, "paint/" + s, Family::Dye, enJoin(col.name.en, "Paint"),
-                              cat(col.name.zh, "油漆"), 0, IconKind::Bucket, col.rgb, {120, 120, 126});
+        Item &p =
+            addMaterial(c, "paint/" + s, Family::Dye, enJoin(col.name.en, "Paint"),
+                        cat(col.name.zh, "油漆"), 0, IconKind::Bucket, col.rgb, {120, 120, 126});
         p.price = 25;
         recipe(p, {}, {{"dye/" + s, 1}, {"basic/bottled-water", 1}}, 10, Want::must, true);
         Item &g = addMaterial(c, "glaze/" + s, Family::Dye, enJoin(col.name.en, "Glaze"),
@@ -201,30 +217,31 @@ void addDyes(Catalog &c) {
     for (const Colour &col : colours()) {
         std::string s = slug(col.name.en);
         Item &cl = addMaterial(c, "cloth/" + s, Family::Material, enJoin(col.name.en, "Cloth"),
-                               cat(col.name.zh, "布料"), 0, IconKind::Material, col.rgb, shade(col.rgb, 70));
+                               cat(col.name.zh, "布料"), 0, IconKind::Material, col.rgb,
+                               shade(col.rgb, 70));
         recipe(cl, {"station/loom"}, {{"yarn/" + s, 3}}, 1, Want::likely);
-        Item &y = addMaterial(c, "yarn/" + s, Family::Material, enJoin(col.name.en, "Yarn"),
-                              cat(col.name.zh, "毛线"), 0, IconKind::Material, col.rgb, {240, 240, 240});
+        Item &y =
+            addMaterial(c, "yarn/" + s, Family::Material, enJoin(col.name.en, "Yarn"),
+                        cat(col.name.zh, "毛线"), 0, IconKind::Material, col.rgb, {240, 240, 240});
         recipe(y, {}, {{"basic/wool", 2}, {"dye/" + s, 1}}, 2, Want::must, true);
     }
 }
 
 void addCooking(Catalog &c) {
     c.beginSection(section::cooking);
-    const Term foods[] = {{"Flour", "面粉"},       {"Sugar", "糖"},        {"Salt", "盐"},
-                          {"Egg", "鸡蛋"},         {"Milk", "牛奶"},       {"Butter", "黄油"},
-                          {"Honey", "蜂蜜"},       {"Rice", "大米"},       {"Apple", "苹果"},
-                          {"Plum", "梅子"},        {"Berry", "浆果"},      {"Pumpkin", "南瓜"},
-                          {"Carrot", "胡萝卜"},    {"Potato", "土豆"},     {"Onion", "洋葱"},
-                          {"Cheese", "奶酪"},      {"Pepper", "胡椒"},     {"Noodles", "面条"},
-                          {"Tea Leaves", "茶叶"},  {"Cocoa Bean", "可可豆"}, {"Corn", "玉米"},
-                          {"Wheat", "小麦"},       {"Raw Meat", "生肉"},   {"Fish Fillet", "鱼片"},
-                          {"Mushroom", "蘑菇"}};
+    const Term foods[] = {
+        {"Flour", "面粉"},    {"Sugar", "糖"},     {"Salt", "盐"},         {"Egg", "鸡蛋"},
+        {"Milk", "牛奶"},     {"Butter", "黄油"},  {"Honey", "蜂蜜"},      {"Rice", "大米"},
+        {"Apple", "苹果"},    {"Plum", "梅子"},    {"Berry", "浆果"},      {"Pumpkin", "南瓜"},
+        {"Carrot", "胡萝卜"}, {"Potato", "土豆"},  {"Onion", "洋葱"},      {"Cheese", "奶酪"},
+        {"Pepper", "胡椒"},   {"Noodles", "面条"}, {"Tea Leaves", "茶叶"}, {"Cocoa Bean", "可可豆"},
+        {"Corn", "玉米"},     {"Wheat", "小麦"},   {"Raw Meat", "生肉"},   {"Fish Fillet", "鱼片"},
+        {"Mushroom", "蘑菇"}};
     int i = 0;
     for (const Term &f : foods) {
         Item &m = addMaterial(c, "cook/" + slug(f.en), Family::Material, std::string(f.en),
-                              std::string(f.zh), 0, IconKind::Food, colours()[(i * 11 + 5) % 30].rgb,
-                              {90, 150, 60});
+                              std::string(f.zh), 0, IconKind::Food,
+                              colours()[(i * 11 + 5) % 30].rgb, {90, 150, 60});
         m.price = 40 + 10 * i;
         ++i;
     }
@@ -240,36 +257,41 @@ void addFishAndCritters(Catalog &c) {
         const Habitat &hab = habitats()[h];
         for (const Term &fish : fishKinds()) {
             std::string key = "fish/" + slug(hab.name.en) + "-" + slug(fish.en);
-            Item &f = addMaterial(c, key, Family::Fish, enJoin(hab.name.en, fish.en),
-                                  cat(hab.name.zh, fish.zh), hab.tier, IconKind::Fish, hab.tint,
-                                  fishKinds()[0].en == fish.en ? Rgb{230, 200, 90} : Rgb{200, 200, 210});
+            Item &f =
+                addMaterial(c, key, Family::Fish, enJoin(hab.name.en, fish.en),
+                            cat(hab.name.zh, fish.zh), hab.tier, IconKind::Fish, hab.tint,
+                            fishKinds()[0].en == fish.en ? Rgb{230, 200, 90} : Rgb{200, 200, 210});
             f.price = 100 + 150 * hab.tier;
         }
     }
     c.beginSection(section::critters);
-    const Term bugs[] = {{"Butterfly", "蝴蝶"}, {"Dragonfly", "蜻蜓"}, {"Ladybird", "瓢虫"},
+    const Term bugs[] = {{"Butterfly", "蝴蝶"},
+                         {"Dragonfly", "蜻蜓"},
+                         {"Ladybird", "瓢虫"},
                          {"Grasshopper", "蚱蜢"}};
     for (const Term &bug : bugs)
         for (int i = 0; i < 15; ++i) {
             const Colour &col = colours()[i];
-            Item &b = addMaterial(c, "critter/" + slug(col.name.en) + "-" + slug(bug.en),
-                                  Family::Critter, enJoin(col.name.en, bug.en), cat(col.name.zh, bug.zh),
-                                  0, IconKind::Critter, col.rgb, {40, 40, 40});
+            Item &b =
+                addMaterial(c, "critter/" + slug(col.name.en) + "-" + slug(bug.en), Family::Critter,
+                            enJoin(col.name.en, bug.en), cat(col.name.zh, bug.zh), 0,
+                            IconKind::Critter, col.rgb, {40, 40, 40});
             b.price = 200;
         }
 }
 
 void addPartsAndCollectibles(Catalog &c) {
     c.beginSection(section::parts);
-    const Term parts[] = {{"Gear", "齿轮"},   {"Spring", "弹簧"},       {"Lever", "拉杆"},
-                          {"Pulley", "滑轮"}, {"Wire", "电线"},         {"Coil", "线圈"},
-                          {"Piston", "活塞"}, {"Valve", "阀门"},        {"Bearing", "轴承"},
-                          {"Crank", "曲柄"},  {"Lens", "透镜"},         {"Circuit Board", "电路板"},
+    const Term parts[] = {{"Gear", "齿轮"},   {"Spring", "弹簧"}, {"Lever", "拉杆"},
+                          {"Pulley", "滑轮"}, {"Wire", "电线"},   {"Coil", "线圈"},
+                          {"Piston", "活塞"}, {"Valve", "阀门"},  {"Bearing", "轴承"},
+                          {"Crank", "曲柄"},  {"Lens", "透镜"},   {"Circuit Board", "电路板"},
                           {"Battery", "电池"}};
     int i = 0;
     for (const Term &p : parts) {
-        Item &m = addMaterial(c, "part/" + slug(p.en), Family::Material, std::string(p.en),
-                              std::string(p.zh), 2, IconKind::Material, {150, 150, 160}, {200, 160, 60});
+        Item &m =
+            addMaterial(c, "part/" + slug(p.en), Family::Material, std::string(p.en),
+                        std::string(p.zh), 2, IconKind::Material, {150, 150, 160}, {200, 160, 60});
         if (p.en == "Gear" || p.en == "Bearing")
             m.icon.kind = IconKind::Coin;
         if (p.en == "Lens")
@@ -286,9 +308,9 @@ void addPartsAndCollectibles(Catalog &c) {
                               {200, 186, 150}, {120, 110, 90});
         f.wantsDescription = Want::likely;
     }
-    const Term bosses[] = {{"Bramble King", "荆棘之王"}, {"Frost Wyrm", "冰霜巨龙"},
+    const Term bosses[] = {{"Bramble King", "荆棘之王"},    {"Frost Wyrm", "冰霜巨龙"},
                            {"Hollow Colossus", "空心巨像"}, {"Mire Queen", "泥沼女王"},
-                           {"Storm Eye", "风暴之眼"},     {"Void Herald", "虚空使者"}};
+                           {"Storm Eye", "风暴之眼"},       {"Void Herald", "虚空使者"}};
     const Term relics[] = {{"Heart", "之心"}, {"Crown", "之冠"}};
     i = 0;
     for (const Term &b : bosses)
@@ -301,7 +323,9 @@ void addPartsAndCollectibles(Catalog &c) {
             m.wantsDescription = Want::likely;
             ++i;
         }
-    const Term coins[] = {{"Copper Coin", "铜币"}, {"Silver Coin", "银币"}, {"Gold Coin", "金币"},
+    const Term coins[] = {{"Copper Coin", "铜币"},
+                          {"Silver Coin", "银币"},
+                          {"Gold Coin", "金币"},
                           {"Platinum Coin", "铂币"}};
     const Rgb coinColours[] = {{190, 110, 60}, {200, 204, 214}, {240, 196, 60}, {220, 230, 240}};
     const int coinValues[] = {1, 100, 10000, 1000000};
@@ -320,8 +344,10 @@ void addPartsAndCollectibles(Catalog &c) {
     crown.wantsValue = Want::must;
     crown.wantsRarity = Want::must;
     crown.wantsDescription = Want::must;
-    const Term keys[] = {{"Skeleton Key", "万能钥匙"}, {"Rusty Key", "生锈的钥匙"},
-                         {"Crystal Key", "水晶钥匙"}, {"Shadow Key", "暗影钥匙"}};
+    const Term keys[] = {{"Skeleton Key", "万能钥匙"},
+                         {"Rusty Key", "生锈的钥匙"},
+                         {"Crystal Key", "水晶钥匙"},
+                         {"Shadow Key", "暗影钥匙"}};
     for (const Term &k : keys) {
         Item &m = addMaterial(c, "key/" + slug(k.en), Family::Collectible, std::string(k.en),
                               std::string(k.zh), 3, IconKind::Key, {200, 170, 90}, {120, 90, 50});
@@ -329,13 +355,14 @@ void addPartsAndCollectibles(Catalog &c) {
     }
     for (int k = 1; k <= 8; ++k) {
         const Metal &m = metals()[k];
-        Item &key = addMaterial(c, "key/" + slug(m.name.en), Family::Collectible,
-                                enJoin(m.name.en, "Key"), cat(m.name.zh, "钥匙"), m.tier,
-                                IconKind::Key, m.base, m.accent);
+        Item &key =
+            addMaterial(c, "key/" + slug(m.name.en), Family::Collectible, enJoin(m.name.en, "Key"),
+                        cat(m.name.zh, "钥匙"), m.tier, IconKind::Key, m.base, m.accent);
         recipe(key, {"station/anvil"}, {{"bar/" + slug(m.name.en), 2}}, 1, Want::maybe);
     }
-    const Term maps[] = {{"North", "北部"}, {"South", "南部"}, {"East", "东部"}, {"West", "西部"},
-                         {"Coast", "海岸"}, {"Mountain", "山地"}, {"Sky", "天空"}, {"Depths", "深渊"}};
+    const Term maps[] = {{"North", "北部"}, {"South", "南部"}, {"East", "东部"},
+                         {"West", "西部"},  {"Coast", "海岸"}, {"Mountain", "山地"},
+                         {"Sky", "天空"},   {"Depths", "深渊"}};
     for (const Term &m : maps) {
         Item &p = addMaterial(c, "map/" + slug(m.en), Family::Collectible,
                               enJoin(m.en, "Map Fragment"), cat(m.zh, "地图残片"), 2,
@@ -389,8 +416,8 @@ void addMasterworkVariants(Catalog &catalog) {
     catalog.beginSection(section::variants);
     for (const std::string &baseKey : bases) {
         Item copy = catalog.at(baseKey);
-        Item &v = catalog.add("masterwork/" + baseKey, copy.family, enJoin("Masterwork", copy.english),
-                              cat("精工", copy.chinese));
+        Item &v = catalog.add("masterwork/" + baseKey, copy.family,
+                              enJoin("Masterwork", copy.english), cat("精工", copy.chinese));
         v.fields = copy.fields;
         v.tier = copy.tier;
         v.rarity = copy.tier < 10 ? copy.tier + 1 : 10;

@@ -38,8 +38,8 @@ void addBlocks(Catalog &c) {
         if (!m.hasOre)
             continue;
         std::string key = "ore/" + slug(m.name.en);
-        Item &o = addPlaceable(c, key, Family::Block, enJoin(m.name.en, "Ore"), cat(m.name.zh, "矿"),
-                               key, IconKind::Ore, m.base, {110, 106, 100});
+        Item &o = addPlaceable(c, key, Family::Block, enJoin(m.name.en, "Ore"),
+                               cat(m.name.zh, "矿"), key, IconKind::Ore, m.base, {110, 106, 100});
         o.tier = m.tier;
         o.rarity = m.tier;
         o.wantsRarity = Want::likely;
@@ -56,9 +56,9 @@ void addBlocks(Catalog &c) {
         if (!s.hasBrick)
             continue;
         std::string key = "brick/" + slug(s.name.en);
-        Item &b = addPlaceable(c, key, Family::Brick, enJoin(s.name.en, "Brick"),
-                               cat(s.name.zh, "砖"), key, IconKind::Brick, s.colour,
-                               {200, 196, 186});
+        Item &b =
+            addPlaceable(c, key, Family::Brick, enJoin(s.name.en, "Brick"), cat(s.name.zh, "砖"),
+                         key, IconKind::Brick, s.colour, {200, 196, 186});
         recipe(b, {"station/furnace"}, {{"block/" + slug(s.name.en), 2}}, 1, Want::likely);
     }
     for (const Metal &m : metals()) {
@@ -73,8 +73,7 @@ void addBlocks(Catalog &c) {
     for (const Gem &g : gems()) {
         std::string key = "gem-block/" + slug(g.name.en);
         Item &b = addPlaceable(c, key, Family::Brick, enJoin(g.name.en, "Block"),
-                               cat(g.name.zh, "块"), key, IconKind::Block, g.rgb,
-                               shade(g.rgb, 60));
+                               cat(g.name.zh, "块"), key, IconKind::Block, g.rgb, shade(g.rgb, 60));
         recipe(b, {"station/stonecutter"}, {{"gem/" + slug(g.name.en), 1}, {"block/slate", 1}}, 1,
                Want::maybe, true);
     }
@@ -85,7 +84,7 @@ void addBlocks(Catalog &c) {
                             {"Green Stained Glass", "绿色彩绘玻璃"},
                             {"Yellow Stained Glass", "黄色彩绘玻璃"}};
     const Rgb glassColours[] = {{200, 230, 240}, {230, 236, 240}, {220, 80, 80},
-                                {80, 110, 220}, {80, 190, 100}, {240, 220, 90}};
+                                {80, 110, 220},  {80, 190, 100},  {240, 220, 90}};
     for (int i = 0; i < 6; ++i) {
         std::string key = "glass/" + slug(glasses[i].en);
         Item &g = addPlaceable(c, key, Family::Brick, std::string(glasses[i].en),
@@ -93,15 +92,19 @@ void addBlocks(Catalog &c) {
                                {250, 250, 250});
         recipe(g, {"station/glass-kiln"},
                i == 0 ? std::vector<Ingredient>{{"block/quartz-sand", 2}}
-                      : std::vector<Ingredient>{{"glass/glass", 1}, {i == 1 ? "block/chalk" : "dye/" + slug(glasses[i].en.substr(0, glasses[i].en.find(' '))), 1}},
+                      : std::vector<Ingredient>{{"glass/glass", 1},
+                                                {i == 1 ? "block/chalk"
+                                                        : "dye/" + slug(glasses[i].en.substr(
+                                                                       0, glasses[i].en.find(' '))),
+                                                 1}},
                1, Want::likely);
     }
     for (int i = 0; i < 16; ++i) {
         const Colour &col = colours()[i];
         std::string key = "tile/" + slug(col.name.en);
-        Item &t = addPlaceable(c, key, Family::Brick, enJoin(col.name.en, "Tile"),
-                               cat(col.name.zh, "瓷砖"), key, IconKind::Brick, col.rgb,
-                               {236, 236, 230});
+        Item &t =
+            addPlaceable(c, key, Family::Brick, enJoin(col.name.en, "Tile"),
+                         cat(col.name.zh, "瓷砖"), key, IconKind::Brick, col.rgb, {236, 236, 230});
         recipe(t, {"station/kiln"}, {{"block/red-clay", 1}, {"paint/" + slug(col.name.en), 1}}, 4,
                Want::maybe);
     }
@@ -139,28 +142,32 @@ void addWalls(Catalog &c) {
         w.price = 2;
         w.icon = {IconKind::Wall, base, shade(base, 60), 0, 0, 0, {}};
         // One block makes four walls, by hand or at a bench alike.
-        w.recipe = RecipePlan{hand ? std::vector<std::string>{} : std::vector<std::string>{"station/workbench"},
-                              {{source, 1}}, 4, true};
+        w.recipe = RecipePlan{hand ? std::vector<std::string>{}
+                                   : std::vector<std::string>{"station/workbench"},
+                              {{source, 1}},
+                              4,
+                              true};
         w.wantsRecipe = Want::must;
     };
     for (const Stone &s : stones())
-        wall("block/" + slug(s.name.en), enJoin(s.name.en, "Wall"), cat(s.name.zh, "墙"), s.colour, true);
+        wall("block/" + slug(s.name.en), enJoin(s.name.en, "Wall"), cat(s.name.zh, "墙"), s.colour,
+             true);
     for (const Stone &s : stones())
         if (s.hasBrick)
-            wall("brick/" + slug(s.name.en), enJoin(s.name.en, "Brick Wall"), cat(s.name.zh, "砖墙"),
-                 s.colour, true);
+            wall("brick/" + slug(s.name.en), enJoin(s.name.en, "Brick Wall"),
+                 cat(s.name.zh, "砖墙"), s.colour, true);
     for (const Metal &m : metals())
         if (m.hasOre)
-            wall("brick/" + slug(m.name.en), enJoin(m.name.en, "Brick Wall"), cat(m.name.zh, "砖墙"),
-                 m.base, false);
+            wall("brick/" + slug(m.name.en), enJoin(m.name.en, "Brick Wall"),
+                 cat(m.name.zh, "砖墙"), m.base, false);
     for (const Wood &w : woods())
         wall("wood/" + slug(w.prefix.en), enJoin(w.prefix.en, "Wall"), cat(w.prefix.zh, "墙"),
              w.colour, false);
-    for (const Term &g : {Term{"Glass", "玻璃"}, Term{"Frosted Glass", "磨砂玻璃"},
-                          Term{"Red Stained Glass", "红色彩绘玻璃"},
-                          Term{"Blue Stained Glass", "蓝色彩绘玻璃"},
-                          Term{"Green Stained Glass", "绿色彩绘玻璃"},
-                          Term{"Yellow Stained Glass", "黄色彩绘玻璃"}})
+    for (const Term &g :
+         {Term{"Glass", "玻璃"}, Term{"Frosted Glass", "磨砂玻璃"},
+          Term{"Red Stained Glass", "红色彩绘玻璃"}, Term{"Blue Stained Glass", "蓝色彩绘玻璃"},
+          Term{"Green Stained Glass", "绿色彩绘玻璃"},
+          Term{"Yellow Stained Glass", "黄色彩绘玻璃"}})
         wall("glass/" + slug(g.en), enJoin(g.en, "Wall"), cat(g.zh, "墙"), {200, 226, 236}, false);
     for (const Gem &g : gems())
         wall("gem-block/" + slug(g.name.en), enJoin(g.name.en, "Wall"), cat(g.name.zh, "墙"), g.rgb,
@@ -213,7 +220,8 @@ void addFurniture(Catalog &c) {
     };
     std::vector<Set> sets;
     for (const Wood &w : woods())
-        sets.push_back({w.prefix, "wood/" + slug(w.prefix.en), w.colour, static_cast<int>(sets.size())});
+        sets.push_back(
+            {w.prefix, "wood/" + slug(w.prefix.en), w.colour, static_cast<int>(sets.size())});
     const Set special[] = {{{"Bone", "骸骨"}, "basic/bone", {226, 220, 196}, 14},
                            {{"Glass", "玻璃"}, "glass/glass", {190, 226, 240}, 15},
                            {{"Crystal", "水晶"}, "basic/crystal", {200, 180, 250}, 16},
@@ -226,14 +234,16 @@ void addFurniture(Catalog &c) {
     for (const Set &s : sets) {
         for (const FurniturePiece &piece : kPieces) {
             std::string key = "furniture/" + slug(s.prefix.en) + "-" + slug(piece.noun.en);
-            Item &f = addPlaceable(c, key, Family::Furniture, enJoin(s.prefix.en, piece.noun.en),
-                                   cat(s.prefix.zh, piece.noun.zh), "furniture/" + slug(piece.noun.en),
-                                   piece.icon, s.colour, shade(s.colour, 55));
+            Item &f =
+                addPlaceable(c, key, Family::Furniture, enJoin(s.prefix.en, piece.noun.en),
+                             cat(s.prefix.zh, piece.noun.zh), "furniture/" + slug(piece.noun.en),
+                             piece.icon, s.colour, shade(s.colour, 55));
             f.price = 60 * piece.material;
             f.wantsDescription = Want::maybe;
             std::vector<Ingredient> parts{{s.material, piece.material}};
             if (piece.noun.en == "Candle" || piece.noun.en == "Candelabra" ||
-                piece.noun.en == "Chandelier" || piece.noun.en == "Lamp" || piece.noun.en == "Lantern")
+                piece.noun.en == "Chandelier" || piece.noun.en == "Lamp" ||
+                piece.noun.en == "Lantern")
                 parts.push_back({"torch/yellow", piece.noun.en == "Chandelier" ? 4 : 1});
             if (piece.noun.en == "Chest")
                 parts.push_back({"basic/chain", 1});
@@ -260,48 +270,149 @@ void addStations(Catalog &c) {
         std::vector<Ingredient> parts;
     };
     const Station stationList[] = {
-        {"workbench", {"Workbench", "工作台"}, IconKind::Station, {150, 106, 62}, {}, {{"wood/oak", 10}}},
-        {"furnace", {"Furnace", "熔炉"}, IconKind::Furnace, {110, 104, 100}, {"station/workbench"},
+        {"workbench",
+         {"Workbench", "工作台"},
+         IconKind::Station,
+         {150, 106, 62},
+         {},
+         {{"wood/oak", 10}}},
+        {"furnace",
+         {"Furnace", "熔炉"},
+         IconKind::Furnace,
+         {110, 104, 100},
+         {"station/workbench"},
          {{"block/slate", 20}, {"wood/oak", 4}, {"torch/yellow", 3}}},
-        {"anvil", {"Anvil", "铁砧"}, IconKind::Anvil, {90, 90, 100}, {"station/workbench"}, {{"bar/bronze", 5}}},
-        {"sawmill", {"Sawmill", "锯木台"}, IconKind::Station, {170, 120, 70}, {"station/workbench"},
+        {"anvil",
+         {"Anvil", "铁砧"},
+         IconKind::Anvil,
+         {90, 90, 100},
+         {"station/workbench"},
+         {{"bar/bronze", 5}}},
+        {"sawmill",
+         {"Sawmill", "锯木台"},
+         IconKind::Station,
+         {170, 120, 70},
+         {"station/workbench"},
          {{"wood/oak", 10}, {"bar/zinc", 2}, {"basic/chain", 1}}},
-        {"loom", {"Loom", "织布机"}, IconKind::Station, {190, 150, 100}, {"station/sawmill"}, {{"wood/pine", 12}}},
-        {"alchemy", {"Alchemy Table", "炼金台"}, IconKind::Table, {120, 90, 140}, {"station/workbench"},
+        {"loom",
+         {"Loom", "织布机"},
+         IconKind::Station,
+         {190, 150, 100},
+         {"station/sawmill"},
+         {{"wood/pine", 12}}},
+        {"alchemy",
+         {"Alchemy Table", "炼金台"},
+         IconKind::Table,
+         {120, 90, 140},
+         {"station/workbench"},
          {{"basic/glass-bottle", 3}, {"wood/walnut", 8}}},
-        {"kiln", {"Kiln", "陶窑"}, IconKind::Furnace, {176, 90, 64}, {"station/workbench"}, {{"block/red-clay", 20}}},
-        {"dye-vat", {"Dye Vat", "染缸"}, IconKind::Bucket, {110, 80, 150}, {"station/workbench"},
+        {"kiln",
+         {"Kiln", "陶窑"},
+         IconKind::Furnace,
+         {176, 90, 64},
+         {"station/workbench"},
+         {{"block/red-clay", 20}}},
+        {"dye-vat",
+         {"Dye Vat", "染缸"},
+         IconKind::Bucket,
+         {110, 80, 150},
+         {"station/workbench"},
          {{"wood/oak", 10}, {"bar/zinc", 2}}},
-        {"cooking-pot", {"Cooking Pot", "烹饪锅"}, IconKind::Bucket, {70, 70, 76}, {"station/anvil"}, {{"bar/bog-iron", 10}}},
-        {"tinker", {"Tinker's Bench", "工匠台"}, IconKind::Station, {140, 120, 90}, {"station/workbench"},
+        {"cooking-pot",
+         {"Cooking Pot", "烹饪锅"},
+         IconKind::Bucket,
+         {70, 70, 76},
+         {"station/anvil"},
+         {{"bar/bog-iron", 10}}},
+        {"tinker",
+         {"Tinker's Bench", "工匠台"},
+         IconKind::Station,
+         {140, 120, 90},
+         {"station/workbench"},
          {{"wood/ashwood", 10}, {"part/gear", 4}}},
-        {"forge", {"Forge", "锻造炉"}, IconKind::Furnace, {160, 70, 50}, {"station/anvil"},
+        {"forge",
+         {"Forge", "锻造炉"},
+         IconKind::Furnace,
+         {160, 70, 50},
+         {"station/anvil"},
          {{"station/furnace", 1}, {"bar/chrome", 10}}},
-        {"moonsilver-anvil", {"Moonsilver Anvil", "月银铁砧"}, IconKind::Anvil, {204, 214, 240}, {"station/anvil"},
+        {"moonsilver-anvil",
+         {"Moonsilver Anvil", "月银铁砧"},
+         IconKind::Anvil,
+         {204, 214, 240},
+         {"station/anvil"},
          {{"bar/moonsilver", 12}}},
-        {"starforge", {"Starforge", "星辰熔炉"}, IconKind::Furnace, {124, 84, 206}, {"station/moonsilver-anvil"},
+        {"starforge",
+         {"Starforge", "星辰熔炉"},
+         IconKind::Furnace,
+         {124, 84, 206},
+         {"station/moonsilver-anvil"},
          {{"bar/starmetal", 15}, {"station/forge", 1}}},
-        {"altar", {"Crystal Altar", "水晶祭坛"}, IconKind::Statue, {200, 180, 250}, {"station/workbench"},
+        {"altar",
+         {"Crystal Altar", "水晶祭坛"},
+         IconKind::Statue,
+         {200, 180, 250},
+         {"station/workbench"},
          {{"basic/crystal", 10}, {"gem/diamond", 1}}},
-        {"glass-kiln", {"Glass Kiln", "玻璃窑"}, IconKind::Furnace, {200, 220, 230}, {"station/workbench"},
+        {"glass-kiln",
+         {"Glass Kiln", "玻璃窑"},
+         IconKind::Furnace,
+         {200, 220, 230},
+         {"station/workbench"},
          {{"block/slate", 15}, {"block/quartz-sand", 10}}},
-        {"stonecutter", {"Stonecutter", "切石台"}, IconKind::Station, {120, 120, 126}, {"station/anvil"},
+        {"stonecutter",
+         {"Stonecutter", "切石台"},
+         IconKind::Station,
+         {120, 120, 126},
+         {"station/anvil"},
          {{"block/basalt", 20}, {"bar/nickel", 4}}},
-        {"brewery", {"Brewing Barrel", "酿造桶"}, IconKind::Chest, {130, 90, 60}, {"station/sawmill"},
+        {"brewery",
+         {"Brewing Barrel", "酿造桶"},
+         IconKind::Chest,
+         {130, 90, 60},
+         {"station/sawmill"},
          {{"wood/cedar", 12}, {"basic/chain", 1}}},
-        {"jeweler", {"Jeweler's Bench", "珠宝工作台"}, IconKind::Station, {170, 150, 120}, {"station/workbench"},
+        {"jeweler",
+         {"Jeweler's Bench", "珠宝工作台"},
+         IconKind::Station,
+         {170, 150, 120},
+         {"station/workbench"},
          {{"wood/cherry", 10}, {"gem/topaz", 2}}},
-        {"bone-altar", {"Bone Altar", "骸骨祭坛"}, IconKind::Statue, {226, 220, 196}, {"station/workbench"},
+        {"bone-altar",
+         {"Bone Altar", "骸骨祭坛"},
+         IconKind::Statue,
+         {226, 220, 196},
+         {"station/workbench"},
          {{"basic/bone", 30}}},
-        {"sewing", {"Sewing Table", "缝纫台"}, IconKind::Table, {180, 140, 110}, {"station/workbench"},
+        {"sewing",
+         {"Sewing Table", "缝纫台"},
+         IconKind::Table,
+         {180, 140, 110},
+         {"station/workbench"},
          {{"wood/birch", 8}, {"basic/string", 3}}},
-        {"lectern", {"Arcane Lectern", "奥术讲台"}, IconKind::Station, {120, 60, 150}, {"station/sawmill"},
+        {"lectern",
+         {"Arcane Lectern", "奥术讲台"},
+         IconKind::Station,
+         {120, 60, 150},
+         {"station/sawmill"},
          {{"wood/yew", 12}, {"basic/book", 3}}},
-        {"void-altar", {"Void Altar", "虚空祭坛"}, IconKind::Statue, {70, 34, 104}, {"station/starforge"},
+        {"void-altar",
+         {"Void Altar", "虚空祭坛"},
+         IconKind::Statue,
+         {70, 34, 104},
+         {"station/starforge"},
          {{"bar/voidcrystal", 12}}},
-        {"dragon-forge", {"Dragon Forge", "龙焰锻炉"}, IconKind::Furnace, {200, 60, 40}, {"station/starforge"},
+        {"dragon-forge",
+         {"Dragon Forge", "龙焰锻炉"},
+         IconKind::Furnace,
+         {200, 60, 40},
+         {"station/starforge"},
          {{"basic/dragon-bone", 20}, {"station/starforge", 1}}},
-        {"potters-wheel", {"Potter's Wheel", "陶轮"}, IconKind::Station, {160, 110, 80}, {"station/workbench"},
+        {"potters-wheel",
+         {"Potter's Wheel", "陶轮"},
+         IconKind::Station,
+         {160, 110, 80},
+         {"station/workbench"},
          {{"wood/elm", 8}, {"block/red-clay", 5}}},
     };
     for (const Station &s : stationList) {
@@ -333,12 +444,13 @@ void addLights(Catalog &c) {
     for (int i = 0; i < 6; ++i) {
         const Element &e = elements()[i];
         std::string key = "torch/" + slug(e.name.en);
-        Item &t = addPlaceable(c, key, Family::Light, enJoin(e.name.en, "Torch"),
-                               cat(e.name.zh, "火把"), "torch", IconKind::Torch, e.rgb,
-                               {130, 90, 50});
+        Item &t =
+            addPlaceable(c, key, Family::Light, enJoin(e.name.en, "Torch"), cat(e.name.zh, "火把"),
+                         "torch", IconKind::Torch, e.rgb, {130, 90, 50});
         t.price = 80;
         t.wantsDescription = Want::maybe;
-        recipe(t, {}, {{"torch/yellow", 3}, {"essence/" + slug(e.name.en), 1}}, 3, Want::likely, true);
+        recipe(t, {}, {{"torch/yellow", 3}, {"essence/" + slug(e.name.en), 1}}, 3, Want::likely,
+               true);
     }
 }
 
@@ -354,35 +466,40 @@ void addDecorations(Catalog &c) {
         b.wantsDescription = Want::maybe;
     }
     std::vector<Term> statueAnimals(petAnimals().begin(), petAnimals().end());
-    statueAnimals.insert(statueAnimals.end(), mountAnimals().begin() + 1, mountAnimals().begin() + 5);
+    statueAnimals.insert(statueAnimals.end(), mountAnimals().begin() + 1,
+                         mountAnimals().begin() + 5);
     for (const Term &a : statueAnimals) {
-        Item &s = addPlaceable(c, "statue/" + slug(a.en), Family::Decoration, enJoin(a.en, "Statue"),
-                               cat(a.zh, "雕像"), "statue", IconKind::Statue, {150, 150, 156},
-                               {110, 110, 116});
+        Item &s = addPlaceable(c, "statue/" + slug(a.en), Family::Decoration,
+                               enJoin(a.en, "Statue"), cat(a.zh, "雕像"), "statue",
+                               IconKind::Statue, {150, 150, 156}, {110, 110, 116});
         recipe(s, {"station/stonecutter"}, {{"block/gneiss", 40}}, 1, Want::maybe);
     }
-    const Term moods[] = {{"Quiet", "静谧的"}, {"Misty", "雾中的"}, {"Golden", "金色的"},
+    const Term moods[] = {{"Quiet", "静谧的"},    {"Misty", "雾中的"},   {"Golden", "金色的"},
                           {"Sleeping", "沉睡的"}, {"Distant", "遥远的"}, {"Stormy", "暴风雨中的"}};
-    const Term scenes[] = {{"Harbor", "港湾"}, {"Meadow", "草地"}, {"Forest", "森林"},
-                           {"Lighthouse", "灯塔"}, {"Windmill", "风车磨坊"}};
+    const Term scenes[] = {{"Harbor", "港湾"},
+                           {"Meadow", "草地"},
+                           {"Forest", "森林"},
+                           {"Lighthouse", "灯塔"},
+                           {"Windmill", "风车磨坊"}};
     int i = 0;
     for (const Term &mood : moods)
         for (const Term &scene : scenes) {
-            Item &p = addPlaceable(c, "painting/" + slug(enJoin(mood.en, scene.en)), Family::Decoration,
-                                   enJoin(mood.en, scene.en), cat(mood.zh, scene.zh), "painting",
-                                   IconKind::Painting, colours()[(i * 7) % 30].rgb, {170, 120, 60});
+            Item &p =
+                addPlaceable(c, "painting/" + slug(enJoin(mood.en, scene.en)), Family::Decoration,
+                             enJoin(mood.en, scene.en), cat(mood.zh, scene.zh), "painting",
+                             IconKind::Painting, colours()[(i * 7) % 30].rgb, {170, 120, 60});
             p.price = 2000 + 500 * (i % 7);
             p.wantsValue = Want::likely;
             p.wantsDescription = Want::likely;
             ++i;
         }
-    const Term bosses[] = {{"Bramble King", "荆棘之王"}, {"Frost Wyrm", "冰霜巨龙"},
+    const Term bosses[] = {{"Bramble King", "荆棘之王"},    {"Frost Wyrm", "冰霜巨龙"},
                            {"Hollow Colossus", "空心巨像"}, {"Mire Queen", "泥沼女王"},
-                           {"Storm Eye", "风暴之眼"},     {"Void Herald", "虚空使者"}};
+                           {"Storm Eye", "风暴之眼"},       {"Void Herald", "虚空使者"}};
     for (const Term &b : bosses) {
-        Item &t = addPlaceable(c, "trophy/" + slug(b.en), Family::Decoration, enJoin(b.en, "Trophy"),
-                               cat(b.zh, "奖杯"), "trophy", IconKind::Trophy, {230, 190, 70},
-                               {120, 80, 50});
+        Item &t = addPlaceable(c, "trophy/" + slug(b.en), Family::Decoration,
+                               enJoin(b.en, "Trophy"), cat(b.zh, "奖杯"), "trophy",
+                               IconKind::Trophy, {230, 190, 70}, {120, 80, 50});
         t.price = 10000;
         t.wantsValue = Want::likely;
         t.rarity = 3;
@@ -390,19 +507,30 @@ void addDecorations(Catalog &c) {
     }
     for (int k = 0; k < 9; ++k) {
         const Term &f = fishKinds()[k];
-        Item &t = addPlaceable(c, "trophy/" + slug(f.en), Family::Decoration, enJoin(f.en, "Trophy"),
-                               cat(f.zh, "奖杯"), "trophy", IconKind::Trophy, {200, 200, 210},
-                               {120, 80, 50});
+        Item &t = addPlaceable(c, "trophy/" + slug(f.en), Family::Decoration,
+                               enJoin(f.en, "Trophy"), cat(f.zh, "奖杯"), "trophy",
+                               IconKind::Trophy, {200, 200, 210}, {120, 80, 50});
         t.price = 5000;
         t.wantsValue = Want::likely;
     }
-    const Term themes[] = {{"Forest", "森林"},   {"Caves", "洞穴"},    {"Dunes", "沙丘"},
-                           {"Snowfield", "雪原"}, {"Ocean", "海洋"},    {"Swamp", "沼泽"},
-                           {"Night", "夜晚"},    {"Dungeon", "地下城"}, {"Storm", "风暴"},
-                           {"Mushroom Grove", "蘑菇林"}, {"Town", "城镇"}, {"Crystal Cave", "水晶洞"},
-                           {"Bramble King", "荆棘之王"}, {"Frost Wyrm", "冰霜巨龙"},
-                           {"Hollow Colossus", "空心巨像"}, {"Mire Queen", "泥沼女王"},
-                           {"Storm Eye", "风暴之眼"}, {"Void Herald", "虚空使者"}};
+    const Term themes[] = {{"Forest", "森林"},
+                           {"Caves", "洞穴"},
+                           {"Dunes", "沙丘"},
+                           {"Snowfield", "雪原"},
+                           {"Ocean", "海洋"},
+                           {"Swamp", "沼泽"},
+                           {"Night", "夜晚"},
+                           {"Dungeon", "地下城"},
+                           {"Storm", "风暴"},
+                           {"Mushroom Grove", "蘑菇林"},
+                           {"Town", "城镇"},
+                           {"Crystal Cave", "水晶洞"},
+                           {"Bramble King", "荆棘之王"},
+                           {"Frost Wyrm", "冰霜巨龙"},
+                           {"Hollow Colossus", "空心巨像"},
+                           {"Mire Queen", "泥沼女王"},
+                           {"Storm Eye", "风暴之眼"},
+                           {"Void Herald", "虚空使者"}};
     for (const Term &t : themes) {
         std::string english = cat("Music Box (", t.en, ")");
         Item &m = addPlaceable(c, "music-box/" + slug(t.en), Family::Decoration, english,
@@ -415,9 +543,9 @@ void addDecorations(Catalog &c) {
         m.wantsDescription = Want::likely;
     }
     for (const Herb &h : herbs()) {
-        Item &s = addPlaceable(c, "seed/" + slug(h.name.en), Family::Seed, enJoin(h.name.en, "Seeds"),
-                               cat(h.name.zh, "种子"), "herb/" + slug(h.name.en), IconKind::Seed,
-                               h.rgb, {90, 160, 60});
+        Item &s = addPlaceable(c, "seed/" + slug(h.name.en), Family::Seed,
+                               enJoin(h.name.en, "Seeds"), cat(h.name.zh, "种子"),
+                               "herb/" + slug(h.name.en), IconKind::Seed, h.rgb, {90, 160, 60});
         s.price = 20;
         s.wantsDescription = Want::maybe;
     }
@@ -451,8 +579,8 @@ void addTraps(Catalog &c) {
     };
     for (const Trap &t : traps) {
         std::string key = "trap/" + slug(t.name.en);
-        Item &p = addPlaceable(c, key, Family::Trap, std::string(t.name.en),
-                               std::string(t.name.zh), key, t.icon, t.base, shade(t.base, 60));
+        Item &p = addPlaceable(c, key, Family::Trap, std::string(t.name.en), std::string(t.name.zh),
+                               key, t.icon, t.base, shade(t.base, 60));
         p.set(Field::damage, t.damage);
         p.price = 500 + 20 * t.damage;
         p.wantsValue = Want::likely;
@@ -475,9 +603,9 @@ void addTraps(Catalog &c) {
     for (const Blast &b : blasts) {
         std::string key = "explosive/" + slug(b.name.en);
         bool mine = b.name.en.find("Mine") != std::string_view::npos;
-        Item &p = addPlaceable(c, key, Family::Trap, std::string(b.name.en),
-                               std::string(b.name.zh), mine ? "mine" : key,
-                               mine ? IconKind::Coin : IconKind::Bomb, {200, 60, 50}, {90, 90, 90});
+        Item &p = addPlaceable(c, key, Family::Trap, std::string(b.name.en), std::string(b.name.zh),
+                               mine ? "mine" : key, mine ? IconKind::Coin : IconKind::Bomb,
+                               {200, 60, 50}, {90, 90, 90});
         p.set(Field::damage, b.damage);
         p.price = 1000;
         p.wantsValue = Want::likely;
@@ -485,24 +613,35 @@ void addTraps(Catalog &c) {
         recipe(p, {"station/tinker"}, {{"basic/gunpowder", 5}, {"basic/rope", 1}}, 1, Want::maybe);
     }
     c.beginSection(section::misc);
-    const Term misc[] = {{"Campfire", "营火"},         {"Bone Campfire", "骸骨营火"},
-                         {"Frost Campfire", "冰霜营火"}, {"Wooden Sign", "木牌"},
-                         {"Stone Tablet", "石碑"},       {"Signpost", "路标"},
-                         {"Tombstone", "墓碑"},          {"Obelisk", "方尖碑"},
-                         {"Clay Pot", "陶罐"},           {"Flower Pot", "花盆"},
-                         {"Urn", "瓮"},                  {"Weapon Rack", "武器架"},
-                         {"Armor Stand", "盔甲架"},      {"Mannequin", "人体模型"},
-                         {"Bird Cage", "鸟笼"},          {"Fish Bowl", "鱼缸"},
-                         {"Mailbox", "信箱"},            {"Scarecrow", "稻草人"},
-                         {"Beehive", "蜂箱"},            {"Well", "水井"},
-                         {"Fountain", "喷泉"},           {"Colossal Sandcastle", "巨型沙堡"},
+    const Term misc[] = {{"Campfire", "营火"},
+                         {"Bone Campfire", "骸骨营火"},
+                         {"Frost Campfire", "冰霜营火"},
+                         {"Wooden Sign", "木牌"},
+                         {"Stone Tablet", "石碑"},
+                         {"Signpost", "路标"},
+                         {"Tombstone", "墓碑"},
+                         {"Obelisk", "方尖碑"},
+                         {"Clay Pot", "陶罐"},
+                         {"Flower Pot", "花盆"},
+                         {"Urn", "瓮"},
+                         {"Weapon Rack", "武器架"},
+                         {"Armor Stand", "盔甲架"},
+                         {"Mannequin", "人体模型"},
+                         {"Bird Cage", "鸟笼"},
+                         {"Fish Bowl", "鱼缸"},
+                         {"Mailbox", "信箱"},
+                         {"Scarecrow", "稻草人"},
+                         {"Beehive", "蜂箱"},
+                         {"Well", "水井"},
+                         {"Fountain", "喷泉"},
+                         {"Colossal Sandcastle", "巨型沙堡"},
                          {"Barrel", "木桶"}};
-    const IconKind miscIcons[] = {IconKind::Torch, IconKind::Torch, IconKind::Torch, IconKind::Banner,
-                                  IconKind::Statue, IconKind::Banner, IconKind::Statue, IconKind::Statue,
-                                  IconKind::Potion, IconKind::Plant, IconKind::Potion, IconKind::Station,
-                                  IconKind::Statue, IconKind::Statue, IconKind::Lamp, IconKind::Bucket,
-                                  IconKind::Chest, IconKind::Statue, IconKind::Chest, IconKind::Bucket,
-                                  IconKind::Statue, IconKind::Block, IconKind::Chest};
+    const IconKind miscIcons[] = {
+        IconKind::Torch,  IconKind::Torch,   IconKind::Torch,  IconKind::Banner, IconKind::Statue,
+        IconKind::Banner, IconKind::Statue,  IconKind::Statue, IconKind::Potion, IconKind::Plant,
+        IconKind::Potion, IconKind::Station, IconKind::Statue, IconKind::Statue, IconKind::Lamp,
+        IconKind::Bucket, IconKind::Chest,   IconKind::Statue, IconKind::Chest,  IconKind::Bucket,
+        IconKind::Statue, IconKind::Block,   IconKind::Chest};
     int i = 0;
     for (const Term &m : misc) {
         std::string key = "misc/" + slug(m.en);
@@ -515,7 +654,8 @@ void addTraps(Catalog &c) {
         ++i;
     }
     // A monument of patience: the sandcastle takes more sand than anything else takes of one thing.
-    c.at("misc/colossal-sandcastle").recipe = RecipePlan{{}, {{"block/quartz-sand", 3996}}, 1, false};
+    c.at("misc/colossal-sandcastle").recipe =
+        RecipePlan{{}, {{"block/quartz-sand", 3996}}, 1, false};
     c.at("misc/colossal-sandcastle").wantsRecipe = Want::must;
     c.at("misc/colossal-sandcastle").wantsDescription = Want::must;
     // The orchestrion plays every tune of the game: a dozen music boxes built into one case.
@@ -528,9 +668,9 @@ void addTraps(Catalog &c) {
     orchestrion.wantsValue = Want::must;
     orchestrion.wantsDescription = Want::must;
     std::vector<Ingredient> boxes;
-    for (const char *theme : {"bramble-king", "frost-wyrm", "hollow-colossus", "mire-queen",
-                              "storm-eye", "void-herald", "dungeon", "mushroom-grove",
-                              "crystal-cave", "forest", "caves", "ocean"})
+    for (const char *theme :
+         {"bramble-king", "frost-wyrm", "hollow-colossus", "mire-queen", "storm-eye", "void-herald",
+          "dungeon", "mushroom-grove", "crystal-cave", "forest", "caves", "ocean"})
         boxes.push_back({std::string("music-box/") + theme, 1});
     recipe(orchestrion, {"station/tinker", "station/sawmill"}, boxes, 1, Want::must);
 }

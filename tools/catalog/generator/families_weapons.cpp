@@ -8,17 +8,21 @@ struct WeaponKind {
     Term noun;
     IconKind icon;
     Family family;
-    Field classFlag; // Field::drops when the item belongs to no damage class
+    Field classFlag;       // Field::drops when the item belongs to no damage class
     int damage0, damage10; // damage at tier 0 and tier 10
     int speed0, speed10;   // use time at tier 0 and tier 10 (smaller is faster)
     int knock0, knock10;   // knockback in hundredths
     int pricePercent;      // of the tier's standard price
 };
 
-int lerp(int a, int b, int tier) { return a + (b - a) * tier / 10; }
+int lerp(int a, int b, int tier) {
+    return a + (b - a) * tier / 10;
+}
 
 // Damage grows faster at high tiers, as players expect from late-game gear.
-int growDamage(int d0, int d10, int tier) { return d0 + (d10 - d0) * tier * (tier + 10) / 200; }
+int growDamage(int d0, int d10, int tier) {
+    return d0 + (d10 - d0) * tier * (tier + 10) / 200;
+}
 
 std::string materialKey(const Metal &metal) {
     if (metal.hasOre)
@@ -56,11 +60,11 @@ Item &addWeapon(Catalog &c, const std::string &key, std::string english, std::st
     return w;
 }
 
-Item &addMetalWeapon(Catalog &c, const std::string &prefix, const WeaponKind &kind,
-                     const Metal &m, int bars, int woodCount) {
+Item &addMetalWeapon(Catalog &c, const std::string &prefix, const WeaponKind &kind, const Metal &m,
+                     int bars, int woodCount) {
     std::string key = prefix + slug(m.name.en);
-    Item &w = addWeapon(c, key, enJoin(m.name.en, kind.noun.en), cat(m.name.zh, kind.noun.zh),
-                        kind, m.tier, m.base, m.accent);
+    Item &w = addWeapon(c, key, enJoin(m.name.en, kind.noun.en), cat(m.name.zh, kind.noun.zh), kind,
+                        m.tier, m.base, m.accent);
     RecipePlan r;
     if (m.tier > 0)
         r.stations.push_back(stationForTier(m.tier));
@@ -75,16 +79,43 @@ Item &addMetalWeapon(Catalog &c, const std::string &prefix, const WeaponKind &ki
 }
 
 // Tool kinds: damage, use time, knockback, price.
-const WeaponKind kPickaxe{{"Pickaxe", "镐"}, IconKind::Pickaxe, Family::Tool, Field::isMelee,
-                          4, 70, 20, 12, 200, 550, 90};
-const WeaponKind kAxe{{"Axe", "斧"}, IconKind::Axe, Family::Tool, Field::isMelee,
-                      5, 80, 27, 18, 450, 650, 80};
-const WeaponKind kHammer{{"Hammer", "锤"}, IconKind::Hammer, Family::Tool, Field::isMelee,
-                         7, 95, 33, 24, 550, 800, 80};
-const WeaponKind kPoleaxe{{"Poleaxe", "长柄斧"}, IconKind::Axe, Family::Tool, Field::isMelee,
-                          9, 110, 30, 22, 600, 850, 120};
-const WeaponKind kMattock{{"Mattock", "鹤嘴锄"}, IconKind::Pickaxe, Family::Tool,
-                          Field::isMelee, 8, 90, 22, 10, 400, 600, 140};
+const WeaponKind kPickaxe{{"Pickaxe", "镐"},
+                          IconKind::Pickaxe,
+                          Family::Tool,
+                          Field::isMelee,
+                          4,
+                          70,
+                          20,
+                          12,
+                          200,
+                          550,
+                          90};
+const WeaponKind kAxe{
+    {"Axe", "斧"}, IconKind::Axe, Family::Tool, Field::isMelee, 5, 80, 27, 18, 450, 650, 80};
+const WeaponKind kHammer{
+    {"Hammer", "锤"}, IconKind::Hammer, Family::Tool, Field::isMelee, 7, 95, 33, 24, 550, 800, 80};
+const WeaponKind kPoleaxe{{"Poleaxe", "长柄斧"},
+                          IconKind::Axe,
+                          Family::Tool,
+                          Field::isMelee,
+                          9,
+                          110,
+                          30,
+                          22,
+                          600,
+                          850,
+                          120};
+const WeaponKind kMattock{{"Mattock", "鹤嘴锄"},
+                          IconKind::Pickaxe,
+                          Family::Tool,
+                          Field::isMelee,
+                          8,
+                          90,
+                          22,
+                          10,
+                          400,
+                          600,
+                          140};
 
 void addTools(Catalog &c) {
     c.beginSection(section::tools);
@@ -105,7 +136,8 @@ void addTools(Catalog &c) {
         Item &p = addWeapon(c, key, enJoin(g.name.en, "Pickaxe"), cat(g.name.zh, "镐"), kPickaxe,
                             tier, g.rgb, {110, 80, 50});
         p.set(Field::pickPower, 45 + 195 * tier / 10);
-        p.recipe = RecipePlan{{"station/anvil"}, {{"gem/" + slug(g.name.en), 10}, {"bar/nickel", 6}}};
+        p.recipe =
+            RecipePlan{{"station/anvil"}, {{"gem/" + slug(g.name.en), 10}, {"bar/nickel", 6}}};
         p.wantsRecipe = Want::likely;
     }
     for (int i : {0, 1, 2, 3, 7, 11}) {
@@ -143,20 +175,83 @@ void addTools(Catalog &c) {
     }
 }
 
-const WeaponKind kBroadsword{{"Broadsword", "阔剑"}, IconKind::Sword, Family::MeleeWeapon,
-                             Field::isMelee, 8, 150, 24, 19, 500, 650, 100};
-const WeaponKind kShortsword{{"Shortsword", "短剑"}, IconKind::Dagger, Family::MeleeWeapon,
-                             Field::isMelee, 6, 120, 14, 9, 300, 450, 80};
-const WeaponKind kSpear{{"Spear", "长矛"}, IconKind::Spear, Family::MeleeWeapon, Field::isMelee,
-                        9, 140, 30, 24, 600, 700, 100};
-const WeaponKind kBoomerang{{"Boomerang", "回旋镖"}, IconKind::Boomerang, Family::MeleeWeapon,
-                            Field::isMelee, 10, 90, 16, 12, 800, 900, 90};
-const WeaponKind kYoyo{{"Yoyo", "悠悠球"}, IconKind::Yoyo, Family::MeleeWeapon, Field::isMelee,
-                       9, 110, 25, 20, 250, 400, 90};
-const WeaponKind kFlail{{"Flail", "链枷"}, IconKind::Hammer, Family::MeleeWeapon,
-                        Field::isMelee, 12, 160, 40, 34, 650, 750, 110};
-const WeaponKind kBlade{{"Blade", "之刃"}, IconKind::Sword, Family::MeleeWeapon, Field::isMelee,
-                        12, 170, 22, 17, 500, 600, 130};
+const WeaponKind kBroadsword{{"Broadsword", "阔剑"},
+                             IconKind::Sword,
+                             Family::MeleeWeapon,
+                             Field::isMelee,
+                             8,
+                             150,
+                             24,
+                             19,
+                             500,
+                             650,
+                             100};
+const WeaponKind kShortsword{{"Shortsword", "短剑"},
+                             IconKind::Dagger,
+                             Family::MeleeWeapon,
+                             Field::isMelee,
+                             6,
+                             120,
+                             14,
+                             9,
+                             300,
+                             450,
+                             80};
+const WeaponKind kSpear{{"Spear", "长矛"},
+                        IconKind::Spear,
+                        Family::MeleeWeapon,
+                        Field::isMelee,
+                        9,
+                        140,
+                        30,
+                        24,
+                        600,
+                        700,
+                        100};
+const WeaponKind kBoomerang{{"Boomerang", "回旋镖"},
+                            IconKind::Boomerang,
+                            Family::MeleeWeapon,
+                            Field::isMelee,
+                            10,
+                            90,
+                            16,
+                            12,
+                            800,
+                            900,
+                            90};
+const WeaponKind kYoyo{{"Yoyo", "悠悠球"},
+                       IconKind::Yoyo,
+                       Family::MeleeWeapon,
+                       Field::isMelee,
+                       9,
+                       110,
+                       25,
+                       20,
+                       250,
+                       400,
+                       90};
+const WeaponKind kFlail{{"Flail", "链枷"},
+                        IconKind::Hammer,
+                        Family::MeleeWeapon,
+                        Field::isMelee,
+                        12,
+                        160,
+                        40,
+                        34,
+                        650,
+                        750,
+                        110};
+const WeaponKind kBlade{{"Blade", "之刃"},
+                        IconKind::Sword,
+                        Family::MeleeWeapon,
+                        Field::isMelee,
+                        12,
+                        170,
+                        22,
+                        17,
+                        500,
+                        600,
+                        130};
 
 void addMelee(Catalog &c) {
     c.beginSection(section::melee);
@@ -179,13 +274,14 @@ void addMelee(Catalog &c) {
         std::string key = "yoyo/" + slug(g.name.en);
         Item &y = addWeapon(c, key, enJoin(g.name.en, "Yoyo"), cat(g.name.zh, "悠悠球"), kYoyo,
                             2 + i, g.rgb, {230, 230, 230});
-        y.recipe = RecipePlan{{"station/tinker"}, {{"gem/" + slug(g.name.en), 6}, {"basic/string", 1}}};
+        y.recipe =
+            RecipePlan{{"station/tinker"}, {{"gem/" + slug(g.name.en), 6}, {"basic/string", 1}}};
         y.wantsRecipe = Want::likely;
     }
     for (int i = 0; i < 4; ++i) {
         const Metal &m = metals()[3 + 3 * i];
-        addMetalWeapon(c, "flail/", kFlail, m, 12, 0).recipe->ingredients.push_back(
-            {"basic/chain", 3});
+        addMetalWeapon(c, "flail/", kFlail, m, 12, 0)
+            .recipe->ingredients.push_back({"basic/chain", 3});
     }
     for (int i = 0; i < 8; ++i) {
         const Element &e = elements()[i];
@@ -208,30 +304,138 @@ void addMelee(Catalog &c) {
     foam.wantsRecipe = Want::likely;
 }
 
-const WeaponKind kBow{{"Bow", "弓"}, IconKind::Bow, Family::RangedWeapon, Field::isRanged,
-                      6, 110, 28, 20, 50, 300, 90};
-const WeaponKind kCrossbow{{"Crossbow", "弩"}, IconKind::Bow, Family::RangedWeapon,
-                           Field::isRanged, 9, 130, 34, 26, 200, 400, 110};
-const WeaponKind kRepeater{{"Repeater", "连弩"}, IconKind::Bow, Family::RangedWeapon,
-                           Field::isRanged, 7, 120, 20, 12, 100, 250, 130};
-const WeaponKind kPistol{{"Pistol", "手枪"}, IconKind::Gun, Family::RangedWeapon,
-                         Field::isRanged, 8, 100, 16, 9, 100, 250, 100};
-const WeaponKind kMusket{{"Musket", "火枪"}, IconKind::Gun, Family::RangedWeapon,
-                         Field::isRanged, 14, 180, 40, 33, 350, 500, 110};
-const WeaponKind kRifle{{"Rifle", "步枪"}, IconKind::Gun, Family::RangedWeapon, Field::isRanged,
-                        12, 200, 36, 28, 400, 600, 130};
-const WeaponKind kBlunderbuss{{"Blunderbuss", "喇叭枪"}, IconKind::Gun, Family::RangedWeapon,
-                              Field::isRanged, 6, 70, 50, 44, 500, 650, 120};
-const WeaponKind kLauncher{{"Launcher", "发射器"}, IconKind::Gun, Family::RangedWeapon,
-                           Field::isRanged, 30, 350, 45, 30, 700, 900, 150};
-const WeaponKind kBlowpipe{{"Blowpipe", "吹管"}, IconKind::Staff, Family::RangedWeapon,
-                           Field::isRanged, 6, 60, 38, 30, 250, 350, 60};
-const WeaponKind kSlingshot{{"Slingshot", "弹弓"}, IconKind::Bow, Family::RangedWeapon,
-                            Field::isRanged, 5, 50, 22, 18, 150, 250, 50};
-const WeaponKind kLongbow{{"Longbow", "长弓"}, IconKind::Bow, Family::RangedWeapon,
-                          Field::isRanged, 10, 160, 26, 18, 150, 350, 130};
-const WeaponKind kBlaster{{"Blaster", "爆能枪"}, IconKind::Gun, Family::RangedWeapon,
-                          Field::isRanged, 10, 150, 14, 7, 50, 200, 140};
+const WeaponKind kBow{{"Bow", "弓"},
+                      IconKind::Bow,
+                      Family::RangedWeapon,
+                      Field::isRanged,
+                      6,
+                      110,
+                      28,
+                      20,
+                      50,
+                      300,
+                      90};
+const WeaponKind kCrossbow{{"Crossbow", "弩"},
+                           IconKind::Bow,
+                           Family::RangedWeapon,
+                           Field::isRanged,
+                           9,
+                           130,
+                           34,
+                           26,
+                           200,
+                           400,
+                           110};
+const WeaponKind kRepeater{{"Repeater", "连弩"},
+                           IconKind::Bow,
+                           Family::RangedWeapon,
+                           Field::isRanged,
+                           7,
+                           120,
+                           20,
+                           12,
+                           100,
+                           250,
+                           130};
+const WeaponKind kPistol{{"Pistol", "手枪"},
+                         IconKind::Gun,
+                         Family::RangedWeapon,
+                         Field::isRanged,
+                         8,
+                         100,
+                         16,
+                         9,
+                         100,
+                         250,
+                         100};
+const WeaponKind kMusket{{"Musket", "火枪"},
+                         IconKind::Gun,
+                         Family::RangedWeapon,
+                         Field::isRanged,
+                         14,
+                         180,
+                         40,
+                         33,
+                         350,
+                         500,
+                         110};
+const WeaponKind kRifle{{"Rifle", "步枪"},
+                        IconKind::Gun,
+                        Family::RangedWeapon,
+                        Field::isRanged,
+                        12,
+                        200,
+                        36,
+                        28,
+                        400,
+                        600,
+                        130};
+const WeaponKind kBlunderbuss{{"Blunderbuss", "喇叭枪"},
+                              IconKind::Gun,
+                              Family::RangedWeapon,
+                              Field::isRanged,
+                              6,
+                              70,
+                              50,
+                              44,
+                              500,
+                              650,
+                              120};
+const WeaponKind kLauncher{{"Launcher", "发射器"},
+                           IconKind::Gun,
+                           Family::RangedWeapon,
+                           Field::isRanged,
+                           30,
+                           350,
+                           45,
+                           30,
+                           700,
+                           900,
+                           150};
+const WeaponKind kBlowpipe{{"Blowpipe", "吹管"},
+                           IconKind::Staff,
+                           Family::RangedWeapon,
+                           Field::isRanged,
+                           6,
+                           60,
+                           38,
+                           30,
+                           250,
+                           350,
+                           60};
+const WeaponKind kSlingshot{{"Slingshot", "弹弓"},
+                            IconKind::Bow,
+                            Family::RangedWeapon,
+                            Field::isRanged,
+                            5,
+                            50,
+                            22,
+                            18,
+                            150,
+                            250,
+                            50};
+const WeaponKind kLongbow{{"Longbow", "长弓"},
+                          IconKind::Bow,
+                          Family::RangedWeapon,
+                          Field::isRanged,
+                          10,
+                          160,
+                          26,
+                          18,
+                          150,
+                          350,
+                          130};
+const WeaponKind kBlaster{{"Blaster", "爆能枪"},
+                          IconKind::Gun,
+                          Family::RangedWeapon,
+                          Field::isRanged,
+                          10,
+                          150,
+                          14,
+                          7,
+                          50,
+                          200,
+                          140};
 
 void addRanged(Catalog &c) {
     c.beginSection(section::ranged);
@@ -269,13 +473,15 @@ void addRanged(Catalog &c) {
         Item &s = addWeapon(c, key, enJoin(w.prefix.en, "Slingshot"), cat(w.prefix.zh, "弹弓"),
                             kSlingshot, i - 5, w.colour, {120, 90, 60});
         s.recipe = RecipePlan{{"station/workbench"},
-                              {{"wood/" + slug(w.prefix.en), 6}, {"basic/leather", 2}}, 1, true};
+                              {{"wood/" + slug(w.prefix.en), 6}, {"basic/leather", 2}},
+                              1,
+                              true};
         s.wantsRecipe = Want::likely;
     }
     for (const Element &e : elements()) {
         std::string key = "longbow/" + slug(e.name.en);
-        Item &b = addWeapon(c, key, enJoin(e.name.en, "Longbow"), cat(e.name.zh, "长弓"),
-                            kLongbow, e.tier + 1, e.rgb, {110, 80, 50});
+        Item &b = addWeapon(c, key, enJoin(e.name.en, "Longbow"), cat(e.name.zh, "长弓"), kLongbow,
+                            e.tier + 1, e.rgb, {110, 80, 50});
         b.recipe = RecipePlan{{stationForTier(e.tier + 1)},
                               {{"essence/" + slug(e.name.en), 10}, {"bow/zinc", 1}}};
         b.wantsRecipe = Want::likely;
@@ -287,15 +493,16 @@ void addRanged(Catalog &c) {
         Item &b = addWeapon(c, key, enJoin(e.name.en, "Blaster"), cat(e.name.zh, "爆能枪"),
                             kBlaster, e.tier + 2, e.rgb, {80, 80, 90});
         b.recipe = RecipePlan{{"station/tinker"},
-                              {{"essence/" + slug(e.name.en), 15}, {"part/circuit-board", 2},
+                              {{"essence/" + slug(e.name.en), 15},
+                               {"part/circuit-board", 2},
                                {"bar/thunder-iron", 8}}};
         b.wantsRecipe = Want::likely;
         b.wantsDescription = Want::likely;
     }
     // Lightning fires as fast as anything in the game.
     c.at("blaster/lightning").set(Field::useSpeed, 4);
-    Item &needle = addWeapon(c, "gun/flare-gun", "Flare Gun", "信号枪", kPistol, 1,
-                             {220, 60, 40}, {90, 90, 90});
+    Item &needle = addWeapon(c, "gun/flare-gun", "Flare Gun", "信号枪", kPistol, 1, {220, 60, 40},
+                             {90, 90, 90});
     needle.wantsDescription = Want::must;
     needle.recipe = RecipePlan{{"station/anvil"}, {{"bar/zinc", 6}, {"basic/gunpowder", 2}}};
     needle.wantsRecipe = Want::likely;
@@ -317,20 +524,67 @@ void addRanged(Catalog &c) {
     }
 }
 
-const WeaponKind kStaff{{"Staff", "法杖"}, IconKind::Staff, Family::MagicWeapon, Field::isMagic,
-                        10, 140, 30, 22, 300, 500, 110};
-const WeaponKind kWand{{"Wand", "魔杖"}, IconKind::Wand, Family::MagicWeapon, Field::isMagic,
-                       8, 110, 20, 14, 150, 300, 100};
-const WeaponKind kTome{{"Tome", "魔典"}, IconKind::Tome, Family::MagicWeapon, Field::isMagic,
-                       12, 160, 26, 18, 200, 400, 120};
-const WeaponKind kScepter{{"Scepter", "权杖"}, IconKind::Wand, Family::MagicWeapon,
-                          Field::isMagic, 11, 150, 24, 16, 350, 550, 130};
-const WeaponKind kSummonStaff{{"Summoning Staff", "召唤杖"}, IconKind::SummonStaff,
-                              Family::SummonWeapon, Field::isSummon, 8, 100, 36, 30, 200, 350, 120};
+const WeaponKind kStaff{{"Staff", "法杖"},
+                        IconKind::Staff,
+                        Family::MagicWeapon,
+                        Field::isMagic,
+                        10,
+                        140,
+                        30,
+                        22,
+                        300,
+                        500,
+                        110};
+const WeaponKind kWand{{"Wand", "魔杖"},
+                       IconKind::Wand,
+                       Family::MagicWeapon,
+                       Field::isMagic,
+                       8,
+                       110,
+                       20,
+                       14,
+                       150,
+                       300,
+                       100};
+const WeaponKind kTome{{"Tome", "魔典"},
+                       IconKind::Tome,
+                       Family::MagicWeapon,
+                       Field::isMagic,
+                       12,
+                       160,
+                       26,
+                       18,
+                       200,
+                       400,
+                       120};
+const WeaponKind kScepter{{"Scepter", "权杖"},
+                          IconKind::Wand,
+                          Family::MagicWeapon,
+                          Field::isMagic,
+                          11,
+                          150,
+                          24,
+                          16,
+                          350,
+                          550,
+                          130};
+const WeaponKind kSummonStaff{{"Summoning Staff", "召唤杖"},
+                              IconKind::SummonStaff,
+                              Family::SummonWeapon,
+                              Field::isSummon,
+                              8,
+                              100,
+                              36,
+                              30,
+                              200,
+                              350,
+                              120};
 
 void addMagic(Catalog &c) {
     c.beginSection(section::magic);
-    auto mana = [](Item &w, int tier, int extra) { w.set(Field::manaCost, 2 + 3 * tier + extra); };
+    auto mana = [](Item &w, int tier, int extra) {
+        w.set(Field::manaCost, 2 + 3 * tier + extra);
+    };
     for (const Element &e : elements()) {
         const WeaponKind *kinds[] = {&kStaff, &kWand, &kTome};
         for (const WeaponKind *kind : kinds) {
@@ -340,10 +594,9 @@ void addMagic(Catalog &c) {
                                 kind == &kTome ? Rgb{90, 60, 40} : Rgb{120, 84, 52});
             mana(w, e.tier, kind == &kTome ? 4 : 0);
             std::string essence = "essence/" + slug(e.name.en);
-            w.recipe = kind == &kTome ? RecipePlan{{"station/lectern"},
-                                                   {{"basic/book", 1}, {essence, 8}}}
-                                      : RecipePlan{{"station/lectern"},
-                                                   {{"wood/yew", 6}, {essence, 10}}};
+            w.recipe = kind == &kTome
+                           ? RecipePlan{{"station/lectern"}, {{"basic/book", 1}, {essence, 8}}}
+                           : RecipePlan{{"station/lectern"}, {{"wood/yew", 6}, {essence, 10}}};
             w.wantsRecipe = Want::likely;
             w.wantsDescription = Want::maybe;
         }
@@ -355,8 +608,7 @@ void addMagic(Catalog &c) {
         Item &w = addWeapon(c, key, enJoin(g.name.en, "Staff"), cat(g.name.zh, "法杖"), kStaff,
                             tier, g.rgb, {140, 100, 60});
         mana(w, tier, 1);
-        w.recipe = RecipePlan{{"station/anvil"},
-                              {{"gem/" + slug(g.name.en), 8}, {"bar/zinc", 10}}};
+        w.recipe = RecipePlan{{"station/anvil"}, {{"gem/" + slug(g.name.en), 8}, {"bar/zinc", 10}}};
         w.wantsRecipe = Want::must;
     }
     for (std::size_t i = 3; i < metals().size(); ++i) {
@@ -383,8 +635,8 @@ void addSummons(Catalog &c) {
             chinese = "MK2型蒸汽发条巨龙召唤法杖";
             key = "summon/mk2-clockwork-dragon";
         }
-        Item &w = addWeapon(c, key, english, chinese, kSummonStaff, tier,
-                            creature.habitat->tint, {110, 80, 60});
+        Item &w = addWeapon(c, key, english, chinese, kSummonStaff, tier, creature.habitat->tint,
+                            {110, 80, 60});
         w.set(Field::manaCost, 5 + 2 * tier);
         w[Field::buffId] = "#" + key; // the minion's own buff
         w.wantsDescription = Want::must;
@@ -406,7 +658,8 @@ struct AmmoKind {
 
 Item &addAmmo(Catalog &c, const AmmoKind &kind, Term prefix, int tier, Rgb base, Rgb accent) {
     std::string key = std::string(kind.keyPrefix) + slug(prefix.en);
-    Item &a = c.add(key, Family::Ammo, enJoin(prefix.en, kind.noun.en), cat(prefix.zh, kind.noun.zh));
+    Item &a =
+        c.add(key, Family::Ammo, enJoin(prefix.en, kind.noun.en), cat(prefix.zh, kind.noun.zh));
     a.tier = tier;
     a.rarity = tier;
     a.price = tierPrice(tier) / 200 + 1;
@@ -425,9 +678,11 @@ void addAmmunition(Catalog &c) {
     const AmmoKind bullet{"bullet/", {"Bullet", "子弹"}, IconKind::Bullet, 5, 22, 70, Family::Ammo};
     const AmmoKind shot{"shot/", {"Shot", "霰弹"}, IconKind::Bullet, 3, 14, 60, Family::Ammo};
     const AmmoKind dart{"dart/", {"Dart", "飞镖"}, IconKind::Arrow, 5, 18, 80, Family::Ammo};
-    const AmmoKind rocket{"rocket/", {"Rocket", "火箭弹"}, IconKind::Bullet, 30, 60, 20, Family::Ammo};
+    const AmmoKind rocket{"rocket/", {"Rocket", "火箭弹"}, IconKind::Bullet, 30, 60,
+                          20,        Family::Ammo};
     const AmmoKind pellet{"pellet/", {"Pellet", "弹丸"}, IconKind::Bullet, 2, 8, 333, Family::Ammo};
-    const AmmoKind ball{"cannonball/", {"Cannonball", "炮弹"}, IconKind::Bomb, 40, 70, 10, Family::Ammo};
+    const AmmoKind ball{"cannonball/", {"Cannonball", "炮弹"}, IconKind::Bomb, 40, 70, 10,
+                        Family::Ammo};
     const AmmoKind pod{"pod/", {"Pod", "豆荚"}, IconKind::Seed, 3, 10, 100, Family::Ammo};
     const AmmoKind flare{"flare/", {"Flare", "信号弹"}, IconKind::Bullet, 1, 2, 25, Family::Ammo};
 
@@ -452,8 +707,8 @@ void addAmmunition(Catalog &c) {
         for (int i = 0; i < count; ++i) {
             const Element &e = elements()[i];
             Item &a = addAmmo(c, kind, e.name, e.tier, e.rgb, {200, 200, 200});
-            a.recipe = RecipePlan{{}, {{std::string(base), 50}, {"essence/" + slug(e.name.en), 1}},
-                                  50};
+            a.recipe =
+                RecipePlan{{}, {{std::string(base), 50}, {"essence/" + slug(e.name.en), 1}}, 50};
             a.recipe->stationOptional = true;
             a.wantsRecipe = Want::likely;
             a.wantsDescription = Want::maybe;
@@ -470,7 +725,8 @@ void addAmmunition(Catalog &c) {
     Item &rocketItem = addAmmo(c, rocket, {"", ""}, 6, {200, 60, 50}, {90, 90, 100});
     rocketItem.english = "Rocket";
     rocketItem.chinese = "火箭弹";
-    rocketItem.recipe = RecipePlan{{"station/tinker"}, {{"bar/ember-iron", 1}, {"basic/gunpowder", 3}}, 20};
+    rocketItem.recipe =
+        RecipePlan{{"station/tinker"}, {{"bar/ember-iron", 1}, {"basic/gunpowder", 3}}, 20};
     rocketItem.wantsRecipe = Want::must;
     elementAmmo(rocket, 9, "rocket/"); // the plain rocket has the bare key
     for (int i = 0; i < 8; ++i) {
@@ -493,7 +749,9 @@ void addAmmunition(Catalog &c) {
         const Colour &col = colours()[i];
         Item &a = addAmmo(c, flare, col.name, 1, col.rgb, {220, 220, 220});
         a.recipe = RecipePlan{{"station/workbench"},
-                              {{"basic/gunpowder", 1}, {"dye/" + slug(col.name.en), 1}}, 25, true};
+                              {{"basic/gunpowder", 1}, {"dye/" + slug(col.name.en), 1}},
+                              25,
+                              true};
         a.wantsRecipe = Want::likely;
         a.wantsDescription = Want::maybe;
     }
@@ -548,23 +806,29 @@ void addThrown(Catalog &c) {
         const Element &e = elements()[i];
         Item &t = addThrownItem(c, "shuriken/" + slug(e.name.en), enJoin(e.name.en, "Shuriken"),
                                 cat(e.name.zh, "手里剑"), star, e.tier, e.rgb, {160, 160, 170});
-        t.recipe = RecipePlan{{"station/anvil"}, {{"essence/" + slug(e.name.en), 1}, {"bar/nickel", 1}}, 20};
+        t.recipe = RecipePlan{
+            {"station/anvil"}, {{"essence/" + slug(e.name.en), 1}, {"bar/nickel", 1}}, 20};
         t.wantsRecipe = Want::likely;
     }
     const ThrownKind bomb{"bomb/", {"Bomb", "炸弹"}, IconKind::Bomb, 40, 120, 30, 800};
-    const Term bombs[] = {{"Bomb", "炸弹"},           {"Sticky Bomb", "粘性炸弹"},
-                          {"Fire Bomb", "燃烧弹"},     {"Frost Bomb", "冰霜炸弹"},
-                          {"Cluster Bomb", "集束炸弹"}, {"Smoke Bomb", "烟雾弹"},
-                          {"Grenade", "手榴弹"},       {"Sticky Grenade", "粘性手榴弹"},
-                          {"Fire Grenade", "燃烧手榴弹"}, {"Frost Grenade", "冰霜手榴弹"},
-                          {"Venom Flask", "毒液瓶"},   {"Acid Flask", "酸液瓶"}};
+    const Term bombs[] = {{"Bomb", "炸弹"},
+                          {"Sticky Bomb", "粘性炸弹"},
+                          {"Fire Bomb", "燃烧弹"},
+                          {"Frost Bomb", "冰霜炸弹"},
+                          {"Cluster Bomb", "集束炸弹"},
+                          {"Smoke Bomb", "烟雾弹"},
+                          {"Grenade", "手榴弹"},
+                          {"Sticky Grenade", "粘性手榴弹"},
+                          {"Fire Grenade", "燃烧手榴弹"},
+                          {"Frost Grenade", "冰霜手榴弹"},
+                          {"Venom Flask", "毒液瓶"},
+                          {"Acid Flask", "酸液瓶"}};
     int index = 0;
     for (const Term &name : bombs) {
         int tier = 1 + index / 3;
         Item &t = addThrownItem(c, "bomb/" + slug(name.en), std::string(name.en),
                                 std::string(name.zh), bomb, tier,
-                                index >= 10 ? Rgb{120, 200, 60} : Rgb{60, 60, 70},
-                                {220, 160, 60});
+                                index >= 10 ? Rgb{120, 200, 60} : Rgb{60, 60, 70}, {220, 160, 60});
         if (index >= 10)
             t.icon.kind = IconKind::Potion;
         t.wantsDescription = Want::likely;

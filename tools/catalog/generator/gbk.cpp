@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-std::size_t gbkLength(std::string_view utf8) { return toGbk(utf8).size(); }
+std::size_t gbkLength(std::string_view utf8) {
+    return toGbk(utf8).size();
+}
 
 std::string toGbk(std::string_view utf8) {
     if (isPlainAscii(utf8))

@@ -37,7 +37,8 @@ GeneratedCatalog generateCatalog() {
     checkRecipeReferences(catalog);
     catalog.number();
     if (static_cast<int>(catalog.items().size()) != kRecordCount)
-        throw std::logic_error("the catalog has " + std::to_string(catalog.items().size()) + " records");
+        throw std::logic_error("the catalog has " + std::to_string(catalog.items().size()) +
+                               " records");
     for (Item &item : catalog.items()) {
         item[Field::englishName] = item.english;
         item[Field::name] = item.chinese;
@@ -136,7 +137,9 @@ const std::map<std::string, std::int64_t> &expectedFigures() {
             {"negative ids without names", 0},
             {"negative ids without recipe", 0},
         };
-        auto p = [](int n) { return (n < 10 ? "p0" : "p") + std::to_string(n); };
+        auto p = [](int n) {
+            return (n < 10 ? "p0" : "p") + std::to_string(n);
+        };
         for (int n = 1; n <= 42; ++n)
             e["filled " + p(n)] = kFilled[n];
         // Integer positions: range ends, malformed payloads, repeats where values are unique.
@@ -145,12 +148,12 @@ const std::map<std::string, std::int64_t> &expectedFigures() {
             std::int64_t lo, hi;
             int irregular;
         };
-        const Range ranges[] = {{1, 7, 35, 0},   {5, 0, 10, 0},   {6, 35, 230, 0},  {7, 2, 20, 0},
-                                {8, 2, 40, 0},   {9, 0, 5000000, 1}, {15, 25, 100, 0}, {18, 0, 350, 0},
-                                {19, 0, 134, 1}, {20, 0, 34, 0},  {21, 1, 333, 0},  {22, 0, 193, 1},
-                                {23, 0, 194, 0}, {24, 1, 190, 1}, {28, 2, 17, 0},   {29, 2, 18, 0},
-                                {30, 1, 1, 0},   {33, 1, 224, 0}, {34, 0, 414, 0},  {36, 2, 15, 0},
-                                {39, 2, 15, 0},  {40, 4, 90, 1},  {42, 20, 100, 0}};
+        const Range ranges[] = {
+            {1, 7, 35, 0},      {5, 0, 10, 0},    {6, 35, 230, 0}, {7, 2, 20, 0},   {8, 2, 40, 0},
+            {9, 0, 5000000, 1}, {15, 25, 100, 0}, {18, 0, 350, 0}, {19, 0, 134, 1}, {20, 0, 34, 0},
+            {21, 1, 333, 0},    {22, 0, 193, 1},  {23, 0, 194, 0}, {24, 1, 190, 1}, {28, 2, 17, 0},
+            {29, 2, 18, 0},     {30, 1, 1, 0},    {33, 1, 224, 0}, {34, 0, 414, 0}, {36, 2, 15, 0},
+            {39, 2, 15, 0},     {40, 4, 90, 1},   {42, 20, 100, 0}};
         for (const Range &r : ranges) {
             e["min " + p(r.position)] = r.lo;
             e["max " + p(r.position)] = r.hi;

@@ -19,57 +19,89 @@ struct KindSize {
 // Sizes by kind, so that icons look right beside each other: long weapons are large, seeds
 // and bullets tiny, banners and lamps tall.
 const KindSize kSizes[] = {
-    {IconKind::Sword, 30, 30, 2},    {IconKind::Dagger, 22, 22, 1},   {IconKind::Spear, 40, 40, 3},
-    {IconKind::Pickaxe, 28, 28, 2},  {IconKind::Axe, 28, 28, 2},      {IconKind::Hammer, 30, 30, 2},
-    {IconKind::Bow, 18, 34, 2},      {IconKind::Gun, 36, 20, 3},      {IconKind::Staff, 36, 36, 2},
-    {IconKind::Wand, 24, 24, 1},     {IconKind::Tome, 24, 28, 1},     {IconKind::SummonStaff, 34, 34, 2},
-    {IconKind::Arrow, 14, 30, 1},    {IconKind::Bullet, 10, 10, 1},   {IconKind::Thrown, 20, 20, 1},
-    {IconKind::Potion, 18, 24, 1},   {IconKind::Food, 22, 20, 1},     {IconKind::Block, 16, 16, 0},
-    {IconKind::Wall, 16, 16, 0},     {IconKind::Brick, 16, 16, 0},    {IconKind::Helmet, 22, 22, 1},
-    {IconKind::Chestplate, 30, 24, 1}, {IconKind::Greaves, 22, 18, 1}, {IconKind::Ring, 18, 18, 1},
-    {IconKind::Amulet, 20, 26, 1},   {IconKind::Boots, 22, 22, 1},    {IconKind::Wings, 40, 30, 2},
-    {IconKind::Shield, 26, 30, 1},   {IconKind::Bar, 24, 16, 1},      {IconKind::Ore, 16, 16, 0},
-    {IconKind::Gem, 16, 18, 1},      {IconKind::Seed, 10, 8, 0},      {IconKind::Plant, 18, 24, 0},
-    {IconKind::Torch, 12, 28, 0},    {IconKind::Chair, 16, 22, 0},    {IconKind::Table, 30, 20, 0},
-    {IconKind::Door, 18, 40, 0},     {IconKind::Chest, 30, 22, 0},    {IconKind::Lamp, 14, 44, 0},
-    {IconKind::Banner, 16, 44, 0},   {IconKind::Station, 34, 26, 1},  {IconKind::Anvil, 30, 20, 1},
-    {IconKind::Furnace, 32, 30, 1},  {IconKind::Fish, 28, 18, 1},     {IconKind::Critter, 18, 16, 1},
-    {IconKind::Key, 12, 24, 0},      {IconKind::Coin, 16, 16, 1},     {IconKind::Bomb, 20, 22, 1},
-    {IconKind::Hook, 22, 22, 1},     {IconKind::Dye, 16, 20, 0},      {IconKind::MusicBox, 24, 22, 0},
-    {IconKind::Trophy, 24, 30, 0},   {IconKind::Statue, 24, 36, 0},   {IconKind::Painting, 40, 30, 0},
-    {IconKind::Bag, 20, 22, 1},      {IconKind::Material, 16, 16, 1}, {IconKind::Boomerang, 22, 22, 1},
-    {IconKind::Yoyo, 18, 28, 1},     {IconKind::FishingRod, 30, 30, 1}, {IconKind::Bucket, 20, 20, 0},
-    {IconKind::Bed, 40, 22, 0},      {IconKind::Candle, 10, 20, 0},   {IconKind::Platform, 16, 8, 0},
-    {IconKind::Flail, 30, 30, 2},    {IconKind::Feather, 14, 26, 0},  {IconKind::Bone, 20, 20, 0},
-    {IconKind::Mushroom, 18, 18, 0}, {IconKind::Heart, 18, 16, 1},    {IconKind::Lantern, 14, 24, 0},
-    {IconKind::Bookcase, 30, 34, 0}, {IconKind::Clock, 18, 48, 0},    {IconKind::Chandelier, 36, 28, 0},
-    {IconKind::Pot, 18, 20, 0},      {IconKind::Rope, 20, 20, 0},     {IconKind::Chain, 22, 22, 1},
-    {IconKind::Glove, 20, 22, 1},    {IconKind::Cloak, 26, 32, 1},    {IconKind::Hat, 24, 18, 1},
-    {IconKind::Mask, 22, 22, 1},     {IconKind::Lens, 18, 18, 1},     {IconKind::Egg, 14, 18, 0},
-    {IconKind::Bell, 18, 20, 0},     {IconKind::Mirror, 18, 26, 1},   {IconKind::Crystal, 18, 22, 1},
-    {IconKind::Tombstone, 22, 26, 0}, {IconKind::Soul, 18, 22, 1},    {IconKind::Saddle, 28, 22, 1},
-    {IconKind::Orb, 20, 24, 1},      {IconKind::Star, 18, 18, 1},     {IconKind::Crate, 24, 20, 0},
+    {IconKind::Sword, 30, 30, 2},      {IconKind::Dagger, 22, 22, 1},
+    {IconKind::Spear, 40, 40, 3},      {IconKind::Pickaxe, 28, 28, 2},
+    {IconKind::Axe, 28, 28, 2},        {IconKind::Hammer, 30, 30, 2},
+    {IconKind::Bow, 18, 34, 2},        {IconKind::Gun, 36, 20, 3},
+    {IconKind::Staff, 36, 36, 2},      {IconKind::Wand, 24, 24, 1},
+    {IconKind::Tome, 24, 28, 1},       {IconKind::SummonStaff, 34, 34, 2},
+    {IconKind::Arrow, 14, 30, 1},      {IconKind::Bullet, 10, 10, 1},
+    {IconKind::Thrown, 20, 20, 1},     {IconKind::Potion, 18, 24, 1},
+    {IconKind::Food, 22, 20, 1},       {IconKind::Block, 16, 16, 0},
+    {IconKind::Wall, 16, 16, 0},       {IconKind::Brick, 16, 16, 0},
+    {IconKind::Helmet, 22, 22, 1},     {IconKind::Chestplate, 30, 24, 1},
+    {IconKind::Greaves, 22, 18, 1},    {IconKind::Ring, 18, 18, 1},
+    {IconKind::Amulet, 20, 26, 1},     {IconKind::Boots, 22, 22, 1},
+    {IconKind::Wings, 40, 30, 2},      {IconKind::Shield, 26, 30, 1},
+    {IconKind::Bar, 24, 16, 1},        {IconKind::Ore, 16, 16, 0},
+    {IconKind::Gem, 16, 18, 1},        {IconKind::Seed, 10, 8, 0},
+    {IconKind::Plant, 18, 24, 0},      {IconKind::Torch, 12, 28, 0},
+    {IconKind::Chair, 16, 22, 0},      {IconKind::Table, 30, 20, 0},
+    {IconKind::Door, 18, 40, 0},       {IconKind::Chest, 30, 22, 0},
+    {IconKind::Lamp, 14, 44, 0},       {IconKind::Banner, 16, 44, 0},
+    {IconKind::Station, 34, 26, 1},    {IconKind::Anvil, 30, 20, 1},
+    {IconKind::Furnace, 32, 30, 1},    {IconKind::Fish, 28, 18, 1},
+    {IconKind::Critter, 18, 16, 1},    {IconKind::Key, 12, 24, 0},
+    {IconKind::Coin, 16, 16, 1},       {IconKind::Bomb, 20, 22, 1},
+    {IconKind::Hook, 22, 22, 1},       {IconKind::Dye, 16, 20, 0},
+    {IconKind::MusicBox, 24, 22, 0},   {IconKind::Trophy, 24, 30, 0},
+    {IconKind::Statue, 24, 36, 0},     {IconKind::Painting, 40, 30, 0},
+    {IconKind::Bag, 20, 22, 1},        {IconKind::Material, 16, 16, 1},
+    {IconKind::Boomerang, 22, 22, 1},  {IconKind::Yoyo, 18, 28, 1},
+    {IconKind::FishingRod, 30, 30, 1}, {IconKind::Bucket, 20, 20, 0},
+    {IconKind::Bed, 40, 22, 0},        {IconKind::Candle, 10, 20, 0},
+    {IconKind::Platform, 16, 8, 0},    {IconKind::Flail, 30, 30, 2},
+    {IconKind::Feather, 14, 26, 0},    {IconKind::Bone, 20, 20, 0},
+    {IconKind::Mushroom, 18, 18, 0},   {IconKind::Heart, 18, 16, 1},
+    {IconKind::Lantern, 14, 24, 0},    {IconKind::Bookcase, 30, 34, 0},
+    {IconKind::Clock, 18, 48, 0},      {IconKind::Chandelier, 36, 28, 0},
+    {IconKind::Pot, 18, 20, 0},        {IconKind::Rope, 20, 20, 0},
+    {IconKind::Chain, 22, 22, 1},      {IconKind::Glove, 20, 22, 1},
+    {IconKind::Cloak, 26, 32, 1},      {IconKind::Hat, 24, 18, 1},
+    {IconKind::Mask, 22, 22, 1},       {IconKind::Lens, 18, 18, 1},
+    {IconKind::Egg, 14, 18, 0},        {IconKind::Bell, 18, 20, 0},
+    {IconKind::Mirror, 18, 26, 1},     {IconKind::Crystal, 18, 22, 1},
+    {IconKind::Tombstone, 22, 26, 0},  {IconKind::Soul, 18, 22, 1},
+    {IconKind::Saddle, 28, 22, 1},     {IconKind::Orb, 20, 24, 1},
+    {IconKind::Star, 18, 18, 1},       {IconKind::Crate, 24, 20, 0},
 };
 
 // Better-fitting pictures for some groups than the family default.
 const std::pair<std::string_view, IconKind> kKindByKey[] = {
-    {"flail/", IconKind::Flail},         {"basic/feather", IconKind::Feather},
-    {"basic/bone", IconKind::Bone},      {"basic/dragon-bone", IconKind::Bone},
-    {"cook/mushroom", IconKind::Mushroom}, {"cook/egg", IconKind::Egg},
-    {"basic/rope", IconKind::Rope},      {"basic/chain", IconKind::Chain},
-    {"chain/", IconKind::Chain},         {"part/lens", IconKind::Lens},
-    {"basic/bell", IconKind::Bell},      {"pet/", IconKind::Bell},
-    {"recall/recall-mirror", IconKind::Mirror}, {"recall/pocket-mirror", IconKind::Mirror},
-    {"basic/crystal", IconKind::Crystal}, {"element-shard/", IconKind::Crystal},
-    {"essence/", IconKind::Soul},        {"mount/", IconKind::Saddle},
-    {"misc/tombstone", IconKind::Tombstone}, {"misc/clay-pot", IconKind::Pot},
-    {"misc/flower-pot", IconKind::Pot},  {"misc/urn", IconKind::Pot},
-    {"misc/barrel", IconKind::Crate},    {"gloves/", IconKind::Glove},
-    {"cloak/", IconKind::Cloak},         {"hat/", IconKind::Hat},
-    {"info/star-chart", IconKind::Star}, {"relic/bramble-king-heart", IconKind::Heart},
-    {"relic/frost-wyrm-heart", IconKind::Heart}, {"relic/hollow-colossus-heart", IconKind::Heart},
-    {"relic/mire-queen-heart", IconKind::Heart}, {"relic/storm-eye-heart", IconKind::Heart},
-    {"relic/void-herald-heart", IconKind::Heart}, {"station/altar", IconKind::Orb},
+    {"flail/", IconKind::Flail},
+    {"basic/feather", IconKind::Feather},
+    {"basic/bone", IconKind::Bone},
+    {"basic/dragon-bone", IconKind::Bone},
+    {"cook/mushroom", IconKind::Mushroom},
+    {"cook/egg", IconKind::Egg},
+    {"basic/rope", IconKind::Rope},
+    {"basic/chain", IconKind::Chain},
+    {"chain/", IconKind::Chain},
+    {"part/lens", IconKind::Lens},
+    {"basic/bell", IconKind::Bell},
+    {"pet/", IconKind::Bell},
+    {"recall/recall-mirror", IconKind::Mirror},
+    {"recall/pocket-mirror", IconKind::Mirror},
+    {"basic/crystal", IconKind::Crystal},
+    {"element-shard/", IconKind::Crystal},
+    {"essence/", IconKind::Soul},
+    {"mount/", IconKind::Saddle},
+    {"misc/tombstone", IconKind::Tombstone},
+    {"misc/clay-pot", IconKind::Pot},
+    {"misc/flower-pot", IconKind::Pot},
+    {"misc/urn", IconKind::Pot},
+    {"misc/barrel", IconKind::Crate},
+    {"gloves/", IconKind::Glove},
+    {"cloak/", IconKind::Cloak},
+    {"hat/", IconKind::Hat},
+    {"info/star-chart", IconKind::Star},
+    {"relic/bramble-king-heart", IconKind::Heart},
+    {"relic/frost-wyrm-heart", IconKind::Heart},
+    {"relic/hollow-colossus-heart", IconKind::Heart},
+    {"relic/mire-queen-heart", IconKind::Heart},
+    {"relic/storm-eye-heart", IconKind::Heart},
+    {"relic/void-herald-heart", IconKind::Heart},
+    {"station/altar", IconKind::Orb},
 };
 
 void refineKinds(Catalog &catalog) {
@@ -118,7 +150,8 @@ Size naturalSize(const Item &item) {
     int h = s.height + grow + rng.between(-1, 1);
     if (s.width == s.height && s.grow > 0)
         h = w; // diagonal weapons stay square
-    return {std::clamp(w, kIconMinWidth, kIconMaxWidth), std::clamp(h, kIconMinHeight, kIconMaxHeight)};
+    return {std::clamp(w, kIconMinWidth, kIconMaxWidth),
+            std::clamp(h, kIconMinHeight, kIconMaxHeight)};
 }
 
 // Makes exactly kDistinctIconSizes sizes: rare sizes move to the nearest common one, or
@@ -183,26 +216,29 @@ void settleSizes(std::vector<Item *> &owners, const std::set<std::string> &fixed
 struct Picture {
     IconImage image;
     std::vector<std::uint8_t> png;
-    int weight = 1;        // records that show it
-    PngEncoding encoding;  // settings that give the chosen size
+    int weight = 1;       // records that show it
+    PngEncoding encoding; // settings that give the chosen size
     std::string path;
 };
 
-std::vector<std::uint8_t> encode(const Picture &p) { return encodeIconPng(p.image, p.encoding); }
+std::vector<std::uint8_t> encode(const Picture &p) {
+    return encodeIconPng(p.image, p.encoding);
+}
 
 // Same pixels, another byte count: try other zlib settings until the size moves by an amount
 // with the wanted remainder modulo 3 (palette entries then cover the multiples of 3).
 bool shiftResidue(Picture &p, int residue) {
     const int base = static_cast<int>(p.png.size());
     for (int level = 9; level >= 1; --level)
-        for (PngFilter filter : {PngFilter::Adaptive, PngFilter::None, PngFilter::Sub, PngFilter::Up,
-                                 PngFilter::Average, PngFilter::Paeth}) {
+        for (PngFilter filter : {PngFilter::Adaptive, PngFilter::None, PngFilter::Sub,
+                                 PngFilter::Up, PngFilter::Average, PngFilter::Paeth}) {
             PngEncoding e = p.encoding;
             e.compressionLevel = level;
             e.filter = filter;
             std::vector<std::uint8_t> png = encodeIconPng(p.image, e);
             int delta = static_cast<int>(png.size()) - base;
-            if (((delta % 3) + 3) % 3 == residue && static_cast<int>(png.size()) + 3 * 2 < kMaxIconBytes) {
+            if (((delta % 3) + 3) % 3 == residue &&
+                static_cast<int>(png.size()) + 3 * 2 < kMaxIconBytes) {
                 p.encoding = e;
                 p.png = std::move(png);
                 return true;
@@ -283,9 +319,8 @@ IconSet makeIcons(Catalog &catalog) {
             std::set<std::uint32_t> colours;
             for (std::size_t i = 0; i + 3 < p.image.rgba.size(); i += 4)
                 if (p.image.rgba[i + 3] != 0)
-                    colours.insert(static_cast<std::uint32_t>(p.image.rgba[i] << 16 |
-                                                              p.image.rgba[i + 1] << 8 |
-                                                              p.image.rgba[i + 2]));
+                    colours.insert(static_cast<std::uint32_t>(
+                        p.image.rgba[i] << 16 | p.image.rgba[i + 1] << 8 | p.image.rgba[i + 2]));
             p.encoding.paletteEntries = std::clamp(static_cast<int>(colours.size()), 1, 256);
         }
         p.png = encode(p);
@@ -310,9 +345,9 @@ IconSet makeIcons(Catalog &catalog) {
         for (int level = 9; level >= 0 && !shaped; --level)
             for (PngFilter filter : {PngFilter::Adaptive, PngFilter::None, PngFilter::Sub,
                                      PngFilter::Up, PngFilter::Average, PngFilter::Paeth}) {
-                for (PngStrategy strategy : {PngStrategy::Default, PngStrategy::Filtered,
-                                             PngStrategy::HuffmanOnly, PngStrategy::Rle,
-                                             PngStrategy::Fixed}) {
+                for (PngStrategy strategy :
+                     {PngStrategy::Default, PngStrategy::Filtered, PngStrategy::HuffmanOnly,
+                      PngStrategy::Rle, PngStrategy::Fixed}) {
                     PngEncoding e{1, level, filter, strategy};
                     int gap = kMaxIconBytes - static_cast<int>(encodeIconPng(top.image, e).size());
                     if (gap >= 0 && gap % 3 == 0 && gap / 3 + 1 <= 256) {

@@ -10,8 +10,8 @@
 #include <vector>
 
 struct IconFile {
-    std::string path;                 // relative to the catalog folder
-    std::vector<std::uint8_t> bytes;  // the PNG file
+    std::string path;                // relative to the catalog folder
+    std::vector<std::uint8_t> bytes; // the PNG file
 };
 
 struct IconSet {

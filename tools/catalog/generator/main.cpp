@@ -44,9 +44,9 @@ void writeCatalog(const GeneratedCatalog &generated, const std::filesystem::path
             const std::string &value = item[f];
             if (value.empty())
                 continue;
-            if (value == "true" && (f == Field::isConsumable || f == Field::isAccessory ||
-                                    f == Field::isMelee || f == Field::isRanged ||
-                                    f == Field::isMagic || f == Field::isSummon))
+            if (value == "true" &&
+                (f == Field::isConsumable || f == Field::isAccessory || f == Field::isMelee ||
+                 f == Field::isRanged || f == Field::isMagic || f == Field::isSummon))
                 line[fieldKey(f)] = true;
             else
                 line[fieldKey(f)] = value;

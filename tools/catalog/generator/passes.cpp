@@ -13,7 +13,9 @@ namespace {
 constexpr int kIntegerKnockbacks = 232;
 
 // The marker an item carries in a numbered position until its number is known.
-bool pending(const std::string &value) { return !value.empty() && value[0] == '#'; }
+bool pending(const std::string &value) {
+    return !value.empty() && value[0] == '#';
+}
 
 // n distinct numbers from lo to hi, both ends used, spread evenly.
 std::vector<int> spread(int n, int lo, int hi) {
@@ -96,11 +98,13 @@ void assignNumbers(Catalog &catalog) {
 
 void applyRarityAndValue(Catalog &catalog) {
     auto &items = catalog.items();
-    for (Item *item : selectExactly(items, kFilled[static_cast<int>(Field::rarity)],
-                                    [](const Item &i) { return i.wantsRarity; }, "rarity"))
+    for (Item *item : selectExactly(
+             items, kFilled[static_cast<int>(Field::rarity)],
+             [](const Item &i) { return i.wantsRarity; }, "rarity"))
         item->set(Field::rarity, std::clamp(item->rarity, 0, 10));
-    for (Item *item : selectExactly(items, kFilled[static_cast<int>(Field::value)],
-                                    [](const Item &i) { return i.wantsValue; }, "value")) {
+    for (Item *item : selectExactly(
+             items, kFilled[static_cast<int>(Field::value)],
+             [](const Item &i) { return i.wantsValue; }, "value")) {
         if (item->price < 0)
             (*item)[Field::value] = "basePrice*3/2+tier";
         else
@@ -119,7 +123,9 @@ void balanceKnockback(Catalog &catalog) {
     std::sort(carriers.begin(), carriers.end(), [](const Item *a, const Item *b) {
         return stableHash(a->key, 27) < stableHash(b->key, 27);
     });
-    auto isInteger = [](const Item *item) { return knockbackOf(*item) % 100 == 0; };
+    auto isInteger = [](const Item *item) {
+        return knockbackOf(*item) % 100 == 0;
+    };
     int integers = static_cast<int>(std::count_if(carriers.begin(), carriers.end(), isInteger));
     for (Item *item : carriers) {
         int kb = knockbackOf(*item);

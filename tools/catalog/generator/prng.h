@@ -15,7 +15,9 @@ public:
         return z ^ (z >> 31);
     }
     // A number in [0, n); the tiny modulo bias does not matter for content choices.
-    int below(int n) { return n <= 1 ? 0 : static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+    int below(int n) {
+        return n <= 1 ? 0 : static_cast<int>(next() % static_cast<std::uint64_t>(n));
+    }
     // A number in [lo, hi].
     int between(int lo, int hi) { return lo + below(hi - lo + 1); }
 

@@ -133,9 +133,11 @@ void checkRecipeReferences(const Catalog &catalog) {
 }
 
 void writeRecipes(Catalog &catalog) {
-    auto want = [](const Item &item) { return item.recipe ? item.wantsRecipe : Want::never; };
-    std::vector<Item *> kept = selectExactly(catalog.items(), kFilled[static_cast<int>(Field::recipe)],
-                                             want, "recipe");
+    auto want = [](const Item &item) {
+        return item.recipe ? item.wantsRecipe : Want::never;
+    };
+    std::vector<Item *> kept =
+        selectExactly(catalog.items(), kFilled[static_cast<int>(Field::recipe)], want, "recipe");
     for (Item &item : catalog.items())
         if (std::find(kept.begin(), kept.end(), &item) == kept.end())
             item.recipe.reset();

@@ -12,12 +12,12 @@ inline constexpr int kRecordCount = kHighestId - kLowestId + 1; // 3650
 
 // Records whose position p (1..42) is filled; index 0 unused.
 inline constexpr std::array<int, 43> kFilled = {
-    0,    44,   3650, 845, 0,   1260, 44, 18,  78,  2061, 189, 61,  3649, 3649, 1622,
-    34,   123,  17,   575, 110, 209,  1622, 180, 135, 98,  12,  220, 426, 26,  29,
-    2,    21,   1116, 103, 806, 22,   33,  34,  38,  33,  1587, 35,  25};
+    0,  44,  3650, 845, 0,   1260, 44,   18,  78,  2061, 189,  61,  3649, 3649, 1622,
+    34, 123, 17,   575, 110, 209,  1622, 180, 135, 98,   12,   220, 426,  26,   29,
+    2,  21,  1116, 103, 806, 22,   33,   34,  38,  33,   1587, 35,  25};
 
-inline constexpr std::int64_t kPayloadBytes = 1946307;   // every chunk payload together
-inline constexpr std::int64_t kPngBytes = 1772566;       // the icon payloads together
+inline constexpr std::int64_t kPayloadBytes = 1946307; // every chunk payload together
+inline constexpr std::int64_t kPngBytes = 1772566;     // the icon payloads together
 inline constexpr int kDistinctIconSizes = 346;
 inline constexpr int kDistinctIcons = 3601;
 inline constexpr int kSharedIcons = 49; // images used by two records

@@ -91,24 +91,24 @@ std::span<const Colour> colours() {
 
 std::span<const Gem> gems() {
     static const Gem kGems[] = {
-        {{"Ruby", "红宝石"}, {214, 30, 60}},     {{"Sapphire", "蓝宝石"}, {40, 80, 220}},
-        {{"Emerald", "祖母绿"}, {30, 180, 90}},  {{"Topaz", "黄玉"}, {246, 196, 60}},
+        {{"Ruby", "红宝石"}, {214, 30, 60}},      {{"Sapphire", "蓝宝石"}, {40, 80, 220}},
+        {{"Emerald", "祖母绿"}, {30, 180, 90}},   {{"Topaz", "黄玉"}, {246, 196, 60}},
         {{"Amethyst", "紫水晶"}, {150, 80, 210}}, {{"Diamond", "钻石"}, {220, 240, 250}},
-        {{"Garnet", "石榴石"}, {140, 20, 40}},   {{"Opal", "蛋白石"}, {220, 210, 240}},
-        {{"Onyx", "缟玛瑙"}, {50, 44, 56}},      {{"Pearl", "珍珠"}, {240, 232, 220}},
-        {{"Peridot", "橄榄石"}, {170, 210, 60}}, {{"Aquamarine", "海蓝宝石"}, {110, 210, 220}},
+        {{"Garnet", "石榴石"}, {140, 20, 40}},    {{"Opal", "蛋白石"}, {220, 210, 240}},
+        {{"Onyx", "缟玛瑙"}, {50, 44, 56}},       {{"Pearl", "珍珠"}, {240, 232, 220}},
+        {{"Peridot", "橄榄石"}, {170, 210, 60}},  {{"Aquamarine", "海蓝宝石"}, {110, 210, 220}},
     };
     return kGems;
 }
 
 std::span<const Element> elements() {
     static const Element kElements[] = {
-        {{"Fire", "火焰"}, 3, {240, 100, 30}},    {{"Frost", "冰霜"}, 3, {140, 210, 250}},
+        {{"Fire", "火焰"}, 3, {240, 100, 30}},      {{"Frost", "冰霜"}, 3, {140, 210, 250}},
         {{"Lightning", "雷电"}, 5, {250, 230, 80}}, {{"Earth", "大地"}, 2, {150, 110, 60}},
-        {{"Wind", "疾风"}, 2, {190, 240, 210}},   {{"Tide", "潮汐"}, 4, {40, 130, 210}},
-        {{"Holy", "圣光"}, 7, {250, 240, 180}},   {{"Shadow", "暗影"}, 6, {80, 50, 110}},
-        {{"Venom", "剧毒"}, 4, {120, 200, 60}},   {{"Nature", "自然"}, 1, {70, 170, 70}},
-        {{"Arcane", "奥术"}, 8, {200, 90, 230}},  {{"Star", "星辰"}, 9, {240, 220, 250}},
+        {{"Wind", "疾风"}, 2, {190, 240, 210}},     {{"Tide", "潮汐"}, 4, {40, 130, 210}},
+        {{"Holy", "圣光"}, 7, {250, 240, 180}},     {{"Shadow", "暗影"}, 6, {80, 50, 110}},
+        {{"Venom", "剧毒"}, 4, {120, 200, 60}},     {{"Nature", "自然"}, 1, {70, 170, 70}},
+        {{"Arcane", "奥术"}, 8, {200, 90, 230}},    {{"Star", "星辰"}, 9, {240, 220, 250}},
     };
     return kElements;
 }
@@ -196,16 +196,16 @@ std::span<const Animal> animals() {
 
 std::span<const Habitat> habitats() {
     static const Habitat kHabitats[] = {
-        {{"Moss", "苔藓"}, 0, {90, 140, 70}},     {{"Cave", "洞穴"}, 1, {110, 100, 96}},
-        {{"Marsh", "沼泽"}, 1, {90, 120, 80}},    {{"Dune", "沙丘"}, 2, {220, 190, 120}},
-        {{"Thorn", "荆棘"}, 2, {120, 90, 60}},    {{"Frost", "冰霜"}, 3, {160, 210, 240}},
-        {{"Ember", "余烬"}, 4, {230, 100, 40}},   {{"Mire", "泥沼"}, 3, {100, 90, 60}},
-        {{"Glow", "荧光"}, 4, {120, 240, 200}},   {{"Ash", "灰烬"}, 5, {100, 96, 96}},
-        {{"Storm", "风暴"}, 6, {100, 120, 200}},  {{"Coral", "珊瑚"}, 3, {240, 130, 110}},
+        {{"Moss", "苔藓"}, 0, {90, 140, 70}},      {{"Cave", "洞穴"}, 1, {110, 100, 96}},
+        {{"Marsh", "沼泽"}, 1, {90, 120, 80}},     {{"Dune", "沙丘"}, 2, {220, 190, 120}},
+        {{"Thorn", "荆棘"}, 2, {120, 90, 60}},     {{"Frost", "冰霜"}, 3, {160, 210, 240}},
+        {{"Ember", "余烬"}, 4, {230, 100, 40}},    {{"Mire", "泥沼"}, 3, {100, 90, 60}},
+        {{"Glow", "荧光"}, 4, {120, 240, 200}},    {{"Ash", "灰烬"}, 5, {100, 96, 96}},
+        {{"Storm", "风暴"}, 6, {100, 120, 200}},   {{"Coral", "珊瑚"}, 3, {240, 130, 110}},
         {{"Crystal", "水晶"}, 6, {190, 170, 250}}, {{"Dusk", "黄昏"}, 5, {180, 100, 130}},
-        {{"Bone", "骸骨"}, 7, {220, 210, 180}},   {{"Tide", "潮汐"}, 4, {50, 130, 200}},
-        {{"Grave", "墓穴"}, 7, {90, 90, 110}},    {{"Sky", "天空"}, 8, {150, 200, 250}},
-        {{"Void", "虚空"}, 9, {70, 40, 100}},     {{"Star", "星辰"}, 10, {240, 230, 160}},
+        {{"Bone", "骸骨"}, 7, {220, 210, 180}},    {{"Tide", "潮汐"}, 4, {50, 130, 200}},
+        {{"Grave", "墓穴"}, 7, {90, 90, 110}},     {{"Sky", "天空"}, 8, {150, 200, 250}},
+        {{"Void", "虚空"}, 9, {70, 40, 100}},      {{"Star", "星辰"}, 10, {240, 230, 160}},
     };
     return kHabitats;
 }
@@ -226,19 +226,19 @@ std::span<const Herb> herbs() {
 
 std::span<const Term> fishKinds() {
     static const Term kFish[] = {
-        {"Carp", "鲤鱼"},    {"Trout", "鳟鱼"},   {"Perch", "鲈鱼"},   {"Catfish", "鲶鱼"},
-        {"Pike", "狗鱼"},    {"Minnow", "米诺鱼"}, {"Grouper", "石斑鱼"}, {"Salmon", "鲑鱼"},
-        {"Cod", "鳕鱼"},     {"Herring", "鲱鱼"}, {"Flounder", "比目鱼"}, {"Loach", "泥鳅"},
+        {"Carp", "鲤鱼"}, {"Trout", "鳟鱼"},    {"Perch", "鲈鱼"},      {"Catfish", "鲶鱼"},
+        {"Pike", "狗鱼"}, {"Minnow", "米诺鱼"}, {"Grouper", "石斑鱼"},  {"Salmon", "鲑鱼"},
+        {"Cod", "鳕鱼"},  {"Herring", "鲱鱼"},  {"Flounder", "比目鱼"}, {"Loach", "泥鳅"},
     };
     return kFish;
 }
 
 std::span<const Term> hideAnimals() {
     static const Term kHides[] = {
-        {"Boarhide", "野猪皮"}, {"Wolfhide", "狼皮"},     {"Bearhide", "熊皮"},
-        {"Lizardskin", "蜥蜴皮"}, {"Sharkskin", "鲨鱼皮"}, {"Snakeskin", "蛇皮"},
-        {"Deerhide", "鹿皮"},   {"Lynx Fur", "猞猁皮"},   {"Eelskin", "鳗鱼皮"},
-        {"Drakehide", "幼龙皮"}, {"Raven Feather", "渡鸦羽"}, {"Crabshell", "蟹壳"},
+        {"Boarhide", "野猪皮"},   {"Wolfhide", "狼皮"},        {"Bearhide", "熊皮"},
+        {"Lizardskin", "蜥蜴皮"}, {"Sharkskin", "鲨鱼皮"},     {"Snakeskin", "蛇皮"},
+        {"Deerhide", "鹿皮"},     {"Lynx Fur", "猞猁皮"},      {"Eelskin", "鳗鱼皮"},
+        {"Drakehide", "幼龙皮"},  {"Raven Feather", "渡鸦羽"}, {"Crabshell", "蟹壳"},
         {"Toadskin", "蟾蜍皮"},
     };
     return kHides;
@@ -246,9 +246,9 @@ std::span<const Term> hideAnimals() {
 
 std::span<const Term> fabrics() {
     static const Term kFabrics[] = {
-        {"Bone", "骸骨"},    {"Coral", "珊瑚"},   {"Amber", "琥珀"},   {"Jade", "翡翠"},
-        {"Crystal", "水晶"}, {"Mushroom", "蘑菇"}, {"Honeycomb", "蜂巢"}, {"Seashell", "贝壳"},
-        {"Ivory", "象牙"},   {"Obsidian", "黑曜石"}, {"Thorn", "荆棘"}, {"Feather", "羽毛"},
+        {"Bone", "骸骨"},      {"Coral", "珊瑚"},      {"Amber", "琥珀"},     {"Jade", "翡翠"},
+        {"Crystal", "水晶"},   {"Mushroom", "蘑菇"},   {"Honeycomb", "蜂巢"}, {"Seashell", "贝壳"},
+        {"Ivory", "象牙"},     {"Obsidian", "黑曜石"}, {"Thorn", "荆棘"},     {"Feather", "羽毛"},
         {"Moonlight", "月光"},
     };
     return kFabrics;
@@ -256,52 +256,62 @@ std::span<const Term> fabrics() {
 
 std::span<const Term> costumeThemes() {
     static const Term kThemes[] = {
-        {"Pirate", "海盗"},     {"Ninja", "忍者"},       {"Chef", "厨师"},
-        {"Clown", "小丑"},      {"Wizard", "巫师"},      {"Scarecrow", "稻草人"},
-        {"Mummy", "木乃伊"},    {"Jester", "弄臣"},      {"Sailor", "水手"},
-        {"Cowboy", "牛仔"},     {"Samurai", "武士"},     {"Pharaoh", "法老"},
-        {"Astronaut", "宇航员"}, {"Diver", "潜水员"},    {"Beekeeper", "养蜂人"},
-        {"Gardener", "园丁"},   {"Miner", "矿工"},       {"Plague Doctor", "瘟疫医生"},
-        {"Musketeer", "火枪手"}, {"Detective", "侦探"},   {"Monk", "僧侣"},
-        {"Nurse", "护士"},      {"Lumberjack", "伐木工"}, {"Fisherman", "渔夫"},
-        {"Explorer", "探险家"}, {"Royal", "皇家"},        {"Gladiator", "角斗士"},
-        {"Viking", "维京"},     {"Wanderer", "流浪者"},   {"Bard", "吟游诗人"},
+        {"Pirate", "海盗"},      {"Ninja", "忍者"},        {"Chef", "厨师"},
+        {"Clown", "小丑"},       {"Wizard", "巫师"},       {"Scarecrow", "稻草人"},
+        {"Mummy", "木乃伊"},     {"Jester", "弄臣"},       {"Sailor", "水手"},
+        {"Cowboy", "牛仔"},      {"Samurai", "武士"},      {"Pharaoh", "法老"},
+        {"Astronaut", "宇航员"}, {"Diver", "潜水员"},      {"Beekeeper", "养蜂人"},
+        {"Gardener", "园丁"},    {"Miner", "矿工"},        {"Plague Doctor", "瘟疫医生"},
+        {"Musketeer", "火枪手"}, {"Detective", "侦探"},    {"Monk", "僧侣"},
+        {"Nurse", "护士"},       {"Lumberjack", "伐木工"}, {"Fisherman", "渔夫"},
+        {"Explorer", "探险家"},  {"Royal", "皇家"},        {"Gladiator", "角斗士"},
+        {"Viking", "维京"},      {"Wanderer", "流浪者"},   {"Bard", "吟游诗人"},
     };
     return kThemes;
 }
 
 std::span<const Term> classTitles() {
     static const Term kTitles[] = {
-        {"Squire", "侍从"},    {"Archer", "弓手"},      {"Apprentice", "学徒"},
-        {"Tamer", "驯兽师"},   {"Hunter", "猎人"},      {"Knight", "骑士"},
-        {"Scout", "斥候"},     {"Sage", "贤者"},        {"Brawler", "斗士"},
-        {"Sentinel", "哨兵"},  {"Duelist", "决斗者"},   {"Berserker", "狂战士"},
-        {"Marksman", "神射手"}, {"Warlock", "术士"},    {"Paladin", "圣骑士"},
-        {"Vanguard", "先锋"},  {"Champion", "冠军"},
+        {"Squire", "侍从"},     {"Archer", "弓手"},    {"Apprentice", "学徒"},
+        {"Tamer", "驯兽师"},    {"Hunter", "猎人"},    {"Knight", "骑士"},
+        {"Scout", "斥候"},      {"Sage", "贤者"},      {"Brawler", "斗士"},
+        {"Sentinel", "哨兵"},   {"Duelist", "决斗者"}, {"Berserker", "狂战士"},
+        {"Marksman", "神射手"}, {"Warlock", "术士"},   {"Paladin", "圣骑士"},
+        {"Vanguard", "先锋"},   {"Champion", "冠军"},
     };
     return kTitles;
 }
 
 std::span<const Term> petAnimals() {
     static const Term kPets[] = {
-        {"Fox", "狐狸"},       {"Kitten", "小猫"},   {"Puppy", "小狗"},    {"Owlet", "小猫头鹰"},
-        {"Turtle", "乌龟"},    {"Hedgehog", "刺猬"}, {"Bunny", "兔子"},    {"Lamb", "羊羔"},
-        {"Piglet", "小猪"},    {"Chick", "小鸡"},    {"Duckling", "小鸭"}, {"Ferret", "雪貂"},
-        {"Squirrel", "松鼠"},  {"Frog", "青蛙"},     {"Mouse", "老鼠"},    {"Penguin", "企鹅"},
-        {"Seal", "海豹"},      {"Panda", "熊猫"},    {"Koala", "考拉"},    {"Sloth", "树懒"},
-        {"Otter", "水獭"},     {"Raccoon", "浣熊"},  {"Gecko", "壁虎"},    {"Parrot", "鹦鹉"},
-        {"Hamster", "仓鼠"},   {"Firefly", "萤火虫"},
+        {"Fox", "狐狸"},      {"Kitten", "小猫"},    {"Puppy", "小狗"},    {"Owlet", "小猫头鹰"},
+        {"Turtle", "乌龟"},   {"Hedgehog", "刺猬"},  {"Bunny", "兔子"},    {"Lamb", "羊羔"},
+        {"Piglet", "小猪"},   {"Chick", "小鸡"},     {"Duckling", "小鸭"}, {"Ferret", "雪貂"},
+        {"Squirrel", "松鼠"}, {"Frog", "青蛙"},      {"Mouse", "老鼠"},    {"Penguin", "企鹅"},
+        {"Seal", "海豹"},     {"Panda", "熊猫"},     {"Koala", "考拉"},    {"Sloth", "树懒"},
+        {"Otter", "水獭"},    {"Raccoon", "浣熊"},   {"Gecko", "壁虎"},    {"Parrot", "鹦鹉"},
+        {"Hamster", "仓鼠"},  {"Firefly", "萤火虫"},
     };
     return kPets;
 }
 
 std::span<const Term> mountAnimals() {
     static const Term kMounts[] = {
-        {"Ox", "牛"},          {"Yak", "牦牛"},        {"Camel", "骆驼"},
-        {"Warhorse", "战马"},  {"Giant Tortoise", "巨龟"}, {"Ram", "公羊"},
-        {"Elk", "麋鹿"},       {"Ostrich", "鸵鸟"},    {"Giant Snail", "巨型蜗牛"},
-        {"Griffin", "狮鹫"},   {"Stag", "雄鹿"},       {"Cave Bear", "洞熊"},
-        {"Monitor Lizard", "巨蜥"}, {"Storm Hawk", "风暴鹰"}, {"Star Whale", "星鲸"},
+        {"Ox", "牛"},
+        {"Yak", "牦牛"},
+        {"Camel", "骆驼"},
+        {"Warhorse", "战马"},
+        {"Giant Tortoise", "巨龟"},
+        {"Ram", "公羊"},
+        {"Elk", "麋鹿"},
+        {"Ostrich", "鸵鸟"},
+        {"Giant Snail", "巨型蜗牛"},
+        {"Griffin", "狮鹫"},
+        {"Stag", "雄鹿"},
+        {"Cave Bear", "洞熊"},
+        {"Monitor Lizard", "巨蜥"},
+        {"Storm Hawk", "风暴鹰"},
+        {"Star Whale", "星鲸"},
     };
     return kMounts;
 }
@@ -316,8 +326,8 @@ const std::vector<Creature> &creatures() {
             for (std::size_t i = 0; i < h; ++i) {
                 const Habitat &hab = habitats()[i];
                 const Animal &ani = animals()[(7 * i + 3 * r) % a];
-                list.push_back({enJoin(hab.name.en, ani.name.en), cat(hab.name.zh, ani.name.zh),
-                                &ani, &hab});
+                list.push_back(
+                    {enJoin(hab.name.en, ani.name.en), cat(hab.name.zh, ani.name.zh), &ani, &hab});
             }
         return list;
     }();
