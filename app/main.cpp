@@ -1,6 +1,5 @@
 #include "app/start_program.h"
 
-int main()
-{
+int main() {
     return startProgram();
 }

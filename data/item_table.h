@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,10 @@ void initGlobals();
 // Sizes the table to highestItemId + 49 slots and fills it from the embedded
 // block in one pass.
 void loadItemTable();
+
+// Does what loadItemTable does, with the given chunk stream in place of the
+// embedded one; tests and fuzzers feed it streams of their own.
+void loadItemTableFrom(std::span<const std::uint8_t> stream);
 
 // Releases every record, the table and the counters.
 void releaseItemTable();

@@ -1,0 +1,309 @@
+#include "app/main_window.h"
+
+#include "app/fonts.h"
+#include "app/native_title.h"
+#include "app/widgets/advanced_tab_control.h"
+#include "app/widgets/caption_label.h"
+#include "app/widgets/picture_box.h"
+#include "app/widgets/report_list.h"
+#include "app/widgets/side_button.h"
+#include "app/window_geometry.h"
+#include "app/window_layout.h"
+#include "data/item_table.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTimer>
+#include <QWindow>
+#include <climits>
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr ItemId kHighestItemId = 3601;
+
+QString fromTable(const char16_t *text) {
+    return text == nullptr ? QString() : QString::fromUtf16(text);
+}
+
+void setColours(QWidget *widget, QPalette::ColorRole role, QColor colour) {
+    QPalette colours = widget->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        colours.setColor(group, role, colour);
+    }
+    widget->setPalette(colours);
+}
+
+QLineEdit *makeValueBox(const ControlSpec &spec, Qt::Alignment alignment, QWidget *parent) {
+    auto *box = new QLineEdit(fromTable(spec.text), parent);
+    box->setReadOnly(true);
+    box->setAlignment(alignment | Qt::AlignVCenter);
+    setColours(box, QPalette::Base, Qt::white);
+    setColours(box, QPalette::Text, Qt::black);
+    return box;
+}
+
+QPlainTextEdit *makeMultiLineBox(const ControlSpec &spec, QWidget *parent) {
+    auto *box = new QPlainTextEdit(parent);
+    box->setReadOnly(true);
+    box->setFrameShape(QFrame::NoFrame);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Long English names and Chinese runs break where they must.
+    box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box->setTabChangesFocus(true);
+    box->document()->setDocumentMargin(1);
+    box->setPlainText(fromTable(spec.text));
+    setColours(box, QPalette::Base, Qt::white);
+    setColours(box, QPalette::Text, Qt::black);
+    return box;
+}
+
+QWidget *makeControl(const ControlSpec &spec, const PageTheme &theme, QWidget *parent) {
+    const QString text = fromTable(spec.text);
+    switch (spec.kind) {
+    case ControlKind::Label:
+        return new CaptionLabel(text, QColor(theme.background), QColor(theme.text), parent);
+    case ControlKind::PlainLabel: {
+        auto *label = new QLabel(text, parent);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setWordWrap(false);
+        label->setAutoFillBackground(true);
+        setColours(label, QPalette::Window,
+                   QApplication::style()->standardPalette().color(QPalette::Button));
+        setColours(label, QPalette::WindowText, Qt::black);
+        return label;
+    }
+    case ControlKind::ValueBox:
+        return makeValueBox(spec, Qt::AlignHCenter, parent);
+    case ControlKind::RightValueBox:
+        return makeValueBox(spec, Qt::AlignRight, parent);
+    case ControlKind::MultiLineBox:
+        return makeMultiLineBox(spec, parent);
+    case ControlKind::KeywordBox: {
+        auto *box = new QLineEdit(parent);
+        box->setMaxLength(INT_MAX); // Qt's default stops at 32767 characters
+        box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        setColours(box, QPalette::Base, Qt::white);
+        setColours(box, QPalette::Text, Qt::black);
+        box->setEnabled(false);
+        return box;
+    }
+    case ControlKind::DropDown: {
+        auto *list = new QComboBox(parent);
+        list->setEditable(false);
+        for (const char16_t *entry : spec.entries) {
+            list->addItem(fromTable(entry));
+        }
+        list->setCurrentIndex(0);
+        list->setEnabled(false);
+        return list;
+    }
+    case ControlKind::PushButton: {
+        auto *button = new QPushButton(text, parent);
+        button->setAutoDefault(false);
+        button->setEnabled(false);
+        return button;
+    }
+    case ControlKind::GroupBox: {
+        auto *group = new QGroupBox(text, parent);
+        group->setAlignment(Qt::AlignHCenter);
+        setColours(group, QPalette::WindowText, Qt::black);
+        return group;
+    }
+    case ControlKind::Frame: {
+        auto *frame = new QFrame(parent);
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        frame->setLineWidth(1);
+        frame->setAutoFillBackground(true);
+        setColours(frame, QPalette::WindowText, Qt::black);
+        setColours(frame, QPalette::Window, Qt::white);
+        return frame;
+    }
+    case ControlKind::PictureBox:
+        return new PictureBox(parent);
+    }
+    return nullptr;
+}
+
+bool isTabStop(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::ValueBox:
+    case ControlKind::RightValueBox:
+    case ControlKind::MultiLineBox:
+    case ControlKind::KeywordBox:
+    case ControlKind::DropDown:
+    case ControlKind::PushButton:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QString());
+    setAutoFillBackground(true);
+    setColours(this, QPalette::Window, Qt::white);
+    setFixedSize(clientSizeForFrame(QMargins()));
+
+    buildControls();
+
+    loadStatusTimer_ = new QTimer(this);
+    loadStatusTimer_->setObjectName(u"时钟1"_s);
+    loadStatusTimer_->setInterval(kTimerIntervalMs);
+    // The item page's behaviour (the load-status tick, the list, the search
+    // and the detail pages) is attached to these controls here.
+    loadStatusTimer_->start();
+
+    if (const QScreen *screen = this->screen()) {
+        move(centredTopLeft(screen->availableGeometry(), kWindowOuterSize));
+    }
+}
+
+void MainWindow::buildControls() {
+    pages_ = new QStackedWidget(this);
+    pages_->setObjectName(u"选择夹1"_s);
+    pages_->setGeometry(kPageContainerPlace);
+    pages_->setFocusPolicy(Qt::NoFocus);
+
+    const QFont controlFont = userInterfaceFont();
+    const std::vector<PageSpec> &specs = windowPages();
+    for (const PageSpec &spec : specs) {
+        auto *button = new SideButton(fromTable(spec.sideButtonCaption),
+                                      QColor(spec.theme.background), QColor(spec.theme.text), this);
+        button->setObjectName(fromTable(spec.sideButton));
+        button->setGeometry(spec.sideButtonPlace);
+        button->setFont(songFont());
+
+        auto *page = new QWidget;
+        pages_->addWidget(page);
+
+        std::vector<ReportColumn> columns;
+        for (const ColumnSpec &column : spec.columns) {
+            columns.push_back({fromTable(column.title), column.width, column.alignment});
+        }
+        auto *list = new ReportList(std::move(columns), page);
+        list->setObjectName(fromTable(spec.reportList));
+        list->setGeometry(kReportListPlace);
+        list->setEnabled(false);
+        list->setAccessibleName(fromTable(spec.sideButtonCaption));
+
+        auto *tabs = new AdvancedTabControl(page);
+        tabs->setObjectName(fromTable(spec.tabControl));
+        tabs->setFont(songFont());
+        tabs->setGeometry(kTabControlPlace);
+        std::vector<QWidget *> tabPages;
+        for (const char16_t *title : spec.tabTitles) {
+            tabPages.push_back(tabs->addPage(fromTable(title), controlFont));
+        }
+
+        QHash<QString, QWidget *> created;
+        for (const ControlSpec &control : spec.controls) {
+            QWidget *parent = control.box != nullptr
+                                  ? created.value(fromTable(control.box))
+                                  : tabPages.at(static_cast<std::size_t>(control.tabPage));
+            QWidget *widget = makeControl(control, spec.theme, parent);
+            widget->setObjectName(fromTable(control.name));
+            widget->setFocusPolicy(isTabStop(control.kind) ? Qt::StrongFocus : Qt::NoFocus);
+            if (control.box != nullptr) {
+                widget->setGeometry(control.place);
+            } else {
+                tabs->placeOnPage(widget, control.place);
+            }
+            created.insert(widget->objectName(), widget);
+        }
+        for (const ControlSpec &control : spec.controls) {
+            if (control.label == nullptr) {
+                continue;
+            }
+            const auto *label = qobject_cast<QLabel *>(created.value(fromTable(control.label)));
+            if (label != nullptr) {
+                created.value(fromTable(control.name))->setAccessibleName(label->text());
+            }
+        }
+    }
+
+    itemsButton_ = findChild<SideButton *>(fromTable(specs.front().sideButton));
+    connect(findChild<SideButton *>(u"超级按钮1"_s), &QAbstractButton::clicked, this,
+            &MainWindow::onItemsButtonClicked);
+    connect(findChild<SideButton *>(u"超级按钮2"_s), &QAbstractButton::clicked, this,
+            &MainWindow::onNpcButtonClicked);
+    connect(findChild<SideButton *>(u"超级按钮3"_s), &QAbstractButton::clicked, this,
+            &MainWindow::onBuffButtonClicked);
+}
+
+void MainWindow::onWindowCreated() {
+    highestItemId = kHighestItemId;
+    itemsButton_->setFocus(Qt::OtherFocusReason);
+    loadItemTable();
+}
+
+void MainWindow::onWindowCloseQuery() {
+    // No answer to the query: the program ends here, running the cleanup
+    // registered with std::atexit, whatever handler or pump is below us.
+    std::exit(0);
+}
+
+void MainWindow::onItemsButtonClicked() {
+    pages_->setCurrentIndex(0);
+}
+
+void MainWindow::onNpcButtonClicked() {
+    pages_->setCurrentIndex(1);
+}
+
+void MainWindow::onBuffButtonClicked() {
+    pages_->setCurrentIndex(2);
+}
+
+void MainWindow::closeEvent(QCloseEvent *) {
+    onWindowCloseQuery();
+}
+
+void MainWindow::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    clearNativeTitle(this);
+    fitToFrame();
+}
+
+void MainWindow::moveEvent(QMoveEvent *event) {
+    QWidget::moveEvent(event);
+    fitToFrame();
+}
+
+void MainWindow::changeEvent(QEvent *event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange) {
+        clearNativeTitle(this);
+    }
+}
+
+void MainWindow::fitToFrame() {
+    const QWindow *window = windowHandle();
+    if (window == nullptr) {
+        return;
+    }
+    const QSize client = clientSizeForFrame(window->frameMargins());
+    if (client != size()) {
+        setFixedSize(client);
+    }
+}

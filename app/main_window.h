@@ -1,0 +1,42 @@
+#pragma once
+
+// The program's one window: three side buttons and a page container with the
+// item, NPC and BUFF pages. Every control is created here, from the tables of
+// window_layout, and addressed elsewhere by its name (its objectName).
+
+#include <QWidget>
+
+class QStackedWidget;
+class QTimer;
+class SideButton;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+
+    // The created event: runs once, before the event loop starts.
+    void onWindowCreated();
+    // The close query: ends the program with exit code 0 after the cleanup
+    // registered at start-up; never returns.
+    [[noreturn]] void onWindowCloseQuery();
+
+    void onItemsButtonClicked();
+    void onNpcButtonClicked();
+    void onBuffButtonClicked();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildControls();
+    void fitToFrame();
+
+    QStackedWidget *pages_ = nullptr;
+    SideButton *itemsButton_ = nullptr;
+    QTimer *loadStatusTimer_ = nullptr;
+};

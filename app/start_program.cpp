@@ -1,0 +1,30 @@
+#include "app/start_program.h"
+
+#include "app/application_setup.h"
+#include "app/main_window.h"
+#include "data/item_table.h"
+
+#include <QApplication>
+#include <cstdlib>
+
+int startProgram() {
+    // The program reads no command line: the toolkit sees only the program's
+    // name, so toolkit options given to the program change nothing.
+    static char programName[] = "bramblox-wiki";
+    static char *arguments[] = {programName, nullptr};
+    static int argumentCount = 1;
+    QApplication application(argumentCount, arguments);
+    setUpApplication();
+
+    initGlobals();
+    std::atexit(releaseItemTable);
+
+    MainWindow window;
+    window.onWindowCreated();
+    window.show();
+
+    QApplication::exec();
+    // Reached only if the event loop ends without a close query; the cleanup
+    // then runs when main returns.
+    return 0;
+}

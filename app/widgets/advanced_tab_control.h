@@ -1,0 +1,33 @@
+#pragma once
+
+// A tab control with visible headers whose pages hold controls placed relative
+// to the tab control itself, header row included. Qt puts the pages below the
+// headers only when the control is first shown, so the controls are placed
+// from the style's prediction and moved by any difference once it is shown.
+
+#include <QPoint>
+#include <QRect>
+#include <QTabWidget>
+
+class AdvancedTabControl : public QTabWidget {
+    Q_OBJECT
+
+public:
+    explicit AdvancedTabControl(QWidget *parent = nullptr);
+
+    // Adds a page; its own font is fontForControls, not the headers' font.
+    QWidget *addPage(const QString &title, const QFont &fontForControls);
+    // Places control, a child of one of the pages, at place in this control's coordinates.
+    void placeOnPage(QWidget *control, const QRect &place);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QPoint predictedPageOrigin() const;
+    void alignPages();
+
+    QPoint pageOrigin_;
+    bool originKnown_ = false;
+};

@@ -1,0 +1,146 @@
+#include "app/widgets/report_list.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <algorithm>
+
+namespace {
+
+constexpr int kRowHeight = 18;
+
+} // namespace
+
+ReportList::ReportList(std::vector<ReportColumn> columns, QWidget *parent)
+    : QTableView(parent), model_(new ReportListModel(std::move(columns), this)) {
+    setModel(model_);
+    setShowGrid(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    // Tab leaves the list for the next control instead of walking its cells.
+    setTabKeyNavigation(false);
+    setFocusPolicy(Qt::StrongFocus);
+
+    QHeaderView *rows = verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setMinimumSectionSize(kRowHeight);
+    rows->setDefaultSectionSize(kRowHeight);
+
+    QHeaderView *titles = horizontalHeader();
+    titles->setSectionsClickable(false);
+    titles->setSectionsMovable(false);
+    titles->setHighlightSections(false);
+    titles->setStretchLastSection(false);
+    titles->setSectionResizeMode(QHeaderView::Fixed);
+    titles->setMinimumSectionSize(0);
+    const auto &shape = model_->columns();
+    for (int i = 0; i < static_cast<int>(shape.size()); ++i) {
+        titles->resizeSection(i, shape[static_cast<std::size_t>(i)].width);
+    }
+
+    // The selected row stays marked while another control has the focus.
+    QPalette colours = palette();
+    for (const auto role : {QPalette::Highlight, QPalette::HighlightedText}) {
+        colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
+    }
+    setPalette(colours);
+}
+
+void ReportList::deleteAllRows() {
+    model_->deleteAllRows();
+}
+
+int ReportList::appendRow(const std::string &column0) {
+    return model_->appendRow(column0);
+}
+
+void ReportList::setCellText(int row, int column, const std::string &gbk) {
+    model_->setCellText(row, column, gbk);
+}
+
+std::string ReportList::cellText(int row, int column) const {
+    return model_->cellText(row, column);
+}
+
+int ReportList::currentRow() const {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (selected.isEmpty()) {
+        return -1;
+    }
+    const auto first = std::min_element(
+        selected.begin(), selected.end(),
+        [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    return first->row();
+}
+
+int ReportList::rowCount() const {
+    return model_->storedRowCount();
+}
+
+void ReportList::flushRows() {
+    model_->flushRows();
+}
+
+void ReportList::reset() {
+    QTableView::reset();
+    focusedRow_ = -1;
+    rowEventPending_ = false;
+}
+
+void ReportList::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
+    QTableView::currentChanged(current, previous);
+    const int row = current.isValid() ? current.row() : -1;
+    if (row == focusedRow_) {
+        return; // another cell of the same row, or still no row
+    }
+    focusedRow_ = row;
+    if (row < 0) {
+        return; // a row losing the focus raises nothing
+    }
+    // A click moves the current index before the selection; the keyboard
+    // selects first. Either way the event waits for the selection.
+    rowEventPending_ = true;
+    if (selectionModel()->isRowSelected(row, QModelIndex())) {
+        emitPendingRowEvent();
+    }
+}
+
+void ReportList::selectionChanged(const QItemSelection &selected,
+                                  const QItemSelection &deselected) {
+    QTableView::selectionChanged(selected, deselected);
+    if (rowEventPending_ && focusedRow_ >= 0 &&
+        selectionModel()->isRowSelected(focusedRow_, QModelIndex())) {
+        emitPendingRowEvent();
+    }
+}
+
+void ReportList::mousePressEvent(QMouseEvent *event) {
+    QTableView::mousePressEvent(event);
+    emitPendingRowEvent(); // the focus moved but the selection did not
+}
+
+void ReportList::keyPressEvent(QKeyEvent *event) {
+    QTableView::keyPressEvent(event);
+    emitPendingRowEvent();
+}
+
+QModelIndex ReportList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // Whole rows are selected, so Home and End go to the first and last row
+    // rather than to the first and last column of the same row.
+    if (action == MoveHome || action == MoveEnd) {
+        modifiers |= Qt::ControlModifier;
+    }
+    return QTableView::moveCursor(action, modifiers);
+}
+
+void ReportList::emitPendingRowEvent() {
+    if (!rowEventPending_) {
+        return;
+    }
+    rowEventPending_ = false;
+    emit currentRowChanged();
+}

@@ -1,0 +1,402 @@
+// The main window as a whole: its frame, place and caption, start-up focus
+// and initial states, page switching by the side buttons, and the three looks
+// of the side buttons as drawn.
+
+#include "app/application_setup.h"
+#include "app/main_window.h"
+#include "app/widgets/report_list.h"
+#include "app/widgets/side_button.h"
+#include "app/window_geometry.h"
+#include "data/item_table.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QRgb kPlainGrey = qRgb(243, 243, 243);
+
+int countPixels(const QImage &image, const QRect &area, const std::function<bool(QColor)> &test) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            count += test(QColor(image.pixel(x, y))) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+int distance(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+           std::abs(a.blue() - b.blue());
+}
+
+// Caption pixels: clearly off the background and nearer the text colour.
+// Anti-aliased strokes of a 12-pixel face are rarely the pure text colour.
+int captionPixels(const QImage &image, QColor text, QColor background) {
+    return countPixels(image, QRect(2, 8, 28, 16), [&](QColor c) {
+        return distance(c, background) > 90 && distance(c, text) < distance(c, background);
+    });
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void clientSizeForFrame_data();
+    void clientSizeForFrame();
+    void centredTopLeft_data();
+    void centredTopLeft();
+    void frameAndPlace();
+    void whiteBackground();
+    void captionStaysEmpty();
+    void createdEventLoadsAndFocusesFirstSideButton();
+    void initialStates();
+    void sideButtonsSwitchPages_data();
+    void sideButtonsSwitchPages();
+    void pageSwitchLeavesPagesAlone();
+    void sideButtonByKeyboard();
+    void sideButtonLooks_data();
+    void sideButtonLooks();
+    void lookRule_data();
+    void lookRule();
+    void keywordBoxHasNoLengthLimit();
+
+private:
+    void showActive();
+    template <typename T> T *control(const char16_t *name) {
+        return window_->findChild<T *>(QString::fromUtf16(name));
+    }
+
+    std::unique_ptr<MainWindow> window_;
+};
+
+void TestMainWindow::initTestCase() {
+    setUpApplication();
+    initGlobals();
+}
+
+void TestMainWindow::init() {
+    window_ = std::make_unique<MainWindow>();
+}
+
+void TestMainWindow::cleanup() {
+    window_.reset();
+}
+
+void TestMainWindow::showActive() {
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void TestMainWindow::clientSizeForFrame_data() {
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("no frame") << QMargins() << QSize(750, 527);
+    QTest::newRow("thin fixed frame") << QMargins(3, 26, 3, 3) << QSize(744, 498);
+    QTest::newRow("caption only") << QMargins(0, 24, 0, 0) << QSize(750, 503);
+    // A frame thicker than the design allows still leaves every control whole.
+    QTest::newRow("thick frame") << QMargins(8, 40, 8, 8) << QSize(744, 496);
+    QTest::newRow("wide sides") << QMargins(10, 20, 10, 5) << QSize(744, 502);
+}
+
+void TestMainWindow::clientSizeForFrame() {
+    QFETCH(QMargins, frame);
+    QFETCH(QSize, client);
+    QCOMPARE(::clientSizeForFrame(frame), client);
+}
+
+void TestMainWindow::centredTopLeft_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::newRow("1024x768") << QRect(0, 0, 1024, 768) << QPoint(137, 120);
+    QTest::newRow("800x600") << QRect(0, 0, 800, 600) << QPoint(25, 36);
+    QTest::newRow("panel on top") << QRect(0, 30, 1920, 1050) << QPoint(585, 291);
+    QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << QPoint(2185, 248);
+    QTest::newRow("smaller than window") << QRect(0, 0, 640, 480) << QPoint(-55, -23);
+}
+
+void TestMainWindow::centredTopLeft() {
+    QFETCH(QRect, available);
+    QFETCH(QPoint, topLeft);
+    QCOMPARE(::centredTopLeft(available, QSize(750, 527)), topLeft);
+}
+
+void TestMainWindow::frameAndPlace() {
+    showActive();
+    const Qt::WindowFlags flags = window_->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(window_->isWindow());
+
+    // Fixed size: 750 x 527 with the frame the platform reports (the
+    // offscreen platform reports a thin one).
+    const QMargins frame = window_->windowHandle()->frameMargins();
+    QCOMPARE(window_->frameGeometry().size(), QSize(750, 527));
+    QCOMPARE(window_->size(),
+             QSize(750 - frame.left() - frame.right(), 527 - frame.top() - frame.bottom()));
+    QCOMPARE(window_->minimumSize(), window_->size());
+    QCOMPARE(window_->maximumSize(), window_->size());
+
+    const QRect screen = window_->screen()->availableGeometry();
+    const QPoint offset = window_->frameGeometry().center() - screen.center();
+    QVERIFY2(std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1,
+             qPrintable(u"off centre by %1,%2"_s.arg(offset.x()).arg(offset.y())));
+
+    // The client area holds the whole page container.
+    auto *container = control<QStackedWidget>(u"选择夹1");
+    QVERIFY(window_->rect().contains(container->geometry()));
+}
+
+void TestMainWindow::whiteBackground() {
+    showActive();
+    const QImage image = window_->grab().toImage();
+    const QPoint farCorner(window_->width() - 2, window_->height() - 2);
+    for (const QPoint point : {QPoint(20, 300), QPoint(44, 200), farCorner,
+                               QPoint(48 + 398, 8 + 200), QPoint(300, 499)}) {
+        QCOMPARE(QColor(image.pixel(point)), QColor(Qt::white));
+    }
+}
+
+void TestMainWindow::captionStaysEmpty() {
+    QVERIFY(window_->windowTitle().isEmpty());
+    window_->onWindowCreated();
+    showActive();
+    QVERIFY(window_->windowTitle().isEmpty());
+    QVERIFY(window_->windowHandle()->title().isEmpty());
+}
+
+void TestMainWindow::createdEventLoadsAndFocusesFirstSideButton() {
+    releaseItemTable();
+    initGlobals();
+    highestItemId = 0;
+    QCOMPARE(itemTable->size(), std::size_t(0));
+
+    window_->onWindowCreated();
+    QCOMPARE(highestItemId, 3601);
+    QCOMPARE(itemTable->size(), std::size_t(3650));
+    QCOMPARE(loadCounters->toLoad, 0);
+    QCOMPARE(loadCounters->loaded, 0);
+
+    showActive();
+    auto *first = control<SideButton>(u"超级按钮1");
+    QCOMPARE(QApplication::focusWidget(), first);
+    QCOMPARE(first->look(), SideButton::Look::Focused);
+}
+
+void TestMainWindow::initialStates() {
+    window_->onWindowCreated();
+    showActive();
+    QCOMPARE(control<QStackedWidget>(u"选择夹1")->currentIndex(), 0);
+    for (const char16_t *name : {u"高级选择夹1", u"高级选择夹2", u"高级选择夹3"}) {
+        QCOMPARE(control<QTabWidget>(name)->currentIndex(), 0);
+    }
+    for (const char16_t *name : {u"超级列表框1", u"超级列表框2", u"超级列表框3"}) {
+        auto *list = control<ReportList>(name);
+        QVERIFY(!list->isEnabled());
+        QCOMPARE(list->rowCount(), 0);
+        QCOMPARE(list->currentRow(), -1);
+    }
+    for (const char16_t *name :
+         {u"编辑框1", u"编辑框58", u"编辑框59", u"组合框1", u"组合框2", u"组合框3", u"按钮1",
+          u"按钮2", u"按钮3", u"按钮4", u"按钮5", u"按钮6"}) {
+        QVERIFY2(!control<QWidget>(name)->isEnabled(), qPrintable(QString::fromUtf16(name)));
+    }
+    // Everything else starts enabled.
+    int enabled = 0;
+    for (const QWidget *widget : window_->findChildren<QWidget *>()) {
+        if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(u"qt_"_s) &&
+            widget->isEnabled()) {
+            ++enabled;
+        }
+    }
+    QVERIFY(enabled > 100);
+    // Only the item page's controls are visible at start.
+    QVERIFY(control<QWidget>(u"编辑框2")->isVisible());
+    QVERIFY(!control<QWidget>(u"编辑框35")->isVisible());
+    QVERIFY(!control<QWidget>(u"编辑框56")->isVisible());
+}
+
+void TestMainWindow::sideButtonsSwitchPages_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("listOnPage");
+    QTest::newRow("NPC") << u"超级按钮2"_s << 1 << u"超级列表框2"_s;
+    QTest::newRow("BUFF") << u"超级按钮3"_s << 2 << u"超级列表框3"_s;
+    QTest::newRow("items") << u"超级按钮1"_s << 0 << u"超级列表框1"_s;
+}
+
+void TestMainWindow::sideButtonsSwitchPages() {
+    QFETCH(QString, button);
+    QFETCH(int, page);
+    QFETCH(QString, listOnPage);
+    showActive();
+    auto *container = control<QStackedWidget>(u"选择夹1");
+    // Start from another page so that every row changes the page.
+    container->setCurrentIndex((page + 1) % 3);
+
+    auto *side = window_->findChild<SideButton *>(button);
+    QTest::mouseClick(side, Qt::LeftButton);
+    QCOMPARE(container->currentIndex(), page);
+    QVERIFY(window_->findChild<ReportList *>(listOnPage)->isVisible());
+    for (auto *list : window_->findChildren<ReportList *>()) {
+        QCOMPARE(list->isVisible(), list->objectName() == listOnPage);
+    }
+    // A clicked side button takes the focus and shows its page colours.
+    QCOMPARE(QApplication::focusWidget(), side);
+    QTest::mouseMove(window_.get(), QPoint(400, 500));
+    QTRY_COMPARE(side->look(), SideButton::Look::Focused);
+
+    // Clicking the page already shown changes nothing.
+    QTest::mouseClick(side, Qt::LeftButton);
+    QCOMPARE(container->currentIndex(), page);
+}
+
+void TestMainWindow::pageSwitchLeavesPagesAlone() {
+    showActive();
+    auto *tabs = control<QTabWidget>(u"高级选择夹1");
+    tabs->setCurrentIndex(2);
+    auto *list = control<ReportList>(u"超级列表框1");
+    list->appendRow("7");
+    auto *name = control<QLineEdit>(u"编辑框2");
+    name->setText(u"甲"_s);
+
+    window_->onNpcButtonClicked();
+    window_->onBuffButtonClicked();
+    window_->onItemsButtonClicked();
+    QCOMPARE(control<QStackedWidget>(u"选择夹1")->currentIndex(), 0);
+    QCOMPARE(tabs->currentIndex(), 2);
+    QCOMPARE(list->rowCount(), 1);
+    QCOMPARE(list->cellText(0, 0), std::string("7"));
+    QCOMPARE(name->text(), u"甲"_s);
+}
+
+void TestMainWindow::sideButtonByKeyboard() {
+    showActive();
+    auto *npc = control<SideButton>(u"超级按钮2");
+    npc->setFocus();
+    QTest::keyClick(npc, Qt::Key_Space);
+    QCOMPARE(control<QStackedWidget>(u"选择夹1")->currentIndex(), 1);
+}
+
+void TestMainWindow::sideButtonLooks_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QColor>("themeBackground");
+    QTest::addColumn<QColor>("themeText");
+    QTest::newRow("items") << u"超级按钮1"_s << QColor(255, 0, 0) << QColor(Qt::black);
+    QTest::newRow("NPC") << u"超级按钮2"_s << QColor(0, 136, 255) << QColor(Qt::white);
+    QTest::newRow("BUFF") << u"超级按钮3"_s << QColor(255, 128, 0) << QColor(Qt::black);
+}
+
+void TestMainWindow::sideButtonLooks() {
+    QFETCH(QString, button);
+    QFETCH(QColor, themeBackground);
+    QFETCH(QColor, themeText);
+    showActive();
+    auto *side = window_->findChild<SideButton *>(button);
+
+    // Plain: neither focused nor under the mouse.
+    QTest::mouseMove(window_.get(), QPoint(400, 500));
+    control<QLineEdit>(u"编辑框2")->setFocus();
+    QTRY_COMPARE(side->look(), SideButton::Look::Plain);
+    QImage image = side->grab().toImage();
+    for (const QPoint corner : {QPoint(0, 0), QPoint(31, 31), QPoint(2, 2)}) {
+        QCOMPARE(image.pixel(corner), kPlainGrey);
+    }
+    QVERIFY(captionPixels(image, Qt::black, QColor(kPlainGrey)) > 5);
+
+    // Focused: the page's colours.
+    side->setFocus();
+    QTRY_COMPARE(side->look(), SideButton::Look::Focused);
+    image = side->grab().toImage();
+    for (const QPoint corner : {QPoint(0, 0), QPoint(31, 31), QPoint(2, 2)}) {
+        QCOMPARE(QColor(image.pixel(corner)), themeBackground);
+    }
+    QVERIFY(captionPixels(image, themeText, themeBackground) > 5);
+
+    // Hot: pressed, or under the mouse, whatever the focus. A white rounded
+    // rectangle with a black outline, the caption black.
+    const auto checkHot = [&] {
+        const QImage hot = side->grab().toImage();
+        for (const QPoint edge : {QPoint(16, 0), QPoint(0, 16), QPoint(31, 16), QPoint(16, 31)}) {
+            QCOMPARE(QColor(hot.pixel(edge)), QColor(Qt::black));
+        }
+        // Rounded corners: the corner pixel is outside the outline.
+        QVERIFY(QColor(hot.pixel(0, 0)) != QColor(Qt::black));
+        QCOMPARE(QColor(hot.pixel(2, 16)), QColor(Qt::white));
+        QCOMPARE(QColor(hot.pixel(16, 3)), QColor(Qt::white));
+        QCOMPARE(QColor(hot.pixel(27, 3)), QColor(Qt::white));
+        QVERIFY(captionPixels(hot, Qt::black, Qt::white) > 5);
+        QCOMPARE(countPixels(hot, hot.rect(),
+                             [&](QColor c) { return distance(c, themeBackground) < 30; }),
+                 0);
+    };
+    side->setDown(true);
+    QCOMPARE(side->look(), SideButton::Look::Hot);
+    checkHot();
+    side->setDown(false);
+
+    QTest::mouseMove(side, QPoint(16, 16));
+    QTRY_COMPARE(side->look(), SideButton::Look::Hot);
+    checkHot();
+
+    QTest::mouseMove(window_.get(), QPoint(400, 500));
+    QTRY_COMPARE(side->look(), SideButton::Look::Focused);
+}
+
+void TestMainWindow::lookRule_data() {
+    QTest::addColumn<bool>("underMouse");
+    QTest::addColumn<bool>("pressed");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<int>("look");
+    const int hot = int(SideButton::Look::Hot);
+    QTest::newRow("nothing") << false << false << false << int(SideButton::Look::Plain);
+    QTest::newRow("focus") << false << false << true << int(SideButton::Look::Focused);
+    QTest::newRow("mouse") << true << false << false << hot;
+    QTest::newRow("mouse and focus") << true << false << true << hot;
+    QTest::newRow("pressed") << false << true << false << hot;
+    QTest::newRow("pressed with focus") << false << true << true << hot;
+    QTest::newRow("all") << true << true << true << hot;
+}
+
+void TestMainWindow::lookRule() {
+    QFETCH(bool, underMouse);
+    QFETCH(bool, pressed);
+    QFETCH(bool, focused);
+    QFETCH(int, look);
+    QCOMPARE(int(sideButtonLook(underMouse, pressed, focused)), look);
+}
+
+void TestMainWindow::keywordBoxHasNoLengthLimit() {
+    auto *box = control<QLineEdit>(u"编辑框1");
+    box->setEnabled(true);
+    const QString longKeyword(40000, u'a');
+    box->setText(longKeyword);
+    QCOMPARE(box->text().size(), 40000);
+    box->setFocus();
+    box->end(false);
+    QTest::keyClicks(box, u"bc"_s);
+    QCOMPARE(box->text().size(), 40002);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

@@ -1,0 +1,283 @@
+// The report list: rows stored at once and shown in batches, GBK cells shown
+// as Unicode, and the current-row event raised after the selection has moved.
+
+#include "app/application_setup.h"
+#include "app/widgets/report_list.h"
+#include "text/event_pump.h"
+
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::vector<ReportColumn> threeColumns() {
+    return {{u"ID"_s, 35, Qt::AlignLeft},
+            {u"品质"_s, 40, Qt::AlignHCenter},
+            {u"英文名"_s, 120, Qt::AlignLeft}};
+}
+
+// "名称" in GBK.
+const std::string kNameGbk = "\xC3\xFB\xB3\xC6";
+
+} // namespace
+
+class TestReportList : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void rowsAreStoredAtOnce();
+    void cellsOutsideTheRows_data();
+    void cellsOutsideTheRows();
+    void gbkCellsShowAsUnicode();
+    void rowsReachTheViewInBatches();
+    void idleLoopShowsTheLastRows();
+    void modelPassesTheTester();
+    void clickRaisesRowEventAfterSelection();
+    void keyboardRaisesRowEventAfterSelection_data();
+    void keyboardRaisesRowEventAfterSelection();
+    void sameRowRaisesNothing();
+    void deletingRowsRaisesNothing();
+    void selectionStaysVisibleWithoutFocus();
+
+private:
+    void fill(int rows);
+    QPoint cellCentre(int row, int column = 1) const;
+
+    std::unique_ptr<QWidget> window_;
+    ReportList *list_ = nullptr;
+};
+
+void TestReportList::initTestCase() {
+    setUpApplication();
+}
+
+void TestReportList::init() {
+    window_ = std::make_unique<QWidget>();
+    window_->resize(400, 300);
+    list_ = new ReportList(threeColumns(), window_.get());
+    list_->setGeometry(0, 0, 392, 280);
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void TestReportList::cleanup() {
+    window_.reset();
+    list_ = nullptr;
+}
+
+void TestReportList::fill(int rows) {
+    for (int row = 0; row < rows; ++row) {
+        const int index = list_->appendRow(std::to_string(row + 1));
+        list_->setCellText(index, 1, std::to_string(row % 5));
+        list_->setCellText(index, 2, "item " + std::to_string(row + 1));
+    }
+    list_->flushRows();
+}
+
+QPoint TestReportList::cellCentre(int row, int column) const {
+    return list_->visualRect(list_->model()->index(row, column)).center();
+}
+
+void TestReportList::rowsAreStoredAtOnce() {
+    for (int row = 0; row < 500; ++row) {
+        QCOMPARE(list_->appendRow(std::to_string(row)), row);
+        list_->setCellText(row, 2, "name " + std::to_string(row));
+        // Readable at once, whether or not the view has been told yet.
+        QCOMPARE(list_->rowCount(), row + 1);
+        QCOMPARE(list_->cellText(row, 0), std::to_string(row));
+        QCOMPARE(list_->cellText(row, 2), "name " + std::to_string(row));
+        QCOMPARE(list_->cellText(row, 1), std::string());
+    }
+    QVERIFY(list_->model()->rowCount() <= 500);
+    list_->flushRows();
+    QCOMPARE(list_->model()->rowCount(), 500);
+    QCOMPARE(list_->model()->index(499, 2).data().toString(), u"name 499"_s);
+
+    // Cells of shown rows can be rewritten and the view hears of it.
+    QSignalSpy changed(list_->model(), &QAbstractItemModel::dataChanged);
+    list_->setCellText(3, 1, "9");
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(list_->model()->index(3, 1).data().toString(), u"9"_s);
+
+    list_->deleteAllRows();
+    QCOMPARE(list_->rowCount(), 0);
+    QCOMPARE(list_->model()->rowCount(), 0);
+    QCOMPARE(list_->cellText(0, 0), std::string());
+    QCOMPARE(list_->appendRow(""), 0);
+}
+
+void TestReportList::cellsOutsideTheRows_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::newRow("row -1") << -1 << 0;
+    QTest::newRow("row past the end") << 3 << 0;
+    QTest::newRow("far row") << 1'000'000 << 1;
+    QTest::newRow("column -1") << 0 << -1;
+    QTest::newRow("column past the end") << 0 << 3;
+}
+
+void TestReportList::cellsOutsideTheRows() {
+    QFETCH(int, row);
+    QFETCH(int, column);
+    fill(3);
+    list_->setCellText(row, column, "x");
+    QCOMPARE(list_->cellText(row, column), std::string());
+    QCOMPARE(list_->rowCount(), 3);
+    for (int r = 0; r < 3; ++r) {
+        QCOMPARE(list_->cellText(r, 0), std::to_string(r + 1));
+    }
+}
+
+void TestReportList::gbkCellsShowAsUnicode() {
+    const int row = list_->appendRow(kNameGbk);
+    list_->setCellText(row, 2, "Copper " + kNameGbk);
+    list_->flushRows();
+    QCOMPARE(list_->cellText(row, 0), kNameGbk);
+    QCOMPARE(list_->model()->index(row, 0).data().toString(), u"名称"_s);
+    QCOMPARE(list_->model()->index(row, 2).data().toString(), u"Copper 名称"_s);
+}
+
+void TestReportList::rowsReachTheViewInBatches() {
+    // A rebuild that pumps events after every row: the view hears of the new
+    // rows a batch at a time, not once per row, and has them all at the end.
+    QSignalSpy inserted(list_->model(), &QAbstractItemModel::rowsInserted);
+    constexpr int kRows = 3650;
+    for (int row = 0; row < kRows; ++row) {
+        const int index = list_->appendRow(std::to_string(row));
+        list_->setCellText(index, 1, "1");
+        list_->setCellText(index, 2, "name");
+        processEvents();
+    }
+    list_->flushRows();
+    QCOMPARE(list_->model()->rowCount(), kRows);
+    QVERIFY2(inserted.size() < kRows / 4, qPrintable(QString::number(inserted.size())));
+    // The batches cover every row once, in order.
+    int next = 0;
+    for (const QList<QVariant> &batch : inserted) {
+        QCOMPARE(batch.at(1).toInt(), next);
+        next = batch.at(2).toInt() + 1;
+    }
+    QCOMPARE(next, kRows);
+}
+
+void TestReportList::idleLoopShowsTheLastRows() {
+    list_->appendRow("1");
+    list_->appendRow("2");
+    list_->appendRow("3");
+    // No explicit flush: the event loop shows the rows soon after.
+    QTRY_COMPARE(list_->model()->rowCount(), 3);
+}
+
+void TestReportList::modelPassesTheTester() {
+    QAbstractItemModelTester tester(list_->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    fill(40);
+    for (int row = 0; row < 60; ++row) {
+        list_->appendRow(std::to_string(row));
+        list_->setCellText(row, 2, kNameGbk);
+        if (row % 7 == 0) {
+            processEvents();
+        }
+    }
+    list_->flushRows();
+    list_->setCellText(5, 1, "3");
+    list_->deleteAllRows();
+    fill(5);
+    QCOMPARE(list_->model()->rowCount(), 5);
+}
+
+void TestReportList::clickRaisesRowEventAfterSelection() {
+    fill(10);
+    QList<int> seen;
+    connect(list_, &ReportList::currentRowChanged, this, [&] { seen << list_->currentRow(); });
+    QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, cellCentre(4));
+    QCOMPARE(seen, QList<int>{4});
+    QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, cellCentre(2, 0));
+    QCOMPARE(seen, (QList<int>{4, 2}));
+    QCOMPARE(list_->currentRow(), 2);
+}
+
+void TestReportList::keyboardRaisesRowEventAfterSelection_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expectedRow");
+    QTest::newRow("down") << int(Qt::Key_Down) << 4;
+    QTest::newRow("up") << int(Qt::Key_Up) << 2;
+    QTest::newRow("home") << int(Qt::Key_Home) << 0;
+    QTest::newRow("end") << int(Qt::Key_End) << 9;
+    QTest::newRow("page down") << int(Qt::Key_PageDown) << 9;
+}
+
+void TestReportList::keyboardRaisesRowEventAfterSelection() {
+    QFETCH(int, key);
+    QFETCH(int, expectedRow);
+    fill(10);
+    QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, cellCentre(3));
+    QList<int> seen;
+    connect(list_, &ReportList::currentRowChanged, this, [&] { seen << list_->currentRow(); });
+    QTest::keyClick(list_, Qt::Key(key));
+    QCOMPARE(seen, QList<int>{expectedRow});
+}
+
+void TestReportList::sameRowRaisesNothing() {
+    fill(10);
+    QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, cellCentre(5));
+    QSignalSpy events(list_, &ReportList::currentRowChanged);
+    // Another cell of the same row, the same cell again, sideways keys.
+    QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, cellCentre(5, 2));
+    QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, cellCentre(5, 0));
+    QTest::keyClick(list_, Qt::Key_Right);
+    QTest::keyClick(list_, Qt::Key_Left);
+    QCOMPARE(events.size(), 0);
+    QCOMPARE(list_->currentRow(), 5);
+    // Deselecting with Ctrl moves no focus: nothing is raised, and no row is selected.
+    QTest::mouseClick(list_->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(5));
+    QCOMPARE(events.size(), 0);
+    QCOMPARE(list_->currentRow(), -1);
+}
+
+void TestReportList::deletingRowsRaisesNothing() {
+    fill(10);
+    QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, cellCentre(5));
+    QSignalSpy events(list_, &ReportList::currentRowChanged);
+    list_->deleteAllRows();
+    QCOMPARE(events.size(), 0);
+    QCOMPARE(list_->currentRow(), -1);
+    // The same row index after a rebuild is a new focused row.
+    fill(10);
+    QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, cellCentre(5));
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(list_->currentRow(), 5);
+}
+
+void TestReportList::selectionStaysVisibleWithoutFocus() {
+    fill(10);
+    QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, cellCentre(1));
+    const QRect cell = list_->visualRect(list_->model()->index(1, 2));
+    // A spot in the cell away from its text.
+    const QPoint spot = cell.topRight() + QPoint(-3, 3);
+    const QColor focused = list_->viewport()->grab().toImage().pixelColor(spot);
+
+    auto *other = new QWidget(window_.get());
+    other->setFocusPolicy(Qt::StrongFocus);
+    other->setGeometry(392, 0, 8, 8);
+    other->show();
+    other->setFocus();
+    QTRY_VERIFY(!list_->hasFocus());
+    const QColor unfocused = list_->viewport()->grab().toImage().pixelColor(spot);
+    QCOMPARE(unfocused, focused);
+    QCOMPARE(focused, list_->palette().color(QPalette::Active, QPalette::Highlight));
+}
+
+QTEST_MAIN(TestReportList)
+#include "test_report_list.moc"

@@ -1,0 +1,379 @@
+#include "catalog_packer.h"
+
+#include "catalog_rules.h"
+#include "gbk_encoding.h"
+#include "png_check.h"
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <string_view>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr std::string_view kItemsFile = "items.jsonl";
+constexpr std::int32_t kBlankId = 0;
+constexpr std::uint32_t kBlankIconSide = 16;
+constexpr std::int32_t kBlockVersion = 1;
+
+std::optional<std::vector<std::uint8_t>> readFile(const fs::path &path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                    std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+struct Icon {
+    std::vector<std::uint8_t> bytes;
+    std::string problem;
+    IconFacts facts;
+};
+
+// One line of items.jsonl, checked field by field.
+struct Record {
+    int line = 0;
+    std::int32_t id = 0;
+    // Position p - 1: the GBK bytes of the value, or the icon's path.
+    std::array<std::optional<std::string>, kPositionsPerRecord> values;
+    // Position p - 1: a value was given but refused, already reported.
+    std::array<bool, kPositionsPerRecord> refused{};
+    const Icon *icon = nullptr;
+
+    const std::optional<std::string> &value(std::string_view field) const {
+        return values[findPositionRule(field)->position - 1];
+    }
+    bool isRefused(std::string_view field) const {
+        return refused[findPositionRule(field)->position - 1];
+    }
+};
+
+class Packer {
+public:
+    Packer(fs::path folder, PackOptions options)
+        : folder_(std::move(folder)), options_(options), expectedId_(options.firstId) {}
+
+    PackResult run();
+
+private:
+    void readLine(std::string_view text, int line);
+    void readField(Record &record, const std::string &key, const json &value);
+    void readIcon(Record &record, const json &value);
+    void checkRecord(Record &record);
+    void checkUnique(Record &record);
+    std::vector<std::uint8_t> writeBlock();
+
+    std::string where(int line) const {
+        return std::string(kItemsFile) + ":" + std::to_string(line);
+    }
+    std::string where(const Record &record) const {
+        return where(record.line) + ": item " + std::to_string(record.id);
+    }
+    void problem(Record &record, std::string_view field, const std::string &what) {
+        if (const PositionRule *rule = findPositionRule(field)) {
+            record.refused[rule->position - 1] = true;
+        }
+        problems_.push_back(where(record) + ", field \"" + std::string(field) + "\": " + what);
+    }
+
+    fs::path folder_;
+    PackOptions options_;
+    std::int64_t expectedId_;
+    std::vector<Record> records_;
+    std::vector<std::string> problems_;
+    std::vector<fs::path> filesRead_;
+    std::map<fs::path, Icon> icons_;
+    // For each position: first holder of each value, and of an irregular value.
+    std::array<std::map<std::string, std::int32_t>, kPositionsPerRecord> holders_;
+    std::array<std::optional<std::int32_t>, kPositionsPerRecord> irregularHolder_;
+};
+
+PackResult Packer::run() {
+    if (options_.firstId > kBlankId || options_.lastId < kBlankId) {
+        return {{}, {"the id range must include the blank record, id 0"}, {}};
+    }
+    const fs::path itemsPath = folder_ / kItemsFile;
+    std::optional<std::vector<std::uint8_t>> items = readFile(itemsPath);
+    if (!items) {
+        return {{}, {"cannot read " + itemsPath.string()}, {}};
+    }
+    filesRead_.push_back(itemsPath);
+    std::string_view text(reinterpret_cast<const char *>(items->data()), items->size());
+    int line = 0;
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        readLine(text.substr(0, end), ++line);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    if (expectedId_ <= options_.lastId) {
+        problems_.push_back(where(line) + ": the catalog ends before id " +
+                            std::to_string(expectedId_) + "; ids up to " +
+                            std::to_string(options_.lastId) + " are missing");
+    }
+    PackResult result;
+    if (problems_.empty()) {
+        result.block = writeBlock();
+    }
+    if (!problems_.empty()) {
+        result.block.clear();
+    }
+    result.problems = std::move(problems_);
+    result.filesRead = std::move(filesRead_);
+    return result;
+}
+
+void Packer::readLine(std::string_view text, int line) {
+    if (text.find_first_not_of(" \t\r") == std::string_view::npos) {
+        problems_.push_back(where(line) + ": empty line");
+        return;
+    }
+    std::set<std::string> keys;
+    std::vector<std::string> repeatedKeys;
+    json::parser_callback_t noteKeys = [&](int depth, json::parse_event_t event, json &parsed) {
+        if (event == json::parse_event_t::key && depth == 1 &&
+            !keys.insert(parsed.get<std::string>()).second) {
+            repeatedKeys.push_back(parsed.get<std::string>());
+        }
+        return true;
+    };
+    json object;
+    try {
+        object = json::parse(text, noteKeys);
+    } catch (const json::parse_error &error) {
+        problems_.push_back(where(line) + ": not valid JSON: " + error.what());
+        ++expectedId_; // most likely the line of the expected item: one message, not two
+        return;
+    }
+    if (!object.is_object()) {
+        problems_.push_back(where(line) + ": not a JSON object");
+        ++expectedId_;
+        return;
+    }
+    auto id = object.find("id");
+    if (id == object.end() || !id->is_number_integer()) {
+        problems_.push_back(where(line) + ": \"id\" is missing or not an integer");
+        ++expectedId_;
+        return;
+    }
+    const std::int64_t idValue = id->get<std::int64_t>();
+    if (idValue != expectedId_ || idValue > options_.lastId) {
+        problems_.push_back(where(line) + ": id " + std::to_string(idValue) +
+                            (expectedId_ > options_.lastId
+                                 ? " lies beyond the last id " + std::to_string(options_.lastId)
+                                 : " where id " + std::to_string(expectedId_) + " was expected") +
+                            " (ids run in ascending order, each once)");
+        if (idValue > expectedId_ && idValue <= options_.lastId) {
+            expectedId_ = idValue + 1; // one message for a gap, not one per line after it
+        }
+        return;
+    }
+    ++expectedId_;
+
+    Record record;
+    record.line = line;
+    record.id = static_cast<std::int32_t>(idValue);
+    for (const std::string &key : repeatedKeys) {
+        problem(record, key, "written twice");
+    }
+    for (const auto &[key, value] : object.items()) {
+        if (key != "id") {
+            readField(record, key, value);
+        }
+    }
+    checkRecord(record);
+    checkUnique(record);
+    records_.push_back(std::move(record));
+}
+
+void Packer::readField(Record &record, const std::string &key, const json &value) {
+    const PositionRule *rule = findPositionRule(key);
+    if (rule == nullptr) {
+        problem(record, key, "unknown field");
+        return;
+    }
+    if (rule->kind == ValueKind::Png) {
+        readIcon(record, value);
+        return;
+    }
+    if (rule->kind == ValueKind::Flag) {
+        if (!value.is_boolean() || !value.get<bool>()) {
+            problem(record, key, "a flag is JSON true or absent, not " + value.dump());
+            return;
+        }
+        record.values[rule->position - 1] = "true";
+        return;
+    }
+    if (rule->kind == ValueKind::None) {
+        problem(record, key, checkValue(*rule, {}));
+        return;
+    }
+    if (!value.is_string()) {
+        problem(record, key, "must be a JSON string, not " + value.dump());
+        return;
+    }
+    if (value.get_ref<const std::string &>().empty()) {
+        problem(record, key, "empty string (leave the field out for no value)");
+        return;
+    }
+    GbkText gbk = utf8ToGbk(value.get_ref<const std::string &>());
+    if (!gbk.problem.empty()) {
+        problem(record, key, gbk.problem);
+        return;
+    }
+    if (std::string what = checkValue(*rule, gbk.bytes); !what.empty()) {
+        problem(record, key,
+                (rule->kind == ValueKind::Integer || rule->kind == ValueKind::Fraction ||
+                         rule->kind == ValueKind::IntegerOrFraction
+                     ? ""
+                     : "the text " + value.dump() + " ") +
+                    what);
+        return;
+    }
+    if (rule->irregularAllowed && integerValue(gbk.bytes) < 0) {
+        std::optional<std::int32_t> &holder = irregularHolder_[rule->position - 1];
+        if (holder) {
+            problem(record, key,
+                    "a second irregular value (item " + std::to_string(*holder) +
+                        " holds one already; this field allows one in the catalog)");
+            return;
+        }
+        holder = record.id;
+    }
+    record.values[rule->position - 1] = std::move(gbk.bytes);
+}
+
+void Packer::readIcon(Record &record, const json &value) {
+    if (!value.is_string() || value.get_ref<const std::string &>().empty()) {
+        problem(record, "icon", "must be a file path (a JSON string), not " + value.dump());
+        return;
+    }
+    const fs::path path = fs::path(value.get<std::string>()).lexically_normal();
+    if (path.is_absolute() || path.empty() || *path.begin() == "..") {
+        problem(record, "icon", value.dump() + " is not a path inside the catalog folder");
+        return;
+    }
+    auto [it, added] = icons_.try_emplace(path);
+    Icon &icon = it->second;
+    if (added) {
+        std::optional<std::vector<std::uint8_t>> bytes = readFile(folder_ / path);
+        if (!bytes || !fs::is_regular_file(folder_ / path)) {
+            icon.problem = "cannot read the file";
+        } else {
+            filesRead_.push_back(folder_ / path);
+            icon.bytes = std::move(*bytes);
+            icon.problem = checkIconPng(icon.bytes, icon.facts);
+        }
+    }
+    if (!icon.problem.empty()) {
+        problem(record, "icon", value.dump() + " " + icon.problem);
+        return;
+    }
+    record.values[findPositionRule("icon")->position - 1] = path.string();
+    record.icon = &icon;
+}
+
+// Rules between the fields of one record. A field refused already counts as
+// neither present nor absent, so that one fault gives one message.
+void Packer::checkRecord(Record &record) {
+    if (!record.value("icon") && !record.isRefused("icon")) {
+        problem(record, "icon", "missing (every record has an icon)");
+    }
+    if (record.id == kBlankId) {
+        for (const PositionRule &rule : positionRules()) {
+            if (rule.kind != ValueKind::Png && record.values[rule.position - 1]) {
+                problem(record, rule.field, "the blank record holds only its icon");
+            }
+        }
+        if (record.icon != nullptr &&
+            (record.icon->facts.width != kBlankIconSide ||
+             record.icon->facts.height != kBlankIconSide || !record.icon->facts.fullyTransparent)) {
+            problem(record, "icon",
+                    "the blank record's icon is a fully transparent 16 by 16 image");
+        }
+        return;
+    }
+    for (std::string_view field : {"englishName", "name"}) {
+        if (!record.value(field) && !record.isRefused(field)) {
+            problem(record, field, "missing (every record but id 0 has it)");
+        }
+    }
+    if (record.value("recipe").has_value() != record.value("craftYield").has_value() &&
+        !record.isRefused("recipe") && !record.isRefused("craftYield")) {
+        problem(record, "craftYield",
+                record.value("recipe") ? "missing (a recipe needs its yield)"
+                                       : "present without a recipe");
+    }
+    if (record.value("damageBonus4") != record.value("critBonus2") &&
+        !record.isRefused("damageBonus4") && !record.isRefused("critBonus2")) {
+        problem(record, "damageBonus4", "differs from critBonus2 (the two are always equal)");
+    }
+}
+
+void Packer::checkUnique(Record &record) {
+    for (const PositionRule &rule : positionRules()) {
+        const std::optional<std::string> &value = record.values[rule.position - 1];
+        if (!rule.unique || !value) {
+            continue;
+        }
+        auto [it, added] = holders_[rule.position - 1].try_emplace(*value, record.id);
+        if (!added) {
+            problem(record, rule.field,
+                    "\"" + *value + "\" is held by item " + std::to_string(it->second) +
+                        " already (no value twice)");
+        }
+    }
+}
+
+void appendWord(std::vector<std::uint8_t> &block, std::uint32_t word) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        block.push_back(static_cast<std::uint8_t>(word >> shift));
+    }
+}
+
+std::vector<std::uint8_t> Packer::writeBlock() {
+    std::vector<std::uint8_t> block;
+    appendWord(block, kBlockVersion);
+    appendWord(block, 0); // the stream length, known at the end
+    for (const Record &record : records_) {
+        for (const PositionRule &rule : positionRules()) {
+            const std::optional<std::string> &value = record.values[rule.position - 1];
+            if (rule.kind == ValueKind::Png) {
+                appendWord(block, static_cast<std::uint32_t>(record.icon->bytes.size()));
+                block.insert(block.end(), record.icon->bytes.begin(), record.icon->bytes.end());
+            } else {
+                appendWord(block, value ? static_cast<std::uint32_t>(value->size()) : 0);
+                if (value) {
+                    block.insert(block.end(), value->begin(), value->end());
+                }
+            }
+        }
+    }
+    const std::size_t streamLength = block.size() - 8;
+    if (streamLength > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+        problems_.push_back("the chunk stream would be longer than 2^31 - 1 bytes");
+        return {};
+    }
+    std::vector<std::uint8_t> length;
+    appendWord(length, static_cast<std::uint32_t>(streamLength));
+    std::copy(length.begin(), length.end(), block.begin() + 4);
+    return block;
+}
+
+} // namespace
+
+PackResult packCatalog(const fs::path &folder, const PackOptions &options) {
+    return Packer(folder, options).run();
+}
