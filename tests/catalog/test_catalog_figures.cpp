@@ -2,26 +2,24 @@
 // rules that make it read as a real game's data.
 
 #include "catalog_figures.h"
+#include "data/item_data_resource.h"
 
 #include <QTest>
 
 #include <iconv.h>
 #include <png.h>
 
-#include <fstream>
 #include <functional>
 #include <iterator>
+#include <span>
 
 namespace {
 
 const std::vector<ChunkRecord> &blockRecords() {
+    // The block as the program links it in.
     static const std::vector<ChunkRecord> kRecords = [] {
-        std::ifstream in(WIKI_ITEM_DATA_BLOCK, std::ios::binary);
-        std::vector<std::uint8_t> block((std::istreambuf_iterator<char>(in)),
-                                        std::istreambuf_iterator<char>());
-        if (block.empty())
-            return std::vector<ChunkRecord>{};
-        return recordsOfBlock(block);
+        std::span<const std::uint8_t> span = itemDataBlock();
+        return recordsOfBlock(std::vector<std::uint8_t>(span.begin(), span.end()));
     }();
     return kRecords;
 }
@@ -46,8 +44,7 @@ class TestCatalogFigures : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY2(!blockRecords().empty(),
-                 "the item data block was not built: " WIKI_ITEM_DATA_BLOCK);
+        QCOMPARE(blockRecords().size(), std::size_t(3650));
     }
 
     void figures_data() {
