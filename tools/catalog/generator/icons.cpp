@@ -163,20 +163,26 @@ void settleSizes(std::vector<Item *> &owners, const std::set<std::string> &fixed
             ++n[{item->icon.width, item->icon.height}];
         return n;
     };
+    std::set<const Item *> pinned;
+    for (Item *item : owners)
+        if (fixed.count(item->key))
+            pinned.insert(item);
+    auto pinnedSizes = [&pinned] {
+        std::set<Size> sizes;
+        for (const Item *item : pinned)
+            sizes.insert({item->icon.width, item->icon.height});
+        return sizes;
+    };
     std::map<Size, int> n = count();
     while (static_cast<int>(n.size()) > kDistinctIconSizes) {
+        const std::set<Size> keep = pinnedSizes();
         Size rare{};
         int fewest = 1 << 30;
-        for (const auto &[size, c] : n) {
-            bool pinned = false;
-            for (Item *item : owners)
-                if (fixed.count(item->key) && Size{item->icon.width, item->icon.height} == size)
-                    pinned = true;
-            if (!pinned && c < fewest) {
+        for (const auto &[size, c] : n)
+            if (!keep.count(size) && c < fewest) {
                 fewest = c;
                 rare = size;
             }
-        }
         Size target{};
         int best = 1 << 30;
         for (const auto &[size, c] : n)
@@ -198,7 +204,7 @@ void settleSizes(std::vector<Item *> &owners, const std::set<std::string> &fixed
     while (static_cast<int>(n.size()) < kDistinctIconSizes) {
         Item *item = owners[cursor++ % owners.size()];
         Size from{item->icon.width, item->icon.height};
-        if (fixed.count(item->key) || n[from] < 3)
+        if (pinned.count(item) || n[from] < 3)
             continue;
         for (Size to : {Size{from.first + 1, from.second}, Size{from.first, from.second + 1},
                         Size{from.first - 1, from.second}, Size{from.first, from.second - 1}}) {
