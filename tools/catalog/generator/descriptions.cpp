@@ -351,6 +351,13 @@ const char *const kFlavour[] = {
     "据说在满月之夜，它会发出奇怪的声响",
     "图书馆的古籍里记载过类似的东西",
     "镇上的孩子们总喜欢围着它转",
+    "别让猫碰到它",
+    "拿在手里沉甸甸的",
+    "旅店老板把它挂在墙上当装饰",
+    "听说北边的矿工用它换了2袋面粉",
+    "做这个的工匠后来去了很远的地方",
+    "外表朴素，却很受欢迎",
+    "每逢节日，集市上都会多出几件",
 };
 
 struct Description {
@@ -414,6 +421,8 @@ void writeDescriptions(Catalog &catalog, std::int64_t budget) {
             // Some entries close with a full stop, some do not, as typed by different hands.
             d.variants.push_back(main + tail);
             d.variants.push_back(main + "。" + tail);
+            for (const char *f : kFlavour)
+                d.variants.push_back(main + "。" + f + tail);
         } else {
             for (const char *f : kFlavour)
                 d.variants.push_back(f + tail);
@@ -433,26 +442,51 @@ void writeDescriptions(Catalog &catalog, std::int64_t budget) {
         total += d.lengths[d.chosen];
         all.push_back(std::move(d));
     }
-    // Walk the descriptions, each time taking the variant that brings the total closest to
-    // the budget, until it is met.
+    // Spread the difference over many texts in small steps, so that each keeps a variant
+    // close to its own pick; a last walk takes whatever variant closes the gap exactly.
     std::sort(all.begin(), all.end(), [](const Description &a, const Description &b) {
         return stableHash(a.item->key, 4) < stableHash(b.item->key, 4);
     });
-    for (int pass = 0; pass < 8 && total != budget; ++pass) {
+    // The variant whose change in length is nearest `want`; with some slack, one of the near
+    // ones chosen by the item's own hash, so that items do not all pick the same line.
+    auto closest = [](const Description &d, std::int64_t want, std::int64_t slack) {
+        std::int64_t bestMiss = std::llabs(want);
+        for (std::size_t v = 0; v < d.variants.size(); ++v)
+            bestMiss = std::min<std::int64_t>(
+                bestMiss, std::llabs(want - (d.lengths[v] - d.lengths[d.chosen])));
+        std::size_t best = d.chosen;
+        std::uint64_t bestRank = UINT64_MAX;
+        for (std::size_t v = 0; v < d.variants.size(); ++v) {
+            std::int64_t miss = std::llabs(want - (d.lengths[v] - d.lengths[d.chosen]));
+            std::uint64_t rank = stableHash(d.item->key, 100 + v);
+            if (miss <= bestMiss + slack && rank < bestRank) {
+                bestRank = rank;
+                best = v;
+            }
+        }
+        return best;
+    };
+    for (int pass = 0; pass < 4 && total != budget; ++pass) {
+        std::int64_t left = static_cast<std::int64_t>(all.size());
         for (Description &d : all) {
             std::int64_t diff = budget - total;
-            if (diff == 0)
-                break;
-            std::size_t best = d.chosen;
-            for (std::size_t v = 0; v < d.variants.size(); ++v) {
-                std::int64_t change = d.lengths[v] - d.lengths[d.chosen];
-                std::int64_t bestChange = d.lengths[best] - d.lengths[d.chosen];
-                if (std::llabs(diff - change) < std::llabs(diff - bestChange))
-                    best = v;
+            std::int64_t step = diff / left--;
+            if (step == 0)
+                step = diff > 0 ? 1 : diff < 0 ? -1 : 0;
+            std::size_t best = closest(d, step, 3);
+            std::int64_t change = d.lengths[best] - d.lengths[d.chosen];
+            if (std::llabs(diff - change) < std::llabs(diff)) {
+                total += change;
+                d.chosen = best;
             }
-            total += d.lengths[best] - d.lengths[d.chosen];
-            d.chosen = best;
         }
+    }
+    for (Description &d : all) {
+        if (total == budget)
+            break;
+        std::size_t best = closest(d, budget - total, 0);
+        total += d.lengths[best] - d.lengths[d.chosen];
+        d.chosen = best;
     }
     // A miss is reported by the figure check, which then refuses to write the catalog.
     if (total != budget)
