@@ -205,6 +205,25 @@ void checkSizeResidues() {
     }
 }
 
+// The size search lands exactly on every byte count between the smallest file and that plus
+// a full palette, and finds nothing below the smallest file.
+void checkEncodingForSize() {
+    const IconImage image = drawIcon(IconKind::Axe, Rgb{120, 200, 90}, Rgb{90, 60, 30}, 28, 28, 4);
+    const std::size_t smallest = encodeIconPng(image, 1).size();
+    for (const std::size_t target :
+         {smallest, smallest + 1, smallest + 2, smallest + 100, smallest + 401, smallest + 700}) {
+        const std::optional<PngEncoding> e = encodingForSize(image, target);
+        const std::string label = "size search for " + std::to_string(target) + " bytes";
+        check(e.has_value(), label + ": found");
+        if (e) {
+            const std::vector<std::uint8_t> png = encodeIconPng(image, *e);
+            check(png.size() == target, label + ": got " + std::to_string(png.size()));
+            checkFileShape(label, image, png, e->paletteEntries);
+        }
+    }
+    check(!encodingForSize(image, 60).has_value(), "no encoding makes a 60-byte file");
+}
+
 void checkBadInput() {
     const IconImage image = drawIcon(IconKind::Coin, Rgb{220, 180, 60}, Rgb{90, 60, 20}, 16, 16, 0);
     const auto throwsInvalid = [&](const IconImage &im, int entries, int level) {
@@ -374,6 +393,7 @@ int main(int argc, char **argv) {
         checkFormat();
         checkBlank();
         checkSizeResidues();
+        checkEncodingForSize();
         checkBadInput();
         checkPalette();
     }
