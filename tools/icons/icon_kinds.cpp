@@ -861,13 +861,13 @@ void bomb(Canvas &c, Style &s) {
 void hook(Canvas &c, Style &s) {
     c.keepAspect(1, 1);
     const int prongs = 2 + s.pick(2);
-    c.line(Pt{512, 40}, Pt{512, 700}, 34, Mat::Base);
-    c.polyline({Pt{512, 700}, Pt{280, 820}, Pt{160, 600}}, 34, Mat::Base);
-    c.polyline({Pt{512, 700}, Pt{744, 820}, Pt{864, 600}}, 34, Mat::Base);
+    c.line(Pt{512, 60}, Pt{512, 700}, 48, Mat::Base);
+    c.polyline({Pt{512, 720}, Pt{280, 840}, Pt{150, 600}}, 48, Mat::Base);
+    c.polyline({Pt{512, 720}, Pt{744, 840}, Pt{874, 600}}, 48, Mat::Base);
     if (prongs == 3) {
-        c.line(Pt{512, 700}, Pt{512, 960}, 34, Mat::Base);
+        c.line(Pt{512, 700}, Pt{512, 960}, 48, Mat::Base);
     }
-    c.ellipse(512, 80, 80, 80, Mat::Accent);
+    c.ellipse(512, 90, 90, 90, Mat::Accent);
 }
 
 void dye(Canvas &c, Style &s) {
@@ -1347,14 +1347,16 @@ void soul(Canvas &c, Style &s) {
 void saddle(Canvas &c, Style &s) {
     c.keepAspect(4, 3);
     const bool horn = s.flag();
-    c.rect(300, 520, 660, 860, Mat::BaseDark);
-    c.polygon({Pt{60, 180}, Pt{180, 170}, Pt{280, 400}, Pt{620, 420}, Pt{800, 230}, Pt{900, 190},
-               Pt{940, 320}, Pt{860, 560}, Pt{680, 640}, Pt{220, 640}, Pt{80, 480}},
+    c.rect(240, 520, 720, 900, Mat::BaseDark);
+    c.ellipse(190, 330, 140, 170, Mat::Base);
+    c.ellipse(820, 300, 120, 140, Mat::Base);
+    c.polygon({Pt{80, 360}, Pt{300, 460}, Pt{660, 460}, Pt{780, 340}, Pt{930, 380}, Pt{860, 640},
+               Pt{180, 640}, Pt{60, 480}},
               Mat::Base);
-    c.line(Pt{480, 620}, Pt{480, 880}, 22, Mat::Accent);
-    c.rect(400, 860, 560, 960, Mat::Iron);
+    c.line(Pt{480, 640}, Pt{480, 860}, 24, Mat::Accent);
+    c.rect(390, 860, 570, 960, Mat::Iron);
     if (horn) {
-        c.rect(850, 80, 930, 220, Mat::Accent);
+        c.rect(790, 80, 870, 200, Mat::Accent);
     }
 }
 
