@@ -22,6 +22,8 @@ int startProgram() {
     MainWindow window;
     window.onWindowCreated();
     window.show();
+    // A new window takes the input, with or without a window manager.
+    window.activateWindow();
 
     QApplication::exec();
     // Reached only if the event loop ends without a close query; the cleanup
