@@ -355,8 +355,10 @@ public:
     }
 
     // An empty message when every box, caption and picture of both detail
-    // pages shows item id (0: the cleared pages).
-    QString checkPanelShows(ItemId id) const {
+    // pages shows item id (0: the cleared pages). Before the first item is
+    // shown the picture boxes hold no picture at all, which looks the same as
+    // the blank icon of ID 0: initialLook checks for that instead.
+    QString checkPanelShows(ItemId id, bool initialLook = false) const {
         const ItemRecord &record = *findItemRecord(id);
         const ItemDetails expected = deriveItemDetails(id, record);
         for (const PanelControl &box : kPanelControls) {
@@ -385,7 +387,7 @@ public:
                 return QStringLiteral("a box that nothing writes changed");
             }
         }
-        const QImage icon = iconPicture(record.icon);
+        const QImage icon = initialLook ? QImage() : iconPicture(record.icon);
         for (const char16_t *box : {u"图片框1", u"图片框2"}) {
             if (control<PictureBox>(box)->picture() != icon) {
                 return QStringLiteral("item %1: picture of %2 differs")

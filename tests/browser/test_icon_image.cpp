@@ -144,7 +144,9 @@ void TestIconImage::everyIconOfTheData() {
     highestItemId = 3601;
     loadItemTable();
     int icons = 0;
+    long long transparent = 0;
     long long translucent = 0;
+    long long opaque = 0;
     for (ItemId id = kLowestItemId; id <= highestItemId; ++id) {
         const std::vector<std::uint8_t> &png = findItemRecord(id)->icon;
         if (png.empty()) {
@@ -166,6 +168,7 @@ void TestIconImage::everyIconOfTheData() {
                 const int alpha = qAlpha(expected);
                 QCOMPARE(bgra[3], alpha);
                 if (alpha == 0) {
+                    ++transparent;
                     QCOMPARE(flat.pixel(x, y), qRgb(255, 255, 255));
                     continue;
                 }
@@ -187,13 +190,15 @@ void TestIconImage::everyIconOfTheData() {
                         shown == floor || (whole && shown == floor - 1),
                         qPrintable(QStringLiteral("item %1 pixel %2,%3").arg(id).arg(x).arg(y)));
                 }
-                translucent += alpha < 255;
+                ++(alpha < 255 ? translucent : opaque);
             }
         }
     }
-    qInfo("%d icons, %lld translucent pixels", icons, translucent);
+    qInfo("%d icons: %lld transparent, %lld translucent, %lld opaque pixels", icons, transparent,
+          translucent, opaque);
     QVERIFY(icons > 0);
-    QVERIFY(translucent > 0);
+    QVERIFY(transparent > 0);
+    QVERIFY(opaque > 0);
     releaseItemTable();
 }
 

@@ -201,7 +201,7 @@ void TestItemPage::tickFillsTheListOnce() {
     QCOMPARE(page.list()->model()->rowCount(), 3650); // the view shows them all
     QCOMPARE(page.listedIds(), everyListedId());
     QCOMPARE(page.checkEndsWithEmptyRow(), QString());
-    QCOMPARE(page.checkPanelShows(0), QString());
+    QCOMPARE(page.checkPanelShows(0, true), QString());
 
     // The tick runs once: nothing fills the list again.
     QTest::qWait(350);

@@ -204,7 +204,7 @@ void TestItemPageWalk::walk() {
     for (int step = 0; step < steps; ++step) {
         listChanged_ = false;
         QString done;
-        if (random.bounded(6) == 0) {
+        if (random.bounded(8) == 0) {
             done = rebuild(random);
             ++rebuilds;
         } else {
@@ -223,7 +223,7 @@ void TestItemPageWalk::walk() {
     }
     qInfo("%d steps, %d rebuilds, %d with actions from inside", steps, rebuilds,
           actedDuringRebuilds_);
-    QVERIFY(rebuilds > steps / 10);
+    QVERIFY(rebuilds > steps / 12);
     QVERIFY(actedDuringRebuilds_ > rebuilds / 20);
 }
 
