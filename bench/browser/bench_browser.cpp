@@ -89,6 +89,7 @@ void measure(QWidget *window) {
         print(rowsName, list->rowCount());
     };
     keywordRebuild(u"sword"_s, "keyword_common_ms", "rows_common");
+    keywordRebuild(u"铁"_s, "keyword_chinese_ms", "rows_chinese");
     keywordRebuild(u"zqxjv"_s, "keyword_nothing_ms", "rows_nothing");
 
     std::vector<double> perItem;
