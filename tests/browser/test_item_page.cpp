@@ -27,6 +27,9 @@ constexpr ItemId kSmallIcon = 3599;
 constexpr ItemId kBrokenIcon = 3600;
 constexpr ItemId kNothingAtAll = 3601;
 constexpr ItemId kNegative = -5;
+// A name with "?", which a keyword would match if a character without a GBK
+// form were replaced by "?" instead of matching nothing.
+constexpr ItemId kQuestionMark = 3590;
 
 std::vector<std::uint8_t> solidPng(QSize size, QColor colour) {
     QImage image(size, QImage::Format_ARGB32);
@@ -66,6 +69,7 @@ void addTestRecords(ItemPage &page) {
     page.setRecord(kBrokenIcon, broken);
     page.setRecord(kNothingAtAll, ItemRecord());
     page.setRecord(kNegative, makeRecord(u"englishName=Below Zero;name=负五"_s));
+    page.setRecord(kQuestionMark, makeRecord(u"englishName=Who? Hat;name=谁?帽"_s));
 }
 
 int rowOf(const ItemPage &page, ItemId id) {
@@ -286,7 +290,7 @@ void TestItemPage::keyword_data() {
     QTest::newRow("tab") << u"\t"_s << 0;
     QTest::newRow("control characters") << u"\x01\x02\x7f"_s << 0;
     QTest::newRow("full-width letters") << u"ＳＷＯＲＤ"_s << 0;
-    QTest::newRow("question mark") << u"?"_s << 0;
+    QTest::newRow("question mark") << u"?"_s << 1;
 }
 
 void TestItemPage::keyword() {
@@ -305,6 +309,7 @@ void TestItemPage::keywordWithoutGbkFormMatchesNothing_data() {
     QTest::addColumn<QString>("keyword");
     QTest::newRow("emoji") << u"😀"_s;
     QTest::newRow("emoji after a word that matches") << u"Sword😀"_s;
+    QTest::newRow("emoji where a question mark matches") << u"Who😀"_s;
     QTest::newRow("supplementary ideograph") << u"𠀀"_s;
     QTest::newRow("lone surrogate") << QString(QChar(0xd800));
     QTest::newRow("megabyte") << QString(1 << 20, u'a');
