@@ -76,9 +76,9 @@ inline std::string ItemRecord::*recordField(const QString &name) {
 }
 
 // "tileId=5;isMelee=true" gives a record with those two fields set.
-inline ItemRecord makeRecord(const QString &spec) {
+inline ItemRecord makeRecord(const QString &fields) {
     ItemRecord record;
-    for (const QString &assignment : spec.split(u';', Qt::SkipEmptyParts)) {
+    for (const QString &assignment : fields.split(u';', Qt::SkipEmptyParts)) {
         const qsizetype equals = assignment.indexOf(u'=');
         if (equals < 0) {
             qFatal("field without a value in a test record");
