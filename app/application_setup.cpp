@@ -13,5 +13,5 @@ void setUpApplication() {
         QApplication::setStyle(style);
     }
     installFontSubstitutions();
-    QApplication::setFont(userInterfaceFont());
+    QApplication::setFont(songFont());
 }

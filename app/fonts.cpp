@@ -1,7 +1,5 @@
 #include "app/fonts.h"
 
-#include <QFontDatabase>
-
 using namespace Qt::StringLiterals;
 
 QString songFamily() {
@@ -19,17 +17,6 @@ void installFontSubstitutions() {
 
 QFont songFont() {
     QFont font(songFamily());
-    font.setPixelSize(kControlFontPixels);
-    font.setWeight(QFont::Normal);
-    return font;
-}
-
-QFont userInterfaceFont() {
-    const QFont system = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    QStringList families{system.family()};
-    families += songStandIns();
-    QFont font;
-    font.setFamilies(families);
     font.setPixelSize(kControlFontPixels);
     font.setWeight(QFont::Normal);
     return font;

@@ -1,10 +1,13 @@
 #pragma once
 
-// The window's fonts. The tab headers and side buttons ask for "SimSun" at 12
-// pixels, as a simplified-Chinese desktop shows them; where that face is
-// missing a simplified-Chinese Song face stands in. Every other control uses
-// the system's user-interface face with the same Chinese face for the glyphs
-// it lacks, so Chinese never falls back to a Japanese face.
+// The window's font. On a simplified-Chinese desktop the interface face is
+// "SimSun" at 12 pixels, and the window's fixed layout is made for it: its
+// Latin letters and digits are half the width of a Chinese character, six
+// pixels, so a four-digit number fits the 35-pixel ID column and an English
+// name its 120 pixels. Proportional faces such as DejaVu Sans are wider and
+// would clip them. So every control asks for SimSun, 12 pixels, normal weight;
+// where it is missing a simplified-Chinese Song face stands in, which keeps
+// the half-width Latin glyphs and never falls back to a Japanese face.
 
 #include <QFont>
 #include <QString>
@@ -12,20 +15,16 @@
 
 inline constexpr int kControlFontPixels = 12;
 
-// The face the tab headers and side buttons ask for.
+// The face every control asks for.
 QString songFamily();
 
 // The faces that stand in for songFamily(), best first.
 QStringList songStandIns();
 
 // Registers the stand-ins. Qt fonts carry no character set, so the GB2312 set
-// those controls ask for on other systems has no counterpart here: the
-// stand-ins are simplified-Chinese faces instead.
+// the tab controls and side buttons ask for elsewhere has no counterpart here:
+// the stand-ins are simplified-Chinese faces instead.
 void installFontSubstitutions();
 
 // SimSun, 12 pixels, normal weight.
 QFont songFont();
-
-// The system's user-interface face, simplified-Chinese glyphs from the Song
-// stand-ins, 12 pixels.
-QFont userInterfaceFont();

@@ -182,75 +182,77 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
 }
 
 void MainWindow::buildControls() {
-    pages_ = new QStackedWidget(this);
-    pages_->setObjectName(u"选择夹1"_s);
-    pages_->setGeometry(kPageContainerPlace);
-    pages_->setFocusPolicy(Qt::NoFocus);
-
-    const QFont controlFont = userInterfaceFont();
     const std::vector<PageSpec> &specs = windowPages();
+    // The side buttons come first in the tab order, then the current page.
     for (const PageSpec &spec : specs) {
         auto *button = new SideButton(fromTable(spec.sideButtonCaption),
                                       QColor(spec.theme.background), QColor(spec.theme.text), this);
         button->setObjectName(fromTable(spec.sideButton));
         button->setGeometry(spec.sideButtonPlace);
         button->setFont(songFont());
-
-        auto *page = new QWidget;
-        pages_->addWidget(page);
-
-        std::vector<ReportColumn> columns;
-        for (const ColumnSpec &column : spec.columns) {
-            columns.push_back({fromTable(column.title), column.width, column.alignment});
-        }
-        auto *list = new ReportList(std::move(columns), page);
-        list->setObjectName(fromTable(spec.reportList));
-        list->setGeometry(kReportListPlace);
-        list->setEnabled(false);
-        list->setAccessibleName(fromTable(spec.sideButtonCaption));
-
-        auto *tabs = new AdvancedTabControl(page);
-        tabs->setObjectName(fromTable(spec.tabControl));
-        tabs->setFont(songFont());
-        tabs->setGeometry(kTabControlPlace);
-        std::vector<QWidget *> tabPages;
-        for (const char16_t *title : spec.tabTitles) {
-            tabPages.push_back(tabs->addPage(fromTable(title), controlFont));
-        }
-
-        QHash<QString, QWidget *> created;
-        for (const ControlSpec &control : spec.controls) {
-            QWidget *parent = control.box != nullptr
-                                  ? created.value(fromTable(control.box))
-                                  : tabPages.at(static_cast<std::size_t>(control.tabPage));
-            QWidget *widget = makeControl(control, spec.theme, parent);
-            widget->setObjectName(fromTable(control.name));
-            widget->setFocusPolicy(isTabStop(control.kind) ? Qt::StrongFocus : Qt::NoFocus);
-            if (control.box != nullptr) {
-                widget->setGeometry(control.place);
-            } else {
-                tabs->placeOnPage(widget, control.place);
-            }
-            created.insert(widget->objectName(), widget);
-        }
-        for (const ControlSpec &control : spec.controls) {
-            if (control.label == nullptr) {
-                continue;
-            }
-            const auto *label = qobject_cast<QLabel *>(created.value(fromTable(control.label)));
-            if (label != nullptr) {
-                created.value(fromTable(control.name))->setAccessibleName(label->text());
-            }
-        }
     }
-
-    itemsButton_ = findChild<SideButton *>(fromTable(specs.front().sideButton));
-    connect(findChild<SideButton *>(u"超级按钮1"_s), &QAbstractButton::clicked, this,
-            &MainWindow::onItemsButtonClicked);
+    itemsButton_ = findChild<SideButton *>(u"超级按钮1"_s);
+    connect(itemsButton_, &QAbstractButton::clicked, this, &MainWindow::onItemsButtonClicked);
     connect(findChild<SideButton *>(u"超级按钮2"_s), &QAbstractButton::clicked, this,
             &MainWindow::onNpcButtonClicked);
     connect(findChild<SideButton *>(u"超级按钮3"_s), &QAbstractButton::clicked, this,
             &MainWindow::onBuffButtonClicked);
+
+    pages_ = new QStackedWidget(this);
+    pages_->setObjectName(u"选择夹1"_s);
+    pages_->setGeometry(kPageContainerPlace);
+    pages_->setFocusPolicy(Qt::NoFocus);
+    for (const PageSpec &spec : specs) {
+        auto *page = new QWidget;
+        pages_->addWidget(page);
+        buildPage(spec, page);
+    }
+}
+
+void MainWindow::buildPage(const PageSpec &spec, QWidget *page) {
+    std::vector<ReportColumn> columns;
+    for (const ColumnSpec &column : spec.columns) {
+        columns.push_back({fromTable(column.title), column.width, column.alignment});
+    }
+    auto *list = new ReportList(std::move(columns), page);
+    list->setObjectName(fromTable(spec.reportList));
+    list->setGeometry(kReportListPlace);
+    list->setEnabled(false);
+    list->setAccessibleName(fromTable(spec.sideButtonCaption));
+
+    auto *tabs = new AdvancedTabControl(page);
+    tabs->setObjectName(fromTable(spec.tabControl));
+    tabs->setFont(songFont());
+    tabs->setGeometry(kTabControlPlace);
+    std::vector<QWidget *> tabPages;
+    for (const char16_t *title : spec.tabTitles) {
+        tabPages.push_back(tabs->addPage(fromTable(title)));
+    }
+
+    QHash<QString, QWidget *> created;
+    for (const ControlSpec &control : spec.controls) {
+        QWidget *parent = control.box != nullptr
+                              ? created.value(fromTable(control.box))
+                              : tabPages.at(static_cast<std::size_t>(control.tabPage));
+        QWidget *widget = makeControl(control, spec.theme, parent);
+        widget->setObjectName(fromTable(control.name));
+        widget->setFocusPolicy(isTabStop(control.kind) ? Qt::StrongFocus : Qt::NoFocus);
+        if (control.box != nullptr) {
+            widget->setGeometry(control.place);
+        } else {
+            tabs->placeOnPage(widget, control.place);
+        }
+        created.insert(widget->objectName(), widget);
+    }
+    // A screen reader announces a box or list by the caption of its label.
+    for (const ControlSpec &control : spec.controls) {
+        const auto *label = control.label != nullptr
+                                ? qobject_cast<QLabel *>(created.value(fromTable(control.label)))
+                                : nullptr;
+        if (label != nullptr) {
+            created.value(fromTable(control.name))->setAccessibleName(label->text());
+        }
+    }
 }
 
 void MainWindow::onWindowCreated() {

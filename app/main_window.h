@@ -9,6 +9,7 @@
 class QStackedWidget;
 class QTimer;
 class SideButton;
+struct PageSpec;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -34,6 +35,7 @@ protected:
 
 private:
     void buildControls();
+    void buildPage(const PageSpec &spec, QWidget *page);
     void fitToFrame();
 
     QStackedWidget *pages_ = nullptr;

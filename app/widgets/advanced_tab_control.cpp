@@ -11,9 +11,8 @@ AdvancedTabControl::AdvancedTabControl(QWidget *parent) : QTabWidget(parent) {
     setUsesScrollButtons(false);
 }
 
-QWidget *AdvancedTabControl::addPage(const QString &title, const QFont &fontForControls) {
+QWidget *AdvancedTabControl::addPage(const QString &title) {
     auto *page = new QWidget;
-    page->setFont(fontForControls);
     addTab(page, title);
     return page;
 }

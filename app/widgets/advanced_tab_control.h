@@ -15,8 +15,7 @@ class AdvancedTabControl : public QTabWidget {
 public:
     explicit AdvancedTabControl(QWidget *parent = nullptr);
 
-    // Adds a page; its own font is fontForControls, not the headers' font.
-    QWidget *addPage(const QString &title, const QFont &fontForControls);
+    QWidget *addPage(const QString &title);
     // Places control, a child of one of the pages, at place in this control's coordinates.
     void placeOnPage(QWidget *control, const QRect &place);
 

@@ -183,7 +183,9 @@ void whenRunning() {
 }
 
 void atApplicationStart() {
-    qApp->installEventFilter(new CreationWatcher);
+    auto *watcher = new CreationWatcher;
+    watcher->setParent(qApp);
+    qApp->installEventFilter(watcher);
     QTimer::singleShot(0, qApp, &whenRunning);
 }
 

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -72,6 +73,9 @@ private slots:
     void sideButtonsSwitchPages();
     void pageSwitchLeavesPagesAlone();
     void sideButtonByKeyboard();
+    void tabKeyWalksVisibleTabStops();
+    void tabHeadersSwitchTabPages_data();
+    void tabHeadersSwitchTabPages();
     void sideButtonLooks_data();
     void sideButtonLooks();
     void lookRule_data();
@@ -296,6 +300,56 @@ void TestMainWindow::sideButtonByKeyboard() {
     npc->setFocus();
     QTest::keyClick(npc, Qt::Key_Space);
     QCOMPARE(control<QStackedWidget>(u"选择夹1")->currentIndex(), 1);
+}
+
+void TestMainWindow::tabKeyWalksVisibleTabStops() {
+    window_->onWindowCreated();
+    showActive();
+    QStringList visited;
+    for (int press = 0; press < 40; ++press) {
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        visited << focused->objectName();
+        QVERIFY2(focused->isVisible() && focused->isEnabled(), qPrintable(focused->objectName()));
+        QVERIFY2(focused->focusPolicy() & Qt::TabFocus, qPrintable(focused->objectName()));
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    QCOMPARE(visited.mid(0, 4),
+             (QStringList{u"超级按钮1"_s, u"超级按钮2"_s, u"超级按钮3"_s, u"编辑框2"_s}));
+    // Round the window and back to the start: the item page's information
+    // tab holds nine boxes, 编辑框2 to 编辑框10 (the list is still disabled).
+    QCOMPARE(visited.at(11), u"编辑框10"_s);
+    QCOMPARE(visited.at(12), u"超级按钮1"_s);
+}
+
+void TestMainWindow::tabHeadersSwitchTabPages_data() {
+    QTest::addColumn<QString>("sideButton");
+    QTest::addColumn<QString>("tabControl");
+    QTest::addColumn<int>("lastTab");
+    QTest::newRow("items") << u"超级按钮1"_s << u"高级选择夹1"_s << 2;
+    QTest::newRow("NPC") << u"超级按钮2"_s << u"高级选择夹2"_s << 1;
+    QTest::newRow("BUFF") << u"超级按钮3"_s << u"高级选择夹3"_s << 1;
+}
+
+void TestMainWindow::tabHeadersSwitchTabPages() {
+    QFETCH(QString, sideButton);
+    QFETCH(QString, tabControl);
+    QFETCH(int, lastTab);
+    showActive();
+    auto *side = window_->findChild<SideButton *>(sideButton);
+    QTest::mouseClick(side, Qt::LeftButton);
+    const int page = control<QStackedWidget>(u"选择夹1")->currentIndex();
+    auto *tabs = window_->findChild<QTabWidget *>(tabControl);
+    QTabBar *headers = tabs->tabBar();
+    QTest::mouseClick(headers, Qt::LeftButton, {}, headers->tabRect(lastTab).center());
+    QCOMPARE(tabs->currentIndex(), lastTab);
+    QVERIFY(tabs->widget(lastTab)->isVisible());
+    QVERIFY(!tabs->widget(0)->isVisible());
+    QTest::mouseClick(headers, Qt::LeftButton, {}, headers->tabRect(0).center());
+    QCOMPARE(tabs->currentIndex(), 0);
+    // Nothing else reacts: the page stays, and the headers take no focus.
+    QCOMPARE(control<QStackedWidget>(u"选择夹1")->currentIndex(), page);
+    QCOMPARE(QApplication::focusWidget(), side);
 }
 
 void TestMainWindow::sideButtonLooks_data() {

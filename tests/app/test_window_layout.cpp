@@ -8,6 +8,7 @@
 #include "app/widgets/picture_box.h"
 #include "app/widgets/report_list.h"
 #include "app/widgets/side_button.h"
+#include "text/gbk_codec.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -21,11 +22,14 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -277,6 +281,8 @@ private slots:
     void everyControlIsInTheTable();
     void listColumns_data();
     void listColumns();
+    void cellsFitTheirColumns_data();
+    void cellsFitTheirColumns();
     void listSettings_data();
     void listSettings();
     void dropDownEntries_data();
@@ -557,6 +563,42 @@ void TestWindowLayout::listColumns() {
     }
 }
 
+void TestWindowLayout::cellsFitTheirColumns_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("four-digit ID") << 0 << u"3601"_s;
+    QTest::newRow("widest four-digit ID") << 0 << u"2888"_s;
+    QTest::newRow("negative ID") << 0 << u"-48"_s;
+    QTest::newRow("rarity") << 1 << u"-12"_s;
+    QTest::newRow("long English name") << 2 << u"Copper Shortsword"_s;
+    QTest::newRow("long Chinese name") << 3 << u"大型管弦乐琴"_s;
+    QTest::newRow("longest category") << 4 << u"消耗品"_s;
+}
+
+void TestWindowLayout::cellsFitTheirColumns() {
+    // The cell is drawn whole, not cut short with an ellipsis: the text fits
+    // the room the style leaves inside the column.
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    auto *list = window_->findChild<ReportList *>(u"超级列表框1"_s);
+    const int row = list->appendRow("1");
+    list->setCellText(row, column, unicodeToGbk(text).value());
+    list->flushRows();
+    const QModelIndex cell = list->model()->index(row, column);
+    QStyleOptionViewItem option;
+    option.initFrom(list->viewport());
+    option.rect = list->visualRect(cell);
+    option.font = list->font();
+    option.text = cell.data().toString();
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    QStyle *style = list->style();
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &option, list);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const QFontMetrics metrics(list->font());
+    QCOMPARE(metrics.elidedText(option.text, Qt::ElideRight, textRect.width() - 2 * margin), text);
+    list->deleteAllRows();
+}
+
 void TestWindowLayout::listSettings_data() {
     QTest::addColumn<QString>("list");
     QTest::newRow("items") << u"超级列表框1"_s;
@@ -641,10 +683,6 @@ void TestWindowLayout::tabControls() {
         QCOMPARE(font.weight(), QFont::Normal);
         QVERIFY(hasSimplifiedChineseFace(font));
     }
-    // The header face does not leak into the controls of the pages.
-    for (int i = 0; i < tabs->count(); ++i) {
-        QVERIFY(tabs->widget(i)->font().family() != u"SimSun"_s);
-    }
 }
 
 void TestWindowLayout::sideButtonFonts() {
@@ -685,6 +723,16 @@ void TestWindowLayout::chineseFaceForEveryControl() {
                      qPrintable(control->objectName() + u' ' + face));
         }
         QVERIFY2(chineseFirst, qPrintable(control->objectName() + u' ' + faces.join(u',')));
+        // The first installed face asked for is the one used: a name Qt cannot
+        // match would silently hand every character to the next face.
+        const QStringList installed = QFontDatabase::families();
+        const auto firstInstalled =
+            std::find_if(faces.begin(), faces.end(), [&](const QString &face) {
+                return installed.contains(face, Qt::CaseInsensitive);
+            });
+        QVERIFY(firstInstalled != faces.end());
+        QVERIFY2(QFontInfo(font).family().compare(*firstInstalled, Qt::CaseInsensitive) == 0,
+                 qPrintable(control->objectName() + u' ' + QFontInfo(font).family()));
     }
 }
 

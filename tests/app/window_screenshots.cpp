@@ -47,10 +47,10 @@ std::size_t textLength(const ItemRecord &record) {
 int equipmentValues(const ItemRecord &record) {
     int count = 0;
     for (const std::string *field :
-         {&record.pickPower, &record.axePower, &record.hammerPower, &record.damage,
-          &record.defense, &record.crit, &record.useSpeed, &record.knockback, &record.manaCost,
-          &record.maxManaBonus, &record.manaCostReduction, &record.speedBonus,
-          &record.damageBonus1, &record.critBonus1, &record.toolRange, &record.moveSpeedBonus}) {
+         {&record.pickPower, &record.axePower, &record.hammerPower, &record.damage, &record.defense,
+          &record.crit, &record.useSpeed, &record.knockback, &record.manaCost, &record.maxManaBonus,
+          &record.manaCostReduction, &record.speedBonus, &record.damageBonus1, &record.critBonus1,
+          &record.toolRange, &record.moveSpeedBonus}) {
         count += field->empty() ? 0 : 1;
     }
     return count;
@@ -82,6 +82,13 @@ void selectRow(ReportList *list, int row) {
     QApplication::processEvents();
 }
 
+// As a mouse click does: the button takes the focus, then acts.
+void clickSideButton(MainWindow *window, const char16_t *name) {
+    auto *button = window->findChild<QAbstractButton *>(QString::fromUtf16(name));
+    button->setFocus(Qt::MouseFocusReason);
+    button->click();
+}
+
 void save(MainWindow *window, const QString &name) {
     QApplication::processEvents();
     const QString path = QDir(folder).filePath(name + u".png"_s);
@@ -96,7 +103,7 @@ void save(MainWindow *window, const QString &name) {
 void takeScreenshots(MainWindow *window) {
     auto *tabs = window->findChild<QTabWidget *>(u"高级选择夹1"_s);
     auto *list = window->findChild<ReportList *>(u"超级列表框1"_s);
-    window->findChild<QAbstractButton *>(u"超级按钮1"_s)->click();
+    clickSideButton(window, u"超级按钮1");
 
     tabs->setCurrentIndex(0);
     selectRow(list, bestRow(list, textLength));
@@ -109,11 +116,11 @@ void takeScreenshots(MainWindow *window) {
     tabs->setCurrentIndex(2);
     save(window, u"item-search"_s);
 
-    window->findChild<QAbstractButton *>(u"超级按钮2"_s)->click();
+    clickSideButton(window, u"超级按钮2");
     save(window, u"npc-page"_s);
-    window->findChild<QAbstractButton *>(u"超级按钮3"_s)->click();
+    clickSideButton(window, u"超级按钮3");
     save(window, u"buff-page"_s);
-    window->findChild<QAbstractButton *>(u"超级按钮1"_s)->click();
+    clickSideButton(window, u"超级按钮1");
     window->close();
 }
 
