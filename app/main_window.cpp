@@ -9,6 +9,7 @@
 #include "app/widgets/side_button.h"
 #include "app/window_geometry.h"
 #include "app/window_layout.h"
+#include "browser/item_browser.h"
 #include "data/item_table.h"
 
 #include <QApplication>
@@ -47,8 +48,8 @@ void setColours(QWidget *widget, QPalette::ColorRole role, QColor colour) {
     widget->setPalette(colours);
 }
 
-QLineEdit *makeValueBox(const ControlSpec &spec, Qt::Alignment alignment, QWidget *parent) {
-    auto *box = new QLineEdit(fromTable(spec.text), parent);
+QLineEdit *makeValueBox(const ControlSpec &entry, Qt::Alignment alignment, QWidget *parent) {
+    auto *box = new QLineEdit(fromTable(entry.text), parent);
     box->setReadOnly(true);
     box->setAlignment(alignment | Qt::AlignVCenter);
     setColours(box, QPalette::Base, Qt::white);
@@ -56,7 +57,7 @@ QLineEdit *makeValueBox(const ControlSpec &spec, Qt::Alignment alignment, QWidge
     return box;
 }
 
-QPlainTextEdit *makeMultiLineBox(const ControlSpec &spec, QWidget *parent) {
+QPlainTextEdit *makeMultiLineBox(const ControlSpec &entry, QWidget *parent) {
     auto *box = new QPlainTextEdit(parent);
     box->setReadOnly(true);
     box->setFrameShape(QFrame::NoFrame);
@@ -67,15 +68,15 @@ QPlainTextEdit *makeMultiLineBox(const ControlSpec &spec, QWidget *parent) {
     box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     box->setTabChangesFocus(true);
     box->document()->setDocumentMargin(1);
-    box->setPlainText(fromTable(spec.text));
+    box->setPlainText(fromTable(entry.text));
     setColours(box, QPalette::Base, Qt::white);
     setColours(box, QPalette::Text, Qt::black);
     return box;
 }
 
-QWidget *makeControl(const ControlSpec &spec, const PageTheme &theme, QWidget *parent) {
-    const QString text = fromTable(spec.text);
-    switch (spec.kind) {
+QWidget *makeControl(const ControlSpec &entry, const PageTheme &theme, QWidget *parent) {
+    const QString text = fromTable(entry.text);
+    switch (entry.kind) {
     case ControlKind::Label:
         return new CaptionLabel(text, QColor(theme.background), QColor(theme.text), parent);
     case ControlKind::PlainLabel: {
@@ -89,11 +90,11 @@ QWidget *makeControl(const ControlSpec &spec, const PageTheme &theme, QWidget *p
         return label;
     }
     case ControlKind::ValueBox:
-        return makeValueBox(spec, Qt::AlignHCenter, parent);
+        return makeValueBox(entry, Qt::AlignHCenter, parent);
     case ControlKind::RightValueBox:
-        return makeValueBox(spec, Qt::AlignRight, parent);
+        return makeValueBox(entry, Qt::AlignRight, parent);
     case ControlKind::MultiLineBox:
-        return makeMultiLineBox(spec, parent);
+        return makeMultiLineBox(entry, parent);
     case ControlKind::KeywordBox: {
         auto *box = new QLineEdit(parent);
         box->setMaxLength(INT_MAX); // Qt's default stops at 32767 characters
@@ -106,7 +107,7 @@ QWidget *makeControl(const ControlSpec &spec, const PageTheme &theme, QWidget *p
     case ControlKind::DropDown: {
         auto *list = new QComboBox(parent);
         list->setEditable(false);
-        for (const char16_t *entry : spec.entries) {
+        for (const char16_t *entry : entry.entries) {
             list->addItem(fromTable(entry));
         }
         list->setCurrentIndex(0);
@@ -172,6 +173,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
     loadStatusTimer_->setInterval(kTimerIntervalMs);
     // The item page's behaviour (the load-status tick, the list, the search
     // and the detail pages) is attached to these controls here.
+    new ItemBrowser(this);
     loadStatusTimer_->start();
 
     if (const QScreen *screen = this->screen()) {
@@ -182,11 +184,11 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
 void MainWindow::buildControls() {
     const std::vector<PageSpec> &specs = windowPages();
     // The side buttons come first in the tab order, then the current page.
-    for (const PageSpec &spec : specs) {
-        auto *button = new SideButton(fromTable(spec.sideButtonCaption),
-                                      QColor(spec.theme.background), QColor(spec.theme.text), this);
-        button->setObjectName(fromTable(spec.sideButton));
-        button->setGeometry(spec.sideButtonPlace);
+    for (const PageSpec &entry : specs) {
+        auto *button = new SideButton(fromTable(entry.sideButtonCaption),
+                                      QColor(entry.theme.background), QColor(entry.theme.text), this);
+        button->setObjectName(fromTable(entry.sideButton));
+        button->setGeometry(entry.sideButtonPlace);
         button->setFont(songFont());
     }
     itemsButton_ = findChild<SideButton *>(u"超级按钮1"_s);
@@ -200,39 +202,39 @@ void MainWindow::buildControls() {
     pages_->setObjectName(u"选择夹1"_s);
     pages_->setGeometry(kPageContainerPlace);
     pages_->setFocusPolicy(Qt::NoFocus);
-    for (const PageSpec &spec : specs) {
+    for (const PageSpec &entry : specs) {
         auto *page = new QWidget;
         pages_->addWidget(page);
-        buildPage(spec, page);
+        buildPage(entry, page);
     }
 }
 
-void MainWindow::buildPage(const PageSpec &spec, QWidget *page) {
+void MainWindow::buildPage(const PageSpec &entry, QWidget *page) {
     std::vector<ReportColumn> columns;
-    for (const ColumnSpec &column : spec.columns) {
+    for (const ColumnSpec &column : entry.columns) {
         columns.push_back({fromTable(column.title), column.width, column.alignment});
     }
     auto *list = new ReportList(std::move(columns), page);
-    list->setObjectName(fromTable(spec.reportList));
+    list->setObjectName(fromTable(entry.reportList));
     list->setGeometry(kReportListPlace);
     list->setEnabled(false);
-    list->setAccessibleName(fromTable(spec.sideButtonCaption));
+    list->setAccessibleName(fromTable(entry.sideButtonCaption));
 
     auto *tabs = new AdvancedTabControl(page);
-    tabs->setObjectName(fromTable(spec.tabControl));
+    tabs->setObjectName(fromTable(entry.tabControl));
     tabs->setFont(songFont());
     tabs->setGeometry(kTabControlPlace);
     std::vector<QWidget *> tabPages;
-    for (const char16_t *title : spec.tabTitles) {
+    for (const char16_t *title : entry.tabTitles) {
         tabPages.push_back(tabs->addPage(fromTable(title)));
     }
 
     QHash<QString, QWidget *> created;
-    for (const ControlSpec &control : spec.controls) {
+    for (const ControlSpec &control : entry.controls) {
         QWidget *parent = control.box != nullptr
                               ? created.value(fromTable(control.box))
                               : tabPages.at(static_cast<std::size_t>(control.tabPage));
-        QWidget *widget = makeControl(control, spec.theme, parent);
+        QWidget *widget = makeControl(control, entry.theme, parent);
         widget->setObjectName(fromTable(control.name));
         widget->setFocusPolicy(isTabStop(control.kind) ? Qt::StrongFocus : Qt::NoFocus);
         if (control.box != nullptr) {
@@ -243,7 +245,7 @@ void MainWindow::buildPage(const PageSpec &spec, QWidget *page) {
         created.insert(widget->objectName(), widget);
     }
     // A screen reader announces a box or list by the caption of its label.
-    for (const ControlSpec &control : spec.controls) {
+    for (const ControlSpec &control : entry.controls) {
         const auto *label = control.label != nullptr
                                 ? qobject_cast<QLabel *>(created.value(fromTable(control.label)))
                                 : nullptr;

@@ -35,7 +35,7 @@ protected:
 
 private:
     void buildControls();
-    void buildPage(const PageSpec &spec, QWidget *page);
+    void buildPage(const PageSpec &entry, QWidget *page);
     void fitToFrame();
 
     QStackedWidget *pages_ = nullptr;

@@ -26,8 +26,9 @@ constexpr std::int64_t kLargestSplitAmount = 2'147'483'647'999'999;
 
 using CoinCounts = std::array<std::int64_t, kDenominations.size()>;
 
-// The split the detail panel has always shown: each quotient in floating
-// point, truncated to 32 bits; each remainder with the sign of the dividend.
+// Each quotient in floating point, truncated to 32 bits; each remainder that
+// of truncating division. Up to kLargestSplitAmount every step is exact, so
+// this gives the integer split.
 CoinCounts splitByQuotients(std::int64_t copper) {
     CoinCounts counts{};
     std::int64_t remaining = copper;

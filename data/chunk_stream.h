@@ -23,6 +23,10 @@ inline std::int32_t readInt32Le(std::span<const std::uint8_t> bytes) {
                                      std::uint32_t(word[2]) << 16 | std::uint32_t(word[3]) << 24);
 }
 
+// The chunk stream inside a block (the value 1, the stream length N, the
+// stream): N bytes from offset 8, or fewer where the block ends sooner.
+std::span<const std::uint8_t> streamOfBlock(std::span<const std::uint8_t> block);
+
 // A chunk's payload, viewed in place inside the stream it was cut from.
 using ChunkView = std::span<const std::uint8_t>;
 using ChunkList = std::vector<ChunkView>;

@@ -84,7 +84,11 @@ void storeText(std::string &field, ChunkView chunk) {
 void storeRecord(ItemRecord &record, const RecordChunks &chunks) {
     for (std::size_t i = 0; i < chunks.size(); ++i) {
         if (i + 1 == kIconPosition) {
-            record.icon.assign(chunks[i].begin(), chunks[i].end());
+            if (chunks[i].empty()) {
+                record.icon = {};
+            } else {
+                record.icon.assign(chunks[i].begin(), chunks[i].end());
+            }
         } else {
             storeText(record.*kFieldOfPosition[i], chunks[i]);
         }

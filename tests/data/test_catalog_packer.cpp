@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -238,8 +239,11 @@ void TestCatalogPacker::goodCatalogPacksToExpectedBytes() {
     PackResult result = packCatalog(kSmallCatalog, kSmallIds);
     QCOMPARE(joined(result.problems), QString());
     const std::vector<std::uint8_t> expected = blockOf(chunkStream(records));
-    QCOMPARE(result.block.size(), expected.size());
-    QVERIFY(result.block == expected);
+    const auto [differs, wanted] =
+        std::mismatch(result.block.begin(), result.block.end(), expected.begin(), expected.end());
+    QVERIFY2(differs == result.block.end() && wanted == expected.end(),
+             qPrintable(u"first difference at byte %1 of %2"_s.arg(differs - result.block.begin())
+                            .arg(expected.size())));
 }
 
 void TestCatalogPacker::fieldGoesToItsPosition_data() {

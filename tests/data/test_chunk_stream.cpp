@@ -31,6 +31,8 @@ private slots:
     void splitChunksEmptiesTheListFirst();
     void bytesToText_data();
     void bytesToText();
+    void streamOfBlock_data();
+    void streamOfBlock();
 };
 
 void TestChunkStream::splitChunks_data() {
@@ -111,6 +113,35 @@ void TestChunkStream::bytesToText() {
     QFETCH(QByteArray, text);
     const std::string result = ::bytesToText(spanOf(chunk));
     QCOMPARE(QByteArray::fromStdString(result), text);
+}
+
+void TestChunkStream::streamOfBlock_data() {
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("size");
+    auto row = [](const char *name, const char *block, int offset, int size) {
+        QTest::newRow(name) << hexBytes(block) << offset << size;
+    };
+    row("whole", "01000000 05000000 01000000 61", 8, 5);
+    row("bytes after the stream", "01000000 04000000 00000000 ffff", 8, 4);
+    row("empty stream", "01000000 00000000", 0, 0);
+    row("length past the end", "01000000 09000000 01000000 61", 8, 5);
+    row("negative length", "01000000 ffffffff 01000000 61", 0, 0);
+    row("header cut short", "01000000 0500", 0, 0);
+    row("no block", "", 0, 0);
+}
+
+// The stream is a view into the block, never longer than what follows the
+// header, whatever the header says.
+void TestChunkStream::streamOfBlock() {
+    QFETCH(QByteArray, block);
+    QFETCH(int, offset);
+    QFETCH(int, size);
+    const std::span<const std::uint8_t> stream = ::streamOfBlock(spanOf(block));
+    QCOMPARE(stream.size(), std::size_t(size));
+    if (size > 0) {
+        QCOMPARE(stream.data(), spanOf(block).data() + offset);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestChunkStream)

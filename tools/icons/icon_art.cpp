@@ -130,26 +130,34 @@ constexpr std::array<std::uint8_t, 5> kBothShade = {3, 4, 3, 4, 1};
 std::vector<std::size_t> markCandidates(const std::vector<Mat> &mats,
                                         const std::vector<std::uint8_t> &shades, Mat main) {
     constexpr std::size_t kEnough = 16;
-    std::vector<std::size_t> flat, anyOfMain, anyDrawn;
-    for (std::size_t i = 0; i < mats.size(); ++i) {
-        if (mats[i] == Mat::Empty) {
-            continue;
+    const std::size_t n = mats.size();
+    const Mat *m = mats.data();
+    const std::uint8_t *s = shades.data();
+    std::size_t flat = 0, ofMain = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (m[i] == main) {
+            ++ofMain;
+            flat += s[i] == icon_art::Mid ? 1 : 0;
         }
-        anyDrawn.push_back(i);
-        if (mats[i] == main) {
-            anyOfMain.push_back(i);
-            if (shades[i] == icon_art::Mid) {
-                flat.push_back(i);
+    }
+    const auto pick = [&](auto wanted, std::size_t count) {
+        std::vector<std::size_t> chosen(count);
+        std::size_t k = 0;
+        for (std::size_t i = 0; i < n && k < count; ++i) {
+            if (wanted(i)) {
+                chosen.data()[k++] = i;
             }
         }
+        chosen.resize(k);
+        return chosen;
+    };
+    if (flat >= kEnough) {
+        return pick([&](std::size_t i) { return m[i] == main && s[i] == icon_art::Mid; }, flat);
     }
-    if (flat.size() >= kEnough) {
-        return flat;
+    if (ofMain >= kEnough) {
+        return pick([&](std::size_t i) { return m[i] == main; }, ofMain);
     }
-    if (anyOfMain.size() >= kEnough) {
-        return anyOfMain;
-    }
-    return anyDrawn;
+    return pick([&](std::size_t i) { return m[i] != Mat::Empty; }, n);
 }
 
 // Marks two pixels (a glint and a nick) chosen by the variant number itself, so that

@@ -205,6 +205,25 @@ void checkSizeResidues() {
     }
 }
 
+// The size search lands exactly on every byte count between the smallest file and that plus
+// a full palette, and finds nothing below the smallest file.
+void checkEncodingForSize() {
+    const IconImage image = drawIcon(IconKind::Axe, Rgb{120, 200, 90}, Rgb{90, 60, 30}, 28, 28, 4);
+    const std::size_t smallest = encodeIconPng(image, 1).size();
+    for (const std::size_t target :
+         {smallest, smallest + 1, smallest + 2, smallest + 100, smallest + 401, smallest + 700}) {
+        const std::optional<PngEncoding> e = encodingForSize(image, target);
+        const std::string label = "size search for " + std::to_string(target) + " bytes";
+        check(e.has_value(), label + ": found");
+        if (e) {
+            const std::vector<std::uint8_t> png = encodeIconPng(image, *e);
+            check(png.size() == target, label + ": got " + std::to_string(png.size()));
+            checkFileShape(label, image, png, e->paletteEntries);
+        }
+    }
+    check(!encodingForSize(image, 60).has_value(), "no encoding makes a 60-byte file");
+}
+
 void checkBadInput() {
     const IconImage image = drawIcon(IconKind::Coin, Rgb{220, 180, 60}, Rgb{90, 60, 20}, 16, 16, 0);
     const auto throwsInvalid = [&](const IconImage &im, int entries, int level) {
@@ -317,18 +336,29 @@ void checkDrawing() {
     check(huge.width == kIconMaxWidth && huge.height == kIconMaxHeight, "huge size clamped");
 }
 
+// FNV-1a over the pixels.
+std::uint64_t fingerprint(const IconImage &image) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (const std::uint8_t b : image.rgba) {
+        h = (h ^ b) * 1099511628211ull;
+    }
+    return h;
+}
+
 void checkVariantsDistinct() {
-    const int sizes[][2] = {{16, 16}, {32, 32}, {24, 40}};
+    const int sizes[][2] = {{12, 12}, {16, 16}, {26, 30}};
     constexpr std::uint32_t kVariants = 200;
     for (const IconKind kind : allIconKinds()) {
         if (kind == IconKind::Blank) {
             continue;
         }
         for (const auto &size : sizes) {
-            std::set<std::vector<std::uint8_t>> seen;
+            // Fingerprints stand in for the pixels: two different images sharing one would
+            // only make this check fail, never pass wrongly.
+            std::set<std::uint64_t> seen;
             for (std::uint32_t v = 0; v < kVariants; ++v) {
-                seen.insert(
-                    drawIcon(kind, kColours[0].base, kColours[0].accent, size[0], size[1], v).rgba);
+                seen.insert(fingerprint(
+                    drawIcon(kind, kColours[0].base, kColours[0].accent, size[0], size[1], v)));
             }
             check(seen.size() == kVariants, name(kind) + " " + sizeText(size[0], size[1]) + ": " +
                                                 std::to_string(seen.size()) +
@@ -353,20 +383,38 @@ void checkCompressedSize() {
 
 } // namespace
 
-int main() {
-    checkFormat();
-    checkBlank();
-    checkSizeResidues();
-    checkBadInput();
-    checkPalette();
-    checkKindNames();
-    checkDrawing();
-    checkVariantsDistinct();
-    checkCompressedSize();
+int main(int argc, char **argv) {
+    // One part per argument, so CTest can run the parts side by side; none runs them all.
+    const std::string part = argc > 1 ? argv[1] : "all";
+    const bool all = part == "all";
+    bool known = all;
+    if (all || part == "format") {
+        known = true;
+        checkFormat();
+        checkBlank();
+        checkSizeResidues();
+        checkEncodingForSize();
+        checkBadInput();
+        checkPalette();
+    }
+    if (all || part == "drawing") {
+        known = true;
+        checkKindNames();
+        checkDrawing();
+        checkCompressedSize();
+    }
+    if (all || part == "variants") {
+        known = true;
+        checkVariantsDistinct();
+    }
+    if (!known) {
+        std::fprintf(stderr, "usage: icon_art_check [all|format|drawing|variants]\n");
+        return 2;
+    }
     if (failures != 0) {
         std::fprintf(stderr, "%d check(s) failed\n", failures);
         return 1;
     }
-    std::printf("icon art checks passed\n");
+    std::printf("icon art checks passed (%s)\n", part.c_str());
     return 0;
 }

@@ -38,7 +38,7 @@ std::array<Rgb, 5> colourRamp(Rgb c) {
 
 Canvas::Canvas(int width, int height)
     : w_(width), h_(height), mat_(static_cast<std::size_t>(width) * height, Mat::Empty),
-      shade_(mat_.size(), Auto), forced_(mat_.size(), 0) {
+      shade_(mat_.size(), Auto) {
     fillBox();
 }
 
@@ -96,9 +96,8 @@ void Canvas::put(int x, int y, Mat m, Shade shade, bool force) {
         return;
     }
     const std::size_t i = static_cast<std::size_t>(y) * w_ + x;
-    mat_[i] = m;
-    shade_[i] = shade;
-    forced_[i] = force ? 1 : 0;
+    mat_.data()[i] = m;
+    shade_.data()[i] = static_cast<std::uint8_t>(shade | (force ? kForced : 0));
 }
 
 template <typename Inside>
@@ -194,47 +193,80 @@ void Canvas::polyline(std::initializer_list<Pt> points, int halfWidth, Mat m, Sh
 }
 
 void Canvas::polygon(std::initializer_list<Pt> points, Mat m, Shade shade) {
-    polygon(std::vector<Pt>(points), m, shade);
+    polygon(std::span<const Pt>(points.begin(), points.size()), m, shade);
 }
 
 void Canvas::polygon(const std::vector<Pt> &points, Mat m, Shade shade) {
+    polygon(std::span<const Pt>(points), m, shade);
+}
+
+namespace {
+
+// Floor and ceiling of a / b for b > 0, for negative a too.
+i64 floorDiv(i64 a, i64 b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+i64 ceilDiv(i64 a, i64 b) {
+    return -floorDiv(-a, b);
+}
+
+} // namespace
+
+void Canvas::polygon(std::span<const Pt> points, Mat m, Shade shade) {
     if (points.size() < 3) {
         return;
     }
     std::vector<SubPt> p;
     p.reserve(points.size());
-    i64 minX = INT64_MAX, minY = INT64_MAX, maxX = INT64_MIN, maxY = INT64_MIN;
+    i64 minY = INT64_MAX, maxY = INT64_MIN;
     i64 sumX = 0, sumY = 0;
     for (const Pt &q : points) {
         p.push_back(toSub(q, fx0_, fy0_, fw_, fh_));
-        minX = std::min(minX, p.back().x);
         minY = std::min(minY, p.back().y);
-        maxX = std::max(maxX, p.back().x);
         maxY = std::max(maxY, p.back().y);
         sumX += p.back().x;
         sumY += p.back().y;
     }
-    const auto n = static_cast<i64>(p.size());
-    fill(
-        static_cast<int>(minX / kSub), static_cast<int>(minY / kSub), static_cast<int>(maxX / kSub),
-        static_cast<int>(maxY / kSub), m, shade,
-        [&](i64 x, i64 y) {
-            bool inside = false;
-            for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
-                const SubPt &a = p[i];
-                const SubPt &b = p[j];
-                if ((a.y > y) != (b.y > y)) {
-                    // x < a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y), without division.
-                    const i64 lhs = (x - a.x) * (b.y - a.y);
-                    const i64 rhs = (y - a.y) * (b.x - a.x);
-                    if (b.y > a.y ? lhs < rhs : lhs > rhs) {
-                        inside = !inside;
-                    }
-                }
+    // Scanline fill through pixel centres (even-odd rule). For each edge crossing the row,
+    // `starts` gets the first column whose centre lies at or right of the crossing, worked
+    // out exactly in integers; columns between the 1st and 2nd, 3rd and 4th, ... are inside.
+    bool any = false;
+    std::vector<i64> starts;
+    starts.reserve(p.size());
+    const int y0 = std::max(0, static_cast<int>(minY / kSub));
+    const int y1 = std::min(h_ - 1, static_cast<int>(maxY / kSub));
+    for (int y = y0; y <= y1; ++y) {
+        const i64 cy = i64{y} * kSub + kSub / 2;
+        starts.clear();
+        for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
+            SubPt a = p[i];
+            SubPt b = p[j];
+            if ((a.y > cy) == (b.y > cy)) {
+                continue;
             }
-            return inside;
-        },
-        static_cast<int>(sumX / n / kSub), static_cast<int>(sumY / n / kSub));
+            if (b.y < a.y) {
+                std::swap(a, b);
+            }
+            // Centre cx lies left of the crossing when (cx - a.x) * den < num.
+            const i64 den = b.y - a.y;
+            const i64 num = (cy - a.y) * (b.x - a.x);
+            starts.push_back(ceilDiv(num + (a.x - kSub / 2) * den, kSub * den));
+        }
+        std::sort(starts.begin(), starts.end());
+        for (std::size_t k = 0; k + 1 < starts.size(); k += 2) {
+            const i64 from = std::max<i64>(starts[k], 0);
+            const i64 to = std::min<i64>(starts[k + 1], w_);
+            for (i64 x = from; x < to; ++x) {
+                put(static_cast<int>(x), y, m, shade);
+                any = true;
+            }
+        }
+    }
+    if (!any) {
+        const auto n = static_cast<i64>(p.size());
+        put(std::clamp(static_cast<int>(sumX / n / kSub), 0, w_ - 1),
+            std::clamp(static_cast<int>(sumY / n / kSub), 0, h_ - 1), m, shade);
+    }
 }
 
 void Canvas::pixel(int x, int y, Mat m, Shade shade, bool force) {
@@ -247,8 +279,7 @@ void Canvas::shadeAt(int x, int y, Shade shade, bool force) {
     }
     const std::size_t i = static_cast<std::size_t>(y) * w_ + x;
     if (mat_[i] != Mat::Empty) {
-        shade_[i] = shade;
-        forced_[i] = force ? 1 : 0;
+        shade_[i] = static_cast<std::uint8_t>(shade | (force ? kForced : 0));
     }
 }
 
@@ -275,13 +306,11 @@ void Canvas::clearRect(int u0, int v0, int u1, int v1) {
 
 void Canvas::clearEllipse(int cu, int cv, int ru, int rv) {
     // Paint with a marker material, then empty it: reuses the ellipse coverage exactly.
-    std::vector<Mat> before = mat_;
     ellipse(cu, cv, ru, rv, Mat::Count);
     for (std::size_t i = 0; i < mat_.size(); ++i) {
         if (mat_[i] == Mat::Count) {
             mat_[i] = Mat::Empty;
             shade_[i] = Auto;
-            forced_[i] = 0;
         }
     }
 }
@@ -292,7 +321,6 @@ void Canvas::clearPolygon(std::initializer_list<Pt> points) {
         if (mat_[i] == Mat::Count) {
             mat_[i] = Mat::Empty;
             shade_[i] = Auto;
-            forced_[i] = 0;
         }
     }
 }
@@ -318,64 +346,63 @@ void Canvas::mirrorLeftToRight() {
             const std::size_t to = static_cast<std::size_t>(y) * w_ + (w_ - 1 - x);
             mat_[to] = mat_[from];
             shade_[to] = shade_[from];
-            forced_[to] = forced_[from];
         }
     }
 }
 
 std::vector<std::uint8_t> Canvas::resolveShades() const {
-    const auto index = [&](int x, int y) {
-        return static_cast<std::size_t>(y) * w_ + x;
-    };
-    std::vector<std::uint8_t> outline(mat_.size(), 0);
-    for (int y = 0; y < h_; ++y) {
-        for (int x = 0; x < w_; ++x) {
-            if (mat_[index(x, y)] == Mat::Empty) {
-                continue;
-            }
-            outline[index(x, y)] = at(x - 1, y) == Mat::Empty || at(x + 1, y) == Mat::Empty ||
-                                   at(x, y - 1) == Mat::Empty || at(x, y + 1) == Mat::Empty;
-        }
-    }
-    // A neighbour that is outline or another material is an edge of this pixel's part.
-    const auto edge = [&](int x, int y, Mat m) {
-        if (x < 0 || y < 0 || x >= w_ || y >= h_) {
-            return true;
-        }
-        return outline[index(x, y)] != 0 || mat_[index(x, y)] != m;
-    };
     // Bigger icons get a broader bevel, so they keep the look of the small ones.
     const int bevel = 1 + std::min(w_, h_) / 40;
-    const auto edgeWithin = [&](int x, int y, int dx, int dy, Mat m) {
-        for (int k = 1; k <= bevel; ++k) {
-            if (edge(x + dx * k, y + dy * k, m)) {
-                return true;
-            }
-        }
-        return false;
-    };
-    std::vector<std::uint8_t> shades(mat_.size(), Outline);
+    // The parts of the drawing on a grid padded by `bevel` on every side: a pixel's part is
+    // its material, or Empty on the outline, outside the drawing and outside the icon. A
+    // neighbour of another part is an edge of this pixel's part.
+    const int pw = w_ + 2 * bevel;
+    const int ph = h_ + 2 * bevel;
+    std::vector<Mat> part(static_cast<std::size_t>(pw) * ph, Mat::Empty);
+    const Mat *mats = mat_.data();
     for (int y = 0; y < h_; ++y) {
         for (int x = 0; x < w_; ++x) {
-            const std::size_t i = index(x, y);
-            const Mat m = mat_[i];
+            const std::size_t i = static_cast<std::size_t>(y) * w_ + x;
+            if (mats[i] == Mat::Empty) {
+                continue;
+            }
+            const bool rim = x == 0 || y == 0 || x == w_ - 1 || y == h_ - 1 ||
+                             mats[i - 1] == Mat::Empty || mats[i + 1] == Mat::Empty ||
+                             mats[i - w_] == Mat::Empty || mats[i + w_] == Mat::Empty;
+            if (!rim) {
+                part[static_cast<std::size_t>(y + bevel) * pw + x + bevel] = mats[i];
+            }
+        }
+    }
+    std::vector<std::uint8_t> shades(mat_.size(), Outline);
+    const Mat *parts = part.data();
+    const std::uint8_t *fixedShades = shade_.data();
+    std::uint8_t *out = shades.data();
+    for (int y = 0; y < h_; ++y) {
+        for (int x = 0; x < w_; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * w_ + x;
+            const Mat m = mats[i];
             if (m == Mat::Empty) {
                 continue;
             }
-            std::uint8_t s;
-            if (outline[i] != 0) {
-                s = Outline;
-            } else if (edgeWithin(x, y, -1, 0, m) || edgeWithin(x, y, 0, -1, m)) {
-                s = Light;
-            } else if (edgeWithin(x, y, 1, 0, m) || edgeWithin(x, y, 0, 1, m)) {
-                s = Dark;
-            } else {
-                s = Mid;
+            const Mat *here = parts + static_cast<std::size_t>(y + bevel) * pw + x + bevel;
+            // Drawn pixels that are no part of the padded grid are the outline.
+            const bool rim = *here == Mat::Empty;
+            std::uint8_t s = Outline;
+            if (!rim) {
+                bool lit = false;
+                bool shaded = false;
+                for (int k = 1; k <= bevel; ++k) {
+                    lit = lit || here[-k] != m || here[-k * pw] != m;
+                    shaded = shaded || here[k] != m || here[k * pw] != m;
+                }
+                s = lit ? Light : shaded ? Dark : Mid;
             }
-            if (shade_[i] != Auto && (outline[i] == 0 || forced_[i] != 0)) {
-                s = shade_[i];
+            const std::uint8_t fixed = fixedShades[i];
+            if (fixed != Auto && (!rim || (fixed & kForced) != 0)) {
+                s = static_cast<std::uint8_t>(fixed & ~kForced);
             }
-            shades[i] = s;
+            out[i] = s;
         }
     }
     return shades;
@@ -387,15 +414,18 @@ IconImage Canvas::render(const std::array<std::array<Rgb, 5>, static_cast<int>(M
     image.width = w_;
     image.height = h_;
     image.rgba.assign(mat_.size() * 4, 0);
-    for (std::size_t i = 0; i < mat_.size(); ++i) {
-        if (mat_[i] == Mat::Empty) {
+    const Mat *mats = mat_.data();
+    const std::uint8_t *shade = shades.data();
+    std::uint8_t *out = image.rgba.data();
+    for (std::size_t i = 0; i < mat_.size(); ++i, out += 4) {
+        if (mats[i] == Mat::Empty) {
             continue;
         }
-        const Rgb c = ramps[static_cast<int>(mat_[i])][std::min<int>(shades[i], 4)];
-        image.rgba[i * 4] = c.r;
-        image.rgba[i * 4 + 1] = c.g;
-        image.rgba[i * 4 + 2] = c.b;
-        image.rgba[i * 4 + 3] = 255;
+        const Rgb c = ramps[static_cast<int>(mats[i])][std::min<int>(shade[i], 4)];
+        out[0] = c.r;
+        out[1] = c.g;
+        out[2] = c.b;
+        out[3] = 255;
     }
     return image;
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace icon_art {
@@ -59,6 +60,7 @@ public:
     void polyline(std::initializer_list<Pt> points, int halfWidth, Mat m, Shade shade = Auto);
     void polygon(std::initializer_list<Pt> points, Mat m, Shade shade = Auto);
     void polygon(const std::vector<Pt> &points, Mat m, Shade shade = Auto);
+    void polygon(std::span<const Pt> points, Mat m, Shade shade = Auto);
 
     // Direct pixel access, in pixels.
     void pixel(int x, int y, Mat m, Shade shade = Auto, bool force = false);
@@ -103,9 +105,10 @@ private:
 
     int w_, h_;
     std::vector<Mat> mat_;
-    std::vector<std::uint8_t> shade_;  // Auto or a fixed shade
-    std::vector<std::uint8_t> forced_; // shade kept even on the outline
-    int fx0_, fy0_, fw_, fh_;          // the frame that box units map onto, in 1/16 pixel
+    // Auto or a fixed shade, plus kForced when the shade holds even on the outline.
+    static constexpr std::uint8_t kForced = 0x80;
+    std::vector<std::uint8_t> shade_;
+    int fx0_, fy0_, fw_, fh_; // the frame that box units map onto, in 1/16 pixel
 };
 
 // Five shades of a colour: outline, dark, mid, light, bright.

@@ -412,11 +412,11 @@ void brick(Canvas &c, Style &s) {
 void platform(Canvas &c, Style &s) {
     c.limitAspect(2, 1, 4, 1);
     const bool legs = s.flag();
-    c.rect(0, 260, kBox, 560, Mat::Base);
-    c.line(Pt{0, 410}, Pt{kBox, 410}, 1, Mat::Base, Dark);
+    c.rect(0, 100, kBox, 620, Mat::Base);
+    c.line(Pt{0, 360}, Pt{kBox, 360}, 1, Mat::Base, Dark);
     if (legs) {
-        c.rect(120, 560, 240, 800, Mat::BaseDark);
-        c.rect(784, 560, 904, 800, Mat::BaseDark);
+        c.rect(120, 620, 260, 1000, Mat::BaseDark);
+        c.rect(764, 620, 904, 1000, Mat::BaseDark);
     }
 }
 
@@ -636,13 +636,13 @@ void torch(Canvas &c, Style &s) {
 void candle(Canvas &c, Style &s) {
     c.limitAspect(1, 4, 3, 4);
     const bool drip = s.flag();
-    c.rect(360, 400, 664, 900, Mat::Base);
-    c.rect(200, 880, 824, 980, Mat::Accent);
-    c.line(Pt{512, 300}, Pt{512, 400}, 12, Mat::Iron, Mid);
-    c.ellipse(512, 200, 120, 180, Mat::Flame);
-    c.ellipse(512, 240, 50, 90, Mat::Glow, Mid);
+    c.rect(300, 420, 724, 900, Mat::Base);
+    c.rect(160, 880, 864, 990, Mat::Accent);
+    c.line(Pt{512, 330}, Pt{512, 420}, 12, Mat::Iron, Mid);
+    c.ellipse(512, 210, 170, 200, Mat::Flame);
+    c.ellipse(512, 250, 70, 100, Mat::Glow, Mid);
     if (drip) {
-        c.rect(360, 400, 440, 560, Mat::Base, Light);
+        c.rect(300, 420, 400, 600, Mat::Base, Light);
     }
 }
 
@@ -808,8 +808,20 @@ void critter(Canvas &c, Style &s) {
 // ---- Small things ----
 
 void key(Canvas &c, Style &s) {
-    c.keepAspect(1, 1);
     const int teeth = 1 + s.pick(3);
+    if (c.height() * 3 > c.width() * 4) {
+        // A tall box holds the key upright: bow on top, teeth to the right at the bottom.
+        c.limitAspect(1, 3, 1, 2);
+        c.ellipse(512, 200, 300, 170, Mat::Base);
+        c.clearEllipse(512, 200, 130, 70);
+        c.rect(412, 330, 612, 980, Mat::Base);
+        for (int i = 0; i < teeth; ++i) {
+            const int v = 900 - i * 140;
+            c.rect(612, v - 80, 860, v, Mat::Base);
+        }
+        return;
+    }
+    c.keepAspect(1, 1);
     c.ellipse(280, 280, 200, 200, Mat::Base);
     c.clearEllipse(280, 280, 90, 90);
     c.line(Pt{410, 410}, Pt{920, 920}, 50, Mat::Base);
@@ -849,13 +861,13 @@ void bomb(Canvas &c, Style &s) {
 void hook(Canvas &c, Style &s) {
     c.keepAspect(1, 1);
     const int prongs = 2 + s.pick(2);
-    c.line(Pt{512, 40}, Pt{512, 700}, 34, Mat::Base);
-    c.polyline({Pt{512, 700}, Pt{280, 820}, Pt{160, 600}}, 34, Mat::Base);
-    c.polyline({Pt{512, 700}, Pt{744, 820}, Pt{864, 600}}, 34, Mat::Base);
+    c.line(Pt{512, 60}, Pt{512, 700}, 48, Mat::Base);
+    c.polyline({Pt{512, 720}, Pt{280, 840}, Pt{150, 600}}, 48, Mat::Base);
+    c.polyline({Pt{512, 720}, Pt{744, 840}, Pt{874, 600}}, 48, Mat::Base);
     if (prongs == 3) {
-        c.line(Pt{512, 700}, Pt{512, 960}, 34, Mat::Base);
+        c.line(Pt{512, 700}, Pt{512, 960}, 48, Mat::Base);
     }
-    c.ellipse(512, 80, 80, 80, Mat::Accent);
+    c.ellipse(512, 90, 90, 90, Mat::Accent);
 }
 
 void dye(Canvas &c, Style &s) {
@@ -1335,14 +1347,16 @@ void soul(Canvas &c, Style &s) {
 void saddle(Canvas &c, Style &s) {
     c.keepAspect(4, 3);
     const bool horn = s.flag();
-    c.rect(300, 520, 660, 860, Mat::BaseDark);
-    c.polygon({Pt{60, 180}, Pt{180, 170}, Pt{280, 400}, Pt{620, 420}, Pt{800, 230}, Pt{900, 190},
-               Pt{940, 320}, Pt{860, 560}, Pt{680, 640}, Pt{220, 640}, Pt{80, 480}},
+    c.rect(240, 520, 720, 900, Mat::BaseDark);
+    c.ellipse(190, 330, 140, 170, Mat::Base);
+    c.ellipse(820, 300, 120, 140, Mat::Base);
+    c.polygon({Pt{80, 360}, Pt{300, 460}, Pt{660, 460}, Pt{780, 340}, Pt{930, 380}, Pt{860, 640},
+               Pt{180, 640}, Pt{60, 480}},
               Mat::Base);
-    c.line(Pt{480, 620}, Pt{480, 880}, 22, Mat::Accent);
-    c.rect(400, 860, 560, 960, Mat::Iron);
+    c.line(Pt{480, 640}, Pt{480, 860}, 24, Mat::Accent);
+    c.rect(390, 860, 570, 960, Mat::Iron);
     if (horn) {
-        c.rect(850, 80, 930, 220, Mat::Accent);
+        c.rect(790, 80, 870, 200, Mat::Accent);
     }
 }
 

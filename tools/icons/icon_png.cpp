@@ -243,3 +243,32 @@ std::vector<std::uint8_t> encodeIconPng(const IconImage &image, int paletteEntri
     encoding.compressionLevel = compressionLevel;
     return encodeIconPng(image, encoding);
 }
+
+std::optional<PngEncoding> encodingForSize(const IconImage &image, std::size_t targetBytes) {
+    constexpr PngFilter kFilters[] = {PngFilter::Adaptive, PngFilter::None,    PngFilter::Sub,
+                                      PngFilter::Up,       PngFilter::Average, PngFilter::Paeth};
+    constexpr PngStrategy kStrategies[] = {PngStrategy::Default, PngStrategy::Filtered,
+                                           PngStrategy::Rle, PngStrategy::Fixed,
+                                           PngStrategy::HuffmanOnly};
+    for (int level = 9; level >= 1; --level) {
+        for (const PngStrategy strategy : kStrategies) {
+            for (const PngFilter filter : kFilters) {
+                PngEncoding e;
+                e.paletteEntries = kMinPaletteEntries;
+                e.compressionLevel = level;
+                e.filter = filter;
+                e.strategy = strategy;
+                const std::size_t smallest = encodeIconPng(image, e).size();
+                if (targetBytes < smallest || (targetBytes - smallest) % 3 != 0) {
+                    continue;
+                }
+                const std::size_t extra = (targetBytes - smallest) / 3;
+                if (extra <= static_cast<std::size_t>(kMaxPaletteEntries - kMinPaletteEntries)) {
+                    e.paletteEntries = kMinPaletteEntries + static_cast<int>(extra);
+                    return e;
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}

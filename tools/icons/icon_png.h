@@ -4,7 +4,9 @@
 
 #include "icon_art.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 inline constexpr int kMinPaletteEntries = 1;
@@ -39,3 +41,9 @@ std::vector<Rgb> suggestedPalette(const IconImage &image, int entries);
 std::vector<std::uint8_t> encodeIconPng(const IconImage &image, const PngEncoding &encoding);
 std::vector<std::uint8_t> encodeIconPng(const IconImage &image, int paletteEntries,
                                         int compressionLevel = 9);
+
+// An encoding that makes the file exactly `targetBytes` long, if one exists: it tries the
+// zlib levels 9 down to 1, each with every filter and strategy, and for each lets the palette
+// (1..256 entries, 3 bytes each) make up the rest. Deterministic: the same image and target
+// always give the same encoding.
+std::optional<PngEncoding> encodingForSize(const IconImage &image, std::size_t targetBytes);

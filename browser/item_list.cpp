@@ -1,0 +1,137 @@
+#include "browser/item_list.h"
+
+#include "app/widgets/report_list.h"
+#include "browser/item_detail_panel.h"
+#include "browser/window_controls.h"
+#include "text/conversions.h"
+#include "text/event_pump.h"
+#include "text/gbk_codec.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Rarity shown for an item that has none.
+constexpr std::string_view kNoRarity = "0";
+
+enum Column { kIdColumn = 0, kRarityColumn, kEnglishNameColumn, kNameColumn, kCategoryColumn };
+
+} // namespace
+
+ItemList::ItemList(const QWidget *window, ItemDetailPanel &panel)
+    : panel_(panel), list_(findControl<ReportList>(window, u"超级列表框1"_s)),
+      keywordBox_(findControl<QLineEdit>(window, u"编辑框1"_s)),
+      categoryList_(findControl<QComboBox>(window, u"组合框1"_s)),
+      searchButton_(findControl<QPushButton>(window, u"按钮1"_s)),
+      resetButton_(findControl<QPushButton>(window, u"按钮2"_s)) {
+    connect(searchButton_, &QPushButton::clicked, this, &ItemList::onSearchClicked);
+    connect(resetButton_, &QPushButton::clicked, this, &ItemList::onResetClicked);
+    // activated, unlike currentIndexChanged, comes from the user's pick only,
+    // and also when the entry picked is the one already selected.
+    connect(categoryList_, &QComboBox::activated, this, &ItemList::onCategorySelected);
+    keywordBox_->installEventFilter(this);
+}
+
+void ItemList::setSearchControlsEnabled(bool enabled) {
+    searchButton_->setEnabled(enabled);
+    resetButton_->setEnabled(enabled);
+    keywordBox_->setEnabled(enabled);
+    categoryList_->setEnabled(enabled);
+}
+
+void ItemList::refreshItemList(const SearchKeyword &keyword) {
+    // The search controls are disabled during a rebuild; this only refuses a
+    // request that was already queued when they were disabled.
+    if (rebuilding_) {
+        return;
+    }
+    rebuilding_ = true;
+    // Disabling the control that has the keyboard focus hands the focus on to
+    // another control; it comes back at the end unless the user moved it.
+    QWidget *window = keywordBox_->window();
+    const QPointer<QWidget> focusBefore = window->focusWidget();
+    setSearchControlsEnabled(false);
+    const QPointer<QWidget> focusWhileDisabled = window->focusWidget();
+    list_->deleteAllRows();
+    for (int index = 0; index < kCategoryCount; ++index) {
+        const std::optional<std::string> name = unicodeToGbk(categoryList_->itemText(index));
+        categoryNames_[index] = name.value_or(std::string());
+    }
+    for (ItemId id = kLowestItemId; id <= highestItemId; ++id) {
+        if (id == 0) {
+            continue;
+        }
+        const ItemRecord *record = findItemRecord(id);
+        if (record != nullptr && passesKeyword(id, *record, keyword)) {
+            addItemRow(id);
+        }
+    }
+    list_->appendRow(std::string());
+    list_->flushRows();
+    setSearchControlsEnabled(true);
+    if (focusBefore != nullptr && focusBefore != focusWhileDisabled &&
+        window->focusWidget() == focusWhileDisabled) {
+        focusBefore->setFocus(Qt::OtherFocusReason);
+    }
+    rebuilding_ = false;
+}
+
+void ItemList::addItemRow(ItemId id) {
+    const ItemRecord *record = findItemRecord(id);
+    if (record == nullptr || !passesCategoryFilter(*record, categoryList_->currentIndex())) {
+        return;
+    }
+    const int row = list_->appendRow(intToText(id));
+    list_->setCellText(row, kRarityColumn,
+                       record->rarity.empty() ? std::string(kNoRarity) : record->rarity);
+    list_->setCellText(row, kEnglishNameColumn, record->englishName);
+    list_->setCellText(row, kNameColumn, record->name);
+    list_->setCellText(row, kCategoryColumn, categoryNames_[categoryIndexOf(*record)]);
+    rowPump_();
+}
+
+void ItemList::onSearchClicked() {
+    if (rebuilding_) {
+        return;
+    }
+    panel_.showItemDetails(0);
+    refreshItemList(unicodeToGbk(keywordBox_->text()));
+}
+
+bool ItemList::onKeywordKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    Q_UNUSED(modifiers); // Enter searches whatever the shift keys
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+        return false;
+    }
+    onSearchClicked();
+    return true;
+}
+
+void ItemList::onCategorySelected() {
+    onSearchClicked();
+}
+
+void ItemList::onResetClicked() {
+    if (rebuilding_) {
+        return;
+    }
+    categoryList_->setCurrentIndex(0);
+    keywordBox_->clear();
+    panel_.showItemDetails(0);
+    processEvents();
+    refreshItemList(std::string());
+}
+
+bool ItemList::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == keywordBox_ && event->type() == QEvent::KeyPress) {
+        const auto *keyEvent = static_cast<QKeyEvent *>(event);
+        return onKeywordKeyDown(keyEvent->key(), keyEvent->modifiers());
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,639 @@
+// The item page on the real main window: the first fill by the load-status
+// tick, keyword search, categories, reset, the Enter key, rows and arrow keys
+// showing their item, and acting on the list while it is being rebuilt.
+
+#include "item_page_fixture.h"
+
+#include <QBuffer>
+#include <QSignalSpy>
+
+#include <algorithm>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Items the tests give known fields, on top of the program's data.
+constexpr ItemId kNoRarity = 3591;
+constexpr ItemId kBlockAndMelee = 3592;
+constexpr ItemId kBuffPotion = 3593;
+constexpr ItemId kPlainConsumable = 3594;
+constexpr ItemId kArrow = 3595;
+constexpr ItemId kShortsword = 3596;
+constexpr ItemId kCapitalName = 3597;
+constexpr ItemId kLargeIcon = 3598;
+constexpr ItemId kSmallIcon = 3599;
+constexpr ItemId kBrokenIcon = 3600;
+constexpr ItemId kNothingAtAll = 3601;
+constexpr ItemId kNegative = -5;
+// A name with "?", which a keyword would match if a character without a GBK
+// form were replaced by "?" instead of matching nothing.
+constexpr ItemId kQuestionMark = 3590;
+
+std::vector<std::uint8_t> solidPng(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return {bytes.begin(), bytes.end()};
+}
+
+void addTestRecords(ItemPage &page) {
+    page.setRecord(kNoRarity, makeRecord(u"englishName=Plain Rock;name=普通石头"_s));
+    page.setRecord(kBlockAndMelee,
+                   makeRecord(u"englishName=Hammer Block;name=锤砖;tileId=5;isMelee=true;"
+                              u"rarity=2"_s));
+    page.setRecord(kBuffPotion, makeRecord(u"englishName=Swift Potion;name=迅捷药水;"
+                                           u"isConsumable=true;buffId=7;rarity=1"_s));
+    page.setRecord(kPlainConsumable, makeRecord(u"englishName=Healing Mushroom;name=治疗蘑菇;"
+                                                u"isConsumable=true;rarity=1"_s));
+    page.setRecord(kArrow, makeRecord(u"englishName=Wooden Arrow;name=木箭;isConsumable=true;"
+                                      u"isRanged=true;damage=5;rarity=0"_s));
+    page.setRecord(kShortsword,
+                   makeRecord(u"englishName=Copper Shortsword;name=铜短剑;craftYield=1;"
+                              u"recipe=工作台\r\n铜锭 x7\r\n;value=2000;useSpeed=20;knockback=2;"
+                              u"pickPower=40;isMelee=true;damage=5;rarity=1;"
+                              u"description=一行\r\n二行"_s));
+    page.setRecord(kCapitalName, makeRecord(u"englishName=SWORD OF CAPS 1;name=大写剑;rarity=3"_s));
+    ItemRecord large = makeRecord(u"englishName=Banner;name=大旗;rarity=1"_s);
+    large.icon = solidPng(QSize(200, 100), Qt::red);
+    page.setRecord(kLargeIcon, large);
+    ItemRecord small = makeRecord(u"englishName=Gem;name=宝石;rarity=1"_s);
+    small.icon = solidPng(QSize(16, 16), Qt::red);
+    page.setRecord(kSmallIcon, small);
+    ItemRecord broken = makeRecord(u"englishName=Broken;name=坏图标;rarity=1"_s);
+    broken.icon = {0x89, 'P', 'N', 'G', 1, 2, 3};
+    page.setRecord(kBrokenIcon, broken);
+    page.setRecord(kNothingAtAll, ItemRecord());
+    page.setRecord(kNegative, makeRecord(u"englishName=Below Zero;name=负五"_s));
+    page.setRecord(kQuestionMark, makeRecord(u"englishName=Who? Hat;name=谁?帽"_s));
+}
+
+int rowOf(const ItemPage &page, ItemId id) {
+    const std::vector<ItemId> ids = page.listedIds();
+    const auto found = std::find(ids.begin(), ids.end(), id);
+    return found == ids.end() ? -1 : int(found - ids.begin());
+}
+
+// The rectangle of picture pixels (neither the white inside nor the black
+// border) in a picture box as drawn.
+QRect pictureArea(QWidget *box) {
+    const QImage shot = box->grab().toImage();
+    QRect area;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QRgb pixel = shot.pixel(x, y);
+            if (pixel != qRgb(255, 255, 255) && pixel != qRgb(0, 0, 0)) {
+                area |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return area;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Qt::Key)
+Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
+
+class TestItemPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void tickFillsTheListOnce();
+    void tickWaitsForTheLoadCounters();
+    void rowTexts_data();
+    void rowTexts();
+    void keyword_data();
+    void keyword();
+    void keywordWithoutGbkFormMatchesNothing_data();
+    void keywordWithoutGbkFormMatchesNothing();
+    void category_data();
+    void category();
+    void categoryTogetherWithKeyword();
+    void focusStaysWhereTheUserLeftIt();
+    void pickingTheSelectedCategoryRebuilds();
+    void enterSearches_data();
+    void enterSearches();
+    void otherKeysEditTheBox();
+    void searchesClearTheDetailPages_data();
+    void searchesClearTheDetailPages();
+    void resetRestoresEverything();
+    void rowClicksAndArrowKeys();
+    void emptyRowAndNoRowClearThePages();
+    void actingDuringARebuild();
+    void multiLineBoxesBreakLines();
+    void iconsFitTheirBox();
+    void undecodableIconLeavesBoxesEmpty();
+    void itemWithoutRecordClearsThePages();
+
+private:
+    void search(const QString &keyword);
+    std::unique_ptr<ItemPage> page_;
+};
+
+void TestItemPage::initTestCase() {
+    setUpItemPageTests();
+}
+
+void TestItemPage::init() {
+    // One window serves the tests; the first tick's tests make their own.
+    if (QByteArray(QTest::currentTestFunction()).startsWith("tick")) {
+        page_ = std::make_unique<ItemPage>();
+        addTestRecords(*page_);
+        return;
+    }
+    if (!page_) {
+        page_ = std::make_unique<ItemPage>();
+        addTestRecords(*page_);
+        QVERIFY(page_->showAndWaitUntilReady());
+    }
+    page_->clickSideButton(0);
+    page_->clickButton(page_->resetButton());
+    QCOMPARE(page_->list()->rowCount(), 3650);
+}
+
+void TestItemPage::cleanup() {
+    if (QByteArray(QTest::currentTestFunction()).startsWith("tick") || QTest::currentTestFailed()) {
+        page_.reset();
+    }
+}
+
+void TestItemPage::search(const QString &keyword) {
+    page_->enterKeyword(keyword);
+    page_->clickButton(page_->searchButton());
+}
+
+void TestItemPage::tickFillsTheListOnce() {
+    ItemPage &page = *page_;
+    QCOMPARE(page.window()->windowTitle(), QString());
+    QVERIFY(!page.list()->isEnabled());
+    QCOMPARE(page.list()->rowCount(), 0);
+    QVERIFY(page.searchControlsDisabled());
+    QVERIFY(page.timer()->isActive());
+    QCOMPARE(page.timer()->interval(), 100);
+    QSignalSpy fills(page.list()->model(), &QAbstractItemModel::modelReset);
+
+    // A side button clicked during the first fill turns the page at once.
+    int pageDuringFill = -1;
+    bool disabledDuringFill = false;
+    DuringRebuild sideButtons(page, 400, [&] {
+        disabledDuringFill = page.searchControlsDisabled();
+        page.clickSideButton(2);
+        pageDuringFill = page.pages()->currentIndex();
+        page.clickSideButton(0);
+    });
+
+    QVERIFY(page.showAndWaitUntilReady());
+    QVERIFY(sideButtons.ran());
+    QCOMPARE(pageDuringFill, 2);
+    QVERIFY(disabledDuringFill);
+    QCOMPARE(page.pages()->currentIndex(), 0);
+
+    QCOMPARE(page.window()->windowTitle(), kReadyCaption);
+    QVERIFY(!page.timer()->isActive());
+    QVERIFY(page.list()->isEnabled());
+    QVERIFY(page.searchControlsEnabled());
+    QCOMPARE(page.list()->rowCount(), 3650);
+    QCOMPARE(page.list()->model()->rowCount(), 3650); // the view shows them all
+    QCOMPARE(page.listedIds(), everyListedId());
+    QCOMPARE(page.checkEndsWithEmptyRow(), QString());
+    QCOMPARE(page.checkPanelShows(0, true), QString());
+
+    // The tick runs once: nothing fills the list again.
+    QTest::qWait(350);
+    QCOMPARE(fills.count(), 1);
+    QCOMPARE(page.window()->windowTitle(), kReadyCaption);
+}
+
+void TestItemPage::tickWaitsForTheLoadCounters() {
+    ItemPage &page = *page_;
+    loadCounters->toLoad = 1;
+    page.window()->show();
+    QTest::qWait(350);
+    QCOMPARE(page.window()->windowTitle(), QString());
+    QCOMPARE(page.list()->rowCount(), 0);
+    QVERIFY(page.timer()->isActive());
+    loadCounters->loaded = 1;
+    QVERIFY(page.showAndWaitUntilReady());
+    QCOMPARE(page.list()->rowCount(), 3650);
+    QVERIFY(!page.timer()->isActive());
+    loadCounters->toLoad = 0;
+    loadCounters->loaded = 0;
+}
+
+void TestItemPage::rowTexts_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QStringList>("cells");
+
+    QTest::newRow("no rarity shows 0")
+        << int(kNoRarity)
+        << QStringList{u"3591"_s, u"0"_s, u"Plain Rock"_s, u"普通石头"_s, u"无"_s};
+    QTest::newRow("block first") << int(kBlockAndMelee)
+                                 << QStringList{u"3592"_s, u"2"_s, u"Hammer Block"_s, u"锤砖"_s,
+                                                u"砖块"_s};
+    QTest::newRow("consumable granting a buff")
+        << int(kBuffPotion)
+        << QStringList{u"3593"_s, u"1"_s, u"Swift Potion"_s, u"迅捷药水"_s, u"BUFF"_s};
+    QTest::newRow("consumable") << int(kPlainConsumable)
+                                << QStringList{u"3594"_s, u"1"_s, u"Healing Mushroom"_s,
+                                               u"治疗蘑菇"_s, u"消耗品"_s};
+    QTest::newRow("ammunition") << int(kArrow)
+                                << QStringList{u"3595"_s, u"0"_s, u"Wooden Arrow"_s, u"木箭"_s,
+                                               u"远程"_s};
+    QTest::newRow("melee") << int(kShortsword)
+                           << QStringList{u"3596"_s, u"1"_s, u"Copper Shortsword"_s, u"铜短剑"_s,
+                                          u"近战"_s};
+    QTest::newRow("nothing at all")
+        << int(kNothingAtAll) << QStringList{u"3601"_s, u"0"_s, u""_s, u""_s, u"无"_s};
+    QTest::newRow("negative id") << int(kNegative)
+                                 << QStringList{u"-5"_s, u"0"_s, u"Below Zero"_s, u"负五"_s,
+                                                u"无"_s};
+}
+
+void TestItemPage::rowTexts() {
+    QFETCH(int, id);
+    QFETCH(QStringList, cells);
+    const int row = rowOf(*page_, id);
+    QVERIFY(row >= 0);
+    for (int column = 0; column < 5; ++column) {
+        QCOMPARE(fromGbk(page_->list()->cellText(row, column)), cells.at(column));
+    }
+}
+
+void TestItemPage::keyword_data() {
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<int>("atLeast"); // rows the test records alone bring
+
+    QTest::newRow("empty") << u""_s << 3649;
+    QTest::newRow("digit: id and names") << u"1"_s << 2;
+    QTest::newRow("leading zero") << u"01"_s << 0;
+    QTest::newRow("negative id") << u"-5"_s << 1;
+    QTest::newRow("capitals") << u"SWORD"_s << 2;
+    QTest::newRow("small letters") << u"sword"_s << 2;
+    QTest::newRow("mixed case") << u"sHoRtSwOrD"_s << 1;
+    QTest::newRow("chinese") << u"短剑"_s << 1;
+    QTest::newRow("chinese single") << u"剑"_s << 2;
+    QTest::newRow("leading space") << u" Shortsword"_s << 1;
+    QTest::newRow("leading space not trimmed") << u" Copper"_s << 0;
+    QTest::newRow("trailing space not trimmed") << u"Shortsword "_s << 0;
+    QTest::newRow("inner space") << u"Plain Rock"_s << 1;
+    QTest::newRow("nothing") << u"zqxjvzqxjv"_s << 0;
+    QTest::newRow("id is not part of a name") << u"3596"_s << 1;
+    QTest::newRow("tab") << u"\t"_s << 0;
+    QTest::newRow("control characters") << u"\x01\x02\x7f"_s << 0;
+    QTest::newRow("full-width letters") << u"ＳＷＯＲＤ"_s << 0;
+    QTest::newRow("question mark") << u"?"_s << 1;
+}
+
+void TestItemPage::keyword() {
+    QFETCH(QString, keyword);
+    QFETCH(int, atLeast);
+    search(keyword);
+    const std::vector<ItemId> expected = ExpectedList().ids(keyword, 0);
+    QVERIFY(int(expected.size()) >= atLeast);
+    QCOMPARE(page_->listedIds(), expected);
+    QCOMPARE(page_->checkEndsWithEmptyRow(), QString());
+    QCOMPARE(page_->keywordBox()->text(), keyword);
+    QVERIFY(page_->searchControlsEnabled());
+}
+
+void TestItemPage::keywordWithoutGbkFormMatchesNothing_data() {
+    QTest::addColumn<QString>("keyword");
+    QTest::newRow("emoji") << u"😀"_s;
+    QTest::newRow("emoji after a word that matches") << u"Sword😀"_s;
+    QTest::newRow("emoji where a question mark matches") << u"Who😀"_s;
+    QTest::newRow("supplementary ideograph") << u"𠀀"_s;
+    QTest::newRow("lone surrogate") << QString(QChar(0xd800));
+    QTest::newRow("megabyte") << QString(1 << 20, u'a');
+}
+
+void TestItemPage::keywordWithoutGbkFormMatchesNothing() {
+    QFETCH(QString, keyword);
+    search(keyword);
+    QCOMPARE(page_->list()->rowCount(), 1);
+    QCOMPARE(page_->checkEndsWithEmptyRow(), QString());
+    QCOMPARE(page_->keywordBox()->text(), keyword);
+    QVERIFY(page_->searchControlsEnabled());
+}
+
+void TestItemPage::category_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("testItem");  // an item that must be listed, or 0
+    QTest::addColumn<int>("notListed"); // an item that must not be, or 0
+    QTest::newRow("none") << 0 << int(kNothingAtAll) << 0;
+    QTest::newRow("blocks") << 1 << int(kBlockAndMelee) << int(kShortsword);
+    QTest::newRow("walls") << 2 << 0 << int(kBlockAndMelee);
+    QTest::newRow("head") << 3 << 0 << int(kShortsword);
+    QTest::newRow("body") << 4 << 0 << int(kShortsword);
+    QTest::newRow("legs") << 5 << 0 << int(kShortsword);
+    QTest::newRow("accessories") << 6 << 0 << int(kShortsword);
+    QTest::newRow("melee") << 7 << int(kBlockAndMelee) << int(kArrow);
+    QTest::newRow("ranged") << 8 << int(kArrow) << int(kShortsword);
+    QTest::newRow("magic") << 9 << 0 << int(kShortsword);
+    QTest::newRow("summon") << 10 << 0 << int(kShortsword);
+    QTest::newRow("buff") << 11 << int(kBuffPotion) << int(kPlainConsumable);
+    QTest::newRow("consumables") << 12 << int(kPlainConsumable) << int(kBuffPotion);
+}
+
+void TestItemPage::category() {
+    QFETCH(int, index);
+    QFETCH(int, testItem);
+    QFETCH(int, notListed);
+    page_->pickCategory(index);
+    QCOMPARE(page_->categoryList()->currentIndex(), index);
+    const std::vector<ItemId> listed = page_->listedIds();
+    QCOMPARE(listed, ExpectedList().ids(QString(), index));
+    QCOMPARE(page_->checkEndsWithEmptyRow(), QString());
+    if (testItem != 0) {
+        QVERIFY(std::count(listed.begin(), listed.end(), testItem) == 1);
+    }
+    if (notListed != 0) {
+        QVERIFY(std::count(listed.begin(), listed.end(), notListed) == 0);
+    }
+    if (index == 12) {
+        QVERIFY(std::count(listed.begin(), listed.end(), kArrow) == 0);
+    }
+}
+
+void TestItemPage::focusStaysWhereTheUserLeftIt() {
+    // A pick keeps the focus on the list it was picked from.
+    page_->pickCategory(3);
+    QCOMPARE(page_->window()->focusWidget(), page_->categoryList());
+    // A click on a row during the search moves the focus for good.
+    DuringRebuild click(*page_, 1, [this] {
+        page_->list()->flushRows();
+        page_->clickRow(0);
+    });
+    page_->enterKeyword(QString());
+    page_->pressEnter();
+    QVERIFY(click.ran());
+    QCOMPARE(page_->window()->focusWidget(), page_->list());
+}
+
+void TestItemPage::categoryTogetherWithKeyword() {
+    page_->enterKeyword(u"sword"_s);
+    page_->pickCategory(7);
+    QCOMPARE(page_->keywordBox()->text(), u"sword"_s);
+    const std::vector<ItemId> listed = page_->listedIds();
+    QCOMPARE(listed, ExpectedList().ids(u"sword"_s, 7));
+    QVERIFY(std::count(listed.begin(), listed.end(), kShortsword) == 1);
+    QVERIFY(std::count(listed.begin(), listed.end(), kCapitalName) == 0);
+}
+
+void TestItemPage::pickingTheSelectedCategoryRebuilds() {
+    QSignalSpy rebuilds(page_->list()->model(), &QAbstractItemModel::modelReset);
+    page_->pickCategory(7);
+    QCOMPARE(rebuilds.count(), 1);
+    QVERIFY(page_->clickRow(rowOf(*page_, kShortsword)));
+    QCOMPARE(page_->checkPanelShows(kShortsword), QString());
+    page_->pickCategory(7);
+    QCOMPARE(rebuilds.count(), 2);
+    QCOMPARE(page_->checkPanelShows(0), QString());
+    QCOMPARE(page_->listedIds(), ExpectedList().ids(QString(), 7));
+}
+
+void TestItemPage::enterSearches_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("enter") << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("keypad enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("shift enter") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("control enter") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ControlModifier);
+}
+
+void TestItemPage::enterSearches() {
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QSignalSpy reachedBox(page_->keywordBox(), &QLineEdit::returnPressed);
+    QSignalSpy rebuilds(page_->list()->model(), &QAbstractItemModel::modelReset);
+    page_->enterKeyword(u"Shortsword"_s);
+    page_->pressEnter(key, modifiers);
+    QCOMPARE(rebuilds.count(), 1);
+    QCOMPARE(reachedBox.count(), 0);
+    QCOMPARE(page_->keywordBox()->text(), u"Shortsword"_s);
+    // The box was disabled during the search; the focus comes back to it.
+    QCOMPARE(page_->window()->focusWidget(), page_->keywordBox());
+    QCOMPARE(page_->listedIds(), ExpectedList().ids(u"Shortsword"_s, 0));
+}
+
+void TestItemPage::otherKeysEditTheBox() {
+    QSignalSpy rebuilds(page_->list()->model(), &QAbstractItemModel::modelReset);
+    QLineEdit *box = page_->keywordBox();
+    page_->enterKeyword(u"abc"_s);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_X);
+    QTest::keyClick(box, Qt::Key_Right);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClick(box, Qt::Key_Space);
+    QCOMPARE(box->text(), u"xa "_s);
+    QCOMPARE(rebuilds.count(), 0);
+}
+
+void TestItemPage::searchesClearTheDetailPages_data() {
+    QTest::addColumn<int>("action");
+    QTest::newRow("search button") << 0;
+    QTest::newRow("enter") << 1;
+    QTest::newRow("category") << 2;
+    QTest::newRow("reset") << 3;
+}
+
+void TestItemPage::searchesClearTheDetailPages() {
+    QFETCH(int, action);
+    page_->enterKeyword(u"Copper"_s);
+    page_->pressEnter();
+    QVERIFY(page_->clickRow(rowOf(*page_, kShortsword)));
+    QCOMPARE(page_->checkPanelShows(kShortsword), QString());
+    switch (action) {
+    case 0:
+        page_->clickButton(page_->searchButton());
+        break;
+    case 1:
+        page_->pressEnter();
+        break;
+    case 2:
+        page_->pickCategory(0);
+        break;
+    case 3:
+        page_->clickButton(page_->resetButton());
+        break;
+    }
+    QVERIFY(rowOf(*page_, kShortsword) >= 0); // listed again, yet not shown
+    QCOMPARE(page_->list()->currentRow(), -1);
+    QCOMPARE(page_->checkPanelShows(0), QString());
+}
+
+void TestItemPage::resetRestoresEverything() {
+    page_->enterKeyword(u"sword"_s);
+    page_->pickCategory(7);
+    QVERIFY(page_->clickRow(0));
+    QVERIFY(page_->currentRowItem() != 0);
+    QCOMPARE(page_->checkPanelShowsCurrentRow(), QString());
+    page_->clickButton(page_->resetButton());
+    QCOMPARE(page_->categoryList()->currentIndex(), 0);
+    QCOMPARE(page_->keywordBox()->text(), QString());
+    QCOMPARE(page_->checkPanelShows(0), QString());
+    QCOMPARE(page_->listedIds(), everyListedId());
+    QCOMPARE(page_->checkEndsWithEmptyRow(), QString());
+    QVERIFY(page_->searchControlsEnabled());
+}
+
+void TestItemPage::rowClicksAndArrowKeys() {
+    ItemPage &page = *page_;
+    const int row = rowOf(page, kShortsword);
+    QVERIFY(page.clickRow(row));
+    QCOMPARE(page.list()->currentRow(), row);
+    QCOMPARE(page.checkPanelShows(kShortsword), QString());
+
+    // Arrow and page keys move the selection with the focus.
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int row;
+    } kMoves[] = {
+        {Qt::Key_Down, {}, row + 1}, {Qt::Key_Down, {}, row + 2}, {Qt::Key_Up, {}, row + 1},
+        {Qt::Key_Home, {}, 0},       {Qt::Key_Down, {}, 1},       {Qt::Key_End, {}, 3649},
+        {Qt::Key_Up, {}, 3648},      {Qt::Key_PageUp, {}, -1},    {Qt::Key_PageDown, {}, -1},
+        {Qt::Key_Down, {}, -1},
+    };
+    for (const auto &move : kMoves) {
+        const int before = page.list()->currentRow();
+        page.pressKeyOnList(move.key, move.modifiers);
+        if (move.row >= 0) {
+            QCOMPARE(page.list()->currentRow(), move.row);
+        } else {
+            QVERIFY(page.list()->currentRow() != before);
+        }
+        QCOMPARE(page.checkPanelShowsCurrentRow(), QString());
+    }
+
+    // Clicks on the rows of -48, 1345 and 3601.
+    for (ItemId id : {-48, 1345, 3601}) {
+        QVERIFY(page.clickRow(rowOf(page, id)));
+        QCOMPARE(page.currentRowItem(), id);
+        QCOMPARE(page.checkPanelShows(id), QString());
+    }
+}
+
+void TestItemPage::emptyRowAndNoRowClearThePages() {
+    ItemPage &page = *page_;
+    QVERIFY(page.clickRow(rowOf(page, kShortsword)));
+    QVERIFY(page.clickRow(3649));
+    QCOMPARE(page.list()->currentRow(), 3649);
+    QCOMPARE(page.checkPanelShows(0), QString());
+
+    page.pressKeyOnList(Qt::Key_Up);
+    QCOMPARE(page.checkPanelShows(3601), QString());
+    page.pressKeyOnList(Qt::Key_Down);
+    QCOMPARE(page.checkPanelShows(0), QString());
+
+    search(u"zqxjvzqxjv"_s);
+    QCOMPARE(page.list()->currentRow(), -1);
+    QVERIFY(page.clickRow(0));
+    QCOMPARE(page.list()->currentRow(), 0);
+    QCOMPARE(page.checkPanelShows(0), QString());
+}
+
+void TestItemPage::actingDuringARebuild() {
+    ItemPage &page = *page_;
+    QSignalSpy rebuilds(page.list()->model(), &QAbstractItemModel::modelReset);
+    bool disabled = false;
+    int pageAfterSideButton = -1;
+    QString panelAfterClick = u"not run"_s;
+    QString panelAfterKey = u"not run"_s;
+    ItemId clicked = 0;
+    int rowsWhenActing = 0;
+    DuringRebuild actions(page, 1000, [&] {
+        rowsWhenActing = page.list()->rowCount();
+        disabled = page.searchControlsDisabled();
+        page.list()->flushRows(); // what the next frame would show
+        page.clickRow(500);
+        clicked = page.currentRowItem();
+        panelAfterClick = page.checkPanelShows(clicked);
+        page.pressKeyOnList(Qt::Key_Down);
+        panelAfterKey = page.checkPanelShows(page.currentRowItem());
+        page.clickSideButton(1);
+        pageAfterSideButton = page.pages()->currentIndex();
+        page.clickSideButton(0);
+        // Disabled controls start nothing.
+        page.clickButton(page.searchButton());
+        page.clickButton(page.resetButton());
+        QTest::keyClick(page.keywordBox(), Qt::Key_Return);
+    });
+    page.clickButton(page.resetButton());
+
+    QVERIFY(actions.ran());
+    QVERIFY(rowsWhenActing < 3650);
+    QVERIFY(disabled);
+    QCOMPARE(clicked, everyListedId().at(500));
+    QCOMPARE(panelAfterClick, QString());
+    QCOMPARE(panelAfterKey, QString());
+    QCOMPARE(pageAfterSideButton, 1);
+    QCOMPARE(page.pages()->currentIndex(), 0);
+
+    // The rebuild went on to the end, once.
+    QCOMPARE(rebuilds.count(), 1);
+    QCOMPARE(page.listedIds(), everyListedId());
+    QCOMPARE(page.checkEndsWithEmptyRow(), QString());
+    QVERIFY(page.searchControlsEnabled());
+    QCOMPARE(page.list()->currentRow(), 501);
+    QCOMPARE(page.checkPanelShowsCurrentRow(), QString());
+}
+
+void TestItemPage::multiLineBoxesBreakLines() {
+    QVERIFY(page_->clickRow(rowOf(*page_, kShortsword)));
+    auto *description = page_->control<QPlainTextEdit>(u"编辑框5");
+    QCOMPARE(description->toPlainText(), u"一行\n二行"_s);
+    QCOMPARE(description->document()->blockCount(), 2);
+    auto *recipe = page_->control<QPlainTextEdit>(u"编辑框6");
+    QCOMPARE(recipe->toPlainText(), u"工作台\n铜锭 x7\n"_s);
+}
+
+void TestItemPage::iconsFitTheirBox() {
+    auto *box = page_->control<PictureBox>(u"图片框1");
+    QCOMPARE(box->size(), QSize(88, 70));
+
+    QVERIFY(page_->clickRow(rowOf(*page_, kSmallIcon)));
+    const QRect small = pictureArea(box);
+    QCOMPARE(small.size(), QSize(16, 16)); // its own size, not scaled up
+    QVERIFY(std::abs(small.left() - (88 - small.right() - 1)) <= 1);
+    QVERIFY(std::abs(small.top() - (70 - small.bottom() - 1)) <= 1);
+
+    QVERIFY(page_->clickRow(rowOf(*page_, kLargeIcon)));
+    const QRect large = pictureArea(box);
+    // 200 x 100 scaled down into the 86 x 68 inside the border, halved in height.
+    QCOMPARE(large.size(), QSize(86, 43));
+    QVERIFY(std::abs(large.top() - (70 - large.bottom() - 1)) <= 1);
+}
+
+void TestItemPage::undecodableIconLeavesBoxesEmpty() {
+    QVERIFY(page_->clickRow(rowOf(*page_, kSmallIcon)));
+    QVERIFY(!page_->control<PictureBox>(u"图片框1")->picture().isNull());
+    QVERIFY(page_->clickRow(rowOf(*page_, kBrokenIcon)));
+    QCOMPARE(page_->checkPanelShows(kBrokenIcon), QString());
+    for (const char16_t *name : {u"图片框1", u"图片框2"}) {
+        auto *box = page_->control<PictureBox>(name);
+        QVERIFY(box->picture().isNull());
+        QVERIFY(pictureArea(box).isEmpty());
+    }
+}
+
+void TestItemPage::itemWithoutRecordClearsThePages() {
+    QVERIFY(page_->clickRow(rowOf(*page_, kShortsword)));
+    page_->browser()->detailPanel().showItemDetails(highestItemId + 1);
+    QCOMPARE(page_->checkPanelShows(0), QString());
+    page_->browser()->detailPanel().showItemDetails(kShortsword);
+    page_->browser()->detailPanel().showItemDetails(kLowestItemId - 1);
+    QCOMPARE(page_->checkPanelShows(0), QString());
+}
+
+QTEST_MAIN(TestItemPage)
+#include "test_item_page.moc"

@@ -1,0 +1,49 @@
+#include "families.h"
+
+#include <cctype>
+
+std::string slug(std::string_view english) {
+    std::string s;
+    for (char ch : english) {
+        if (std::isalnum(static_cast<unsigned char>(ch)))
+            s += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        else if (!s.empty() && s.back() != '-')
+            s += '-';
+    }
+    while (!s.empty() && s.back() == '-')
+        s.pop_back();
+    return s;
+}
+
+std::int64_t tierPrice(int tier) {
+    static const std::int64_t kPrices[] = {100,   1500,   4000,   9000,   18000,  36000,
+                                           72000, 150000, 300000, 600000, 1200000};
+    return kPrices[tier < 0 ? 0 : tier > 10 ? 10 : tier];
+}
+
+Rgb shade(Rgb c, int percent) {
+    auto scale = [percent](int v) {
+        int s = v * percent / 100;
+        return static_cast<std::uint8_t>(s > 255 ? 255 : s);
+    };
+    return {scale(c.r), scale(c.g), scale(c.b)};
+}
+
+void setKnockback(Item &item, int hundredthsValue) {
+    item[Field::knockback] = hundredths(hundredthsValue);
+}
+
+int knockbackOf(const Item &item) {
+    const std::string &text = item[Field::knockback];
+    int whole = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && text[i] != '.'; ++i)
+        whole = whole * 10 + (text[i] - '0');
+    int frac = 0;
+    if (i < text.size()) {
+        int scale = 10;
+        for (++i; i < text.size(); ++i, scale /= 10)
+            frac += (text[i] - '0') * scale;
+    }
+    return whole * 100 + frac;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Icons of the catalog: a size per item chosen by kind, drawn with the icon art library,
+// encoded so that the PNG bytes of all records come to the figure the block must have.
+
+#include "catalog.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+struct IconFile {
+    std::string path;                // relative to the catalog folder
+    std::vector<std::uint8_t> bytes; // the PNG file
+};
+
+struct IconSet {
+    std::vector<IconFile> files;               // one per distinct image
+    std::map<std::string, std::size_t> byItem; // item key -> index into files
+};
+
+IconSet makeIcons(Catalog &catalog);

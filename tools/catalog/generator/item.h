@@ -1,0 +1,163 @@
+#pragma once
+// One item of the generated catalog while it is being built: its 42 fields by block
+// position, plus the plans (icon, recipe, description) that later passes turn into bytes.
+
+#include "icon_art.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Field numbers are the chunk positions of the block (1..42).
+enum class Field : int {
+    axePower = 1,
+    icon,
+    description,
+    drops,
+    rarity,
+    pickPower,
+    crit,
+    manaCost,
+    value,
+    isMelee,
+    isMagic,
+    englishName,
+    name,
+    recipe,
+    hammerPower,
+    isRanged,
+    isSummon,
+    damage,
+    legSlot,
+    defense,
+    craftYield,
+    headSlot,
+    bodySlot,
+    buffId,
+    manaCostReduction,
+    isAccessory,
+    knockback,
+    critBonus1,
+    critBonus3,
+    toolRange,
+    moveSpeedBonus,
+    isConsumable,
+    wallId,
+    tileId,
+    speedBonus,
+    critBonus2,
+    damageBonus1,
+    damageBonus3,
+    damageBonus4,
+    useSpeed,
+    damageBonus2,
+    maxManaBonus
+};
+inline constexpr int kFieldCount = 42;
+
+// The catalog key of each position ("" for none: position 2 is the icon file).
+const char *fieldKey(Field field);
+// The order in which a catalog line lists its fields (the order of the program's record).
+const std::array<Field, 41> &recordFieldOrder();
+
+// What an item is. Drives which optional fields it may get and how it is described.
+enum class Family {
+    Blank,
+    Tool,
+    MeleeWeapon,
+    RangedWeapon,
+    MagicWeapon,
+    SummonWeapon,
+    Ammo,
+    Thrown,
+    Armour,
+    Vanity,
+    Accessory,
+    Potion,
+    Food,
+    Healing,
+    Pet,
+    Mount,
+    Gadget,
+    BossSummon,
+    HairDye,
+    Block,
+    Brick,
+    Wall,
+    Furniture,
+    Station,
+    Light,
+    Decoration,
+    Trap,
+    Seed,
+    Bar,
+    Material,
+    CreaturePart,
+    Dye,
+    Fish,
+    Critter,
+    Collectible
+};
+
+// How much an item wants an optional field; exact counts are met by taking every `must`,
+// then the best-ranked `likely`, then `maybe`.
+enum class Want { never, maybe, likely, must };
+
+struct Ingredient {
+    std::string key; // catalog key of the ingredient item
+    int count = 1;
+};
+
+struct RecipePlan {
+    std::vector<std::string> stations; // catalog keys of crafting stations (0..2)
+    std::vector<Ingredient> ingredients;
+    int yield = 1;
+    // A recipe that reads as well by hand as at a workbench; used to meet the count of
+    // recipes made without a station.
+    bool stationOptional = false;
+    bool placeholderCounts = false; // counts written as num1, num2 (unfinished data)
+    int blankIngredient = -1;       // index of an ingredient whose name is missing
+};
+
+struct IconPlan {
+    IconKind kind = IconKind::Material;
+    Rgb base{128, 128, 128};
+    Rgb accent{90, 60, 30};
+    int width = 32;
+    int height = 32;
+    std::uint32_t variant = 0;
+    std::string sharedWith; // key of an item whose picture this item reuses
+};
+
+struct Item {
+    int id = 0;
+    int section = 0; // items are numbered section by section, in order of addition
+    std::string key;
+    Family family = Family::Material;
+    int tier = 0;
+    std::string english;
+    std::string chinese;
+    std::array<std::string, kFieldCount + 1> fields; // index = position; [2] stays empty
+
+    IconPlan icon;
+    std::optional<RecipePlan> recipe;
+
+    // Values the item has if the optional field is kept.
+    int rarity = 0;
+    std::int64_t price = 0;
+    Want wantsRarity = Want::never;
+    Want wantsValue = Want::never;
+    Want wantsRecipe = Want::never;
+    Want wantsDescription = Want::never;
+
+    std::string &operator[](Field f) { return fields[static_cast<int>(f)]; }
+    const std::string &operator[](Field f) const { return fields[static_cast<int>(f)]; }
+    bool has(Field f) const { return !(*this)[f].empty(); }
+    void set(Field f, long long number) { (*this)[f] = std::to_string(number); }
+    void flag(Field f) { (*this)[f] = "true"; }
+};
+
+// "0.05", "0.1", "4.5": a decimal written with the fewest digits, from hundredths.
+std::string hundredths(int value);

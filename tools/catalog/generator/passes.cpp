@@ -1,0 +1,144 @@
+#include "passes.h"
+
+#include "families.h"
+#include "prng.h"
+#include "targets.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kIntegerKnockbacks = 232;
+
+// The marker an item carries in a numbered position until its number is known.
+bool pending(const std::string &value) {
+    return !value.empty() && value[0] == '#';
+}
+
+// n distinct numbers from lo to hi, both ends used, spread evenly.
+std::vector<int> spread(int n, int lo, int hi) {
+    if (n < 2 || hi - lo < n - 1)
+        throw std::logic_error("cannot spread " + std::to_string(n) + " numbers over " +
+                               std::to_string(lo) + ".." + std::to_string(hi));
+    std::vector<int> out;
+    for (int i = 0; i < n; ++i)
+        out.push_back(lo + static_cast<int>(static_cast<long long>(i) * (hi - lo) / (n - 1)));
+    return out;
+}
+
+// Items of one numbered position share a number when they carry the same marker (all chairs
+// place one tile); distinct markers get distinct numbers in order of first use.
+void numberField(Catalog &catalog, Field field, int lo, int hi) {
+    std::vector<std::string> order;
+    std::map<std::string, int> seen;
+    for (const Item &item : catalog.items()) {
+        const std::string &v = item[field];
+        if (pending(v) && seen.emplace(v, 0).second)
+            order.push_back(v);
+    }
+    std::vector<int> numbers = spread(static_cast<int>(order.size()), lo, hi);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        seen[order[i]] = numbers[i];
+    for (Item &item : catalog.items())
+        if (pending(item[field]))
+            item.set(field, seen[item[field]]);
+}
+
+} // namespace
+
+std::vector<Item *> selectExactly(std::vector<Item> &items, int count,
+                                  const std::function<Want(const Item &)> &want,
+                                  std::string_view salt) {
+    std::vector<Item *> chosen;
+    for (Item &item : items)
+        if (want(item) == Want::must)
+            chosen.push_back(&item);
+    if (static_cast<int>(chosen.size()) > count)
+        throw std::logic_error("more musts than wanted for " + std::string(salt) + ": " +
+                               std::to_string(chosen.size()) + " > " + std::to_string(count));
+    for (Want level : {Want::likely, Want::maybe}) {
+        std::vector<std::pair<std::uint64_t, Item *>> ranked;
+        for (Item &item : items)
+            if (want(item) == level)
+                ranked.push_back({stableHash(item.key, stableHash(salt)), &item});
+        std::sort(ranked.begin(), ranked.end(),
+                  [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (auto &[rank, item] : ranked) {
+            if (static_cast<int>(chosen.size()) == count)
+                break;
+            chosen.push_back(item);
+        }
+    }
+    if (static_cast<int>(chosen.size()) != count)
+        throw std::logic_error("too few candidates for " + std::string(salt) + ": " +
+                               std::to_string(chosen.size()) + " < " + std::to_string(count));
+    return chosen;
+}
+
+void writeIrregularValues(Catalog &catalog) {
+    // Unfinished entries of the data: formulas that a tool never evaluated. They stay text.
+    catalog.at("drone/BX-3").wantsValue = Want::must;
+    catalog.at("drone/BX-3").price = -1;
+    catalog.at("vanity/bard-pants")[Field::legSlot] = "lastLegSlot+setSize";
+    catalog.at("hat/halo")[Field::headSlot] = "headSlotBase+variant";
+    catalog.at("pet/firefly")[Field::buffId] = "firstPetBuff+index";
+    catalog.at("toy/kaleidoscope")[Field::useSpeed] = "baseUseTime*4/5+2";
+}
+
+void assignNumbers(Catalog &catalog) {
+    numberField(catalog, Field::headSlot, 0, 193);
+    numberField(catalog, Field::bodySlot, 0, 194);
+    numberField(catalog, Field::legSlot, 0, 134);
+    numberField(catalog, Field::tileId, 0, 414);
+    numberField(catalog, Field::wallId, 1, 224);
+    numberField(catalog, Field::buffId, 1, 190);
+}
+
+void applyRarityAndValue(Catalog &catalog) {
+    auto &items = catalog.items();
+    for (Item *item : selectExactly(
+             items, kFilled[static_cast<int>(Field::rarity)],
+             [](const Item &i) { return i.wantsRarity; }, "rarity"))
+        item->set(Field::rarity, std::clamp(item->rarity, 0, 10));
+    for (Item *item : selectExactly(
+             items, kFilled[static_cast<int>(Field::value)],
+             [](const Item &i) { return i.wantsValue; }, "value")) {
+        if (item->price < 0)
+            (*item)[Field::value] = "basePrice*3/2+tier";
+        else
+            item->set(Field::value, std::min<std::int64_t>(item->price, 5000000));
+    }
+}
+
+void balanceKnockback(Catalog &catalog) {
+    // Knockback is stored as players tune it: whole steps mostly, half steps for finesse.
+    // Round or split values, in a stable order, until the two kinds have their counts; the
+    // ends of the range (0 and 20) stay as they are.
+    std::vector<Item *> carriers;
+    for (Item &item : catalog.items())
+        if (item.has(Field::knockback))
+            carriers.push_back(&item);
+    std::sort(carriers.begin(), carriers.end(), [](const Item *a, const Item *b) {
+        return stableHash(a->key, 27) < stableHash(b->key, 27);
+    });
+    auto isInteger = [](const Item *item) {
+        return knockbackOf(*item) % 100 == 0;
+    };
+    int integers = static_cast<int>(std::count_if(carriers.begin(), carriers.end(), isInteger));
+    for (Item *item : carriers) {
+        int kb = knockbackOf(*item);
+        if (kb <= 0 || kb >= 2000)
+            continue;
+        if (integers > kIntegerKnockbacks && kb % 100 == 0) {
+            setKnockback(*item, kb + 50);
+            --integers;
+        } else if (integers < kIntegerKnockbacks && kb % 100 != 0) {
+            setKnockback(*item, (kb + 50) / 100 * 100);
+            ++integers;
+        }
+    }
+    if (integers != kIntegerKnockbacks)
+        throw std::logic_error("knockback kinds cannot be balanced");
+}

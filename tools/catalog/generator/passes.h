@@ -1,0 +1,23 @@
+#pragma once
+// Passes over the whole catalog that turn plans into field values with exact counts.
+
+#include "catalog.h"
+
+#include <functional>
+#include <vector>
+
+// Picks exactly `count` items: every `must`, then `likely` ones, then `maybe` ones, each group
+// in a stable pseudo-random order seeded by `salt`. Throws if the musts alone are too many or
+// all candidates too few.
+std::vector<Item *> selectExactly(std::vector<Item> &items, int count,
+                                  const std::function<Want(const Item &)> &want,
+                                  std::string_view salt);
+
+// Writes the five unevaluated expressions that the data keep in numeric positions.
+void writeIrregularValues(Catalog &catalog);
+// Gives slot, tile, wall and buff numbers to the items marked for them.
+void assignNumbers(Catalog &catalog);
+// Keeps rarity and value on exactly as many items as the shape asks.
+void applyRarityAndValue(Catalog &catalog);
+// Writes knockback as an integer or a fraction so that the two kinds have their counts.
+void balanceKnockback(Catalog &catalog);

@@ -1,0 +1,153 @@
+#include "recipes.h"
+
+#include "passes.h"
+#include "prng.h"
+#include "targets.h"
+
+#include <algorithm>
+#include <iostream>
+#include <stdexcept>
+
+namespace {
+
+std::vector<Item *> craftable(Catalog &catalog) {
+    std::vector<Item *> out;
+    for (Item &item : catalog.items())
+        if (item.recipe)
+            out.push_back(&item);
+    return out;
+}
+
+// Items in a stable pseudo-random order, so that picks spread over the families.
+void shuffle(std::vector<Item *> &items, std::uint64_t salt) {
+    std::sort(items.begin(), items.end(), [salt](const Item *a, const Item *b) {
+        return stableHash(a->key, salt) < stableHash(b->key, salt);
+    });
+}
+
+int countStations(Catalog &catalog, std::size_t stations) {
+    int n = 0;
+    for (Item *item : craftable(catalog))
+        n += item->recipe->stations.size() == stations ? 1 : 0;
+    return n;
+}
+
+// The strongest gear needs two fires at once: the star forge and the void altar, or the
+// dragon forge and the star forge.
+void addSecondStations(Catalog &catalog) {
+    std::vector<Item *> candidates;
+    for (Item *item : craftable(catalog)) {
+        const auto &st = item->recipe->stations;
+        if (st.size() == 1 && (st[0] == "station/starforge" || st[0] == "station/dragon-forge") &&
+            item->family != Family::Station)
+            candidates.push_back(item);
+    }
+    shuffle(candidates, 8);
+    int need = kRecipesWithTwoStations - countStations(catalog, 2);
+    for (Item *item : candidates) {
+        if (need <= 0)
+            break;
+        auto &st = item->recipe->stations;
+        st.push_back(st[0] == "station/starforge" ? "station/void-altar" : "station/starforge");
+        --need;
+    }
+    if (need != 0)
+        throw std::logic_error("not enough candidates for two-station recipes");
+}
+
+// Simple things are made by hand or at a bench alike; settle which, to meet the count of
+// recipes without a station.
+void settleHandRecipes(Catalog &catalog) {
+    int hand = countStations(catalog, 0);
+    std::vector<Item *> flexible;
+    for (Item *item : craftable(catalog))
+        if (item->recipe->stationOptional && item->recipe->stations.size() <= 1)
+            flexible.push_back(item);
+    shuffle(flexible, 313);
+    for (Item *item : flexible) {
+        auto &st = item->recipe->stations;
+        if (hand > kRecipesWithoutStation && st.empty()) {
+            st.push_back("station/workbench");
+            --hand;
+        } else if (hand < kRecipesWithoutStation && st.size() == 1 && item->key != "wall/slate") {
+            st.clear();
+            ++hand;
+        }
+    }
+    // A miss is reported by the figure check, which then refuses to write the catalog.
+    if (hand != kRecipesWithoutStation)
+        std::cerr << "hand recipes: " << hand << " of " << kRecipesWithoutStation << "\n";
+}
+
+bool special(const Item &item) {
+    return item.key.rfind("masterwork/", 0) == 0 || item.key == "wall/slate" ||
+           item.key == "misc/grand-orchestrion" || item.key == "misc/colossal-sandcastle";
+}
+
+// Entries a data editor left half done: counts still named num1 and num2, and a few lines
+// whose ingredient lost its name.
+void markUnfinished(Catalog &catalog) {
+    std::vector<Item *> pairs;
+    for (Item *item : craftable(catalog))
+        if (item->recipe->ingredients.size() == 2 && !special(*item))
+            pairs.push_back(item);
+    shuffle(pairs, 25);
+    if (pairs.size() < kRecipesWithPlaceholders + kRecipesWithBlankName)
+        throw std::logic_error("not enough two-ingredient recipes");
+    for (int i = 0; i < kRecipesWithPlaceholders; ++i)
+        pairs[i]->recipe->placeholderCounts = true;
+    for (int i = 0; i < kRecipesWithBlankName; ++i)
+        pairs[kRecipesWithPlaceholders + i]->recipe->blankIngredient = 1;
+}
+
+std::string render(const Catalog &catalog, const RecipePlan &plan) {
+    std::string text;
+    for (const std::string &station : plan.stations)
+        text += catalog.at(station).chinese + "\r\n";
+    for (std::size_t i = 0; i < plan.ingredients.size(); ++i) {
+        const Ingredient &ing = plan.ingredients[i];
+        if (static_cast<int>(i) != plan.blankIngredient)
+            text += catalog.at(ing.key).chinese;
+        text += '[';
+        text += plan.placeholderCounts ? "num" + std::to_string(i + 1) : std::to_string(ing.count);
+        text += "]\r\n";
+    }
+    return text;
+}
+
+} // namespace
+
+void checkRecipeReferences(const Catalog &catalog) {
+    for (const Item &item : catalog.items()) {
+        if (!item.recipe)
+            continue;
+        for (const std::string &station : item.recipe->stations)
+            if (!catalog.contains(station) || catalog.at(station).family != Family::Station)
+                throw std::logic_error(item.key + " needs a missing station " + station);
+        for (const Ingredient &ing : item.recipe->ingredients)
+            if (!catalog.contains(ing.key))
+                throw std::logic_error(item.key + " needs a missing ingredient " + ing.key);
+        if (item.recipe->ingredients.empty() || item.recipe->ingredients.size() > 12)
+            throw std::logic_error(item.key + " has a recipe of bad length");
+    }
+}
+
+void writeRecipes(Catalog &catalog) {
+    auto want = [](const Item &item) {
+        return item.recipe ? item.wantsRecipe : Want::never;
+    };
+    std::vector<Item *> kept =
+        selectExactly(catalog.items(), kFilled[static_cast<int>(Field::recipe)], want, "recipe");
+    for (Item &item : catalog.items())
+        if (std::find(kept.begin(), kept.end(), &item) == kept.end())
+            item.recipe.reset();
+    addSecondStations(catalog);
+    settleHandRecipes(catalog);
+    markUnfinished(catalog);
+    for (Item &item : catalog.items()) {
+        if (!item.recipe)
+            continue;
+        item[Field::recipe] = render(catalog, *item.recipe);
+        item.set(Field::craftYield, item.recipe->yield);
+    }
+}
