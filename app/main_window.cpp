@@ -48,7 +48,7 @@ void setColours(QWidget *widget, QPalette::ColorRole role, QColor colour) {
     widget->setPalette(colours);
 }
 
-QLineEdit *makeValueBox(const ControlSpec &entry, Qt::Alignment alignment, QWidget *parent) {
+QLineEdit *makeValueBox(const ControlEntry &entry, Qt::Alignment alignment, QWidget *parent) {
     auto *box = new QLineEdit(fromTable(entry.text), parent);
     box->setReadOnly(true);
     box->setAlignment(alignment | Qt::AlignVCenter);
@@ -57,7 +57,7 @@ QLineEdit *makeValueBox(const ControlSpec &entry, Qt::Alignment alignment, QWidg
     return box;
 }
 
-QPlainTextEdit *makeMultiLineBox(const ControlSpec &entry, QWidget *parent) {
+QPlainTextEdit *makeMultiLineBox(const ControlEntry &entry, QWidget *parent) {
     auto *box = new QPlainTextEdit(parent);
     box->setReadOnly(true);
     box->setFrameShape(QFrame::NoFrame);
@@ -74,7 +74,7 @@ QPlainTextEdit *makeMultiLineBox(const ControlSpec &entry, QWidget *parent) {
     return box;
 }
 
-QWidget *makeControl(const ControlSpec &entry, const PageTheme &theme, QWidget *parent) {
+QWidget *makeControl(const ControlEntry &entry, const PageTheme &theme, QWidget *parent) {
     const QString text = fromTable(entry.text);
     switch (entry.kind) {
     case ControlKind::Label:
@@ -107,8 +107,8 @@ QWidget *makeControl(const ControlSpec &entry, const PageTheme &theme, QWidget *
     case ControlKind::DropDown: {
         auto *list = new QComboBox(parent);
         list->setEditable(false);
-        for (const char16_t *entry : entry.entries) {
-            list->addItem(fromTable(entry));
+        for (const char16_t *choice : entry.entries) {
+            list->addItem(fromTable(choice));
         }
         list->setCurrentIndex(0);
         list->setEnabled(false);
@@ -182,11 +182,12 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
 }
 
 void MainWindow::buildControls() {
-    const std::vector<PageSpec> &specs = windowPages();
+    const std::vector<PageEntry> &pageEntries = windowPages();
     // The side buttons come first in the tab order, then the current page.
-    for (const PageSpec &entry : specs) {
-        auto *button = new SideButton(fromTable(entry.sideButtonCaption),
-                                      QColor(entry.theme.background), QColor(entry.theme.text), this);
+    for (const PageEntry &entry : pageEntries) {
+        auto *button =
+            new SideButton(fromTable(entry.sideButtonCaption), QColor(entry.theme.background),
+                           QColor(entry.theme.text), this);
         button->setObjectName(fromTable(entry.sideButton));
         button->setGeometry(entry.sideButtonPlace);
         button->setFont(songFont());
@@ -202,16 +203,16 @@ void MainWindow::buildControls() {
     pages_->setObjectName(u"选择夹1"_s);
     pages_->setGeometry(kPageContainerPlace);
     pages_->setFocusPolicy(Qt::NoFocus);
-    for (const PageSpec &entry : specs) {
+    for (const PageEntry &entry : pageEntries) {
         auto *page = new QWidget;
         pages_->addWidget(page);
         buildPage(entry, page);
     }
 }
 
-void MainWindow::buildPage(const PageSpec &entry, QWidget *page) {
+void MainWindow::buildPage(const PageEntry &entry, QWidget *page) {
     std::vector<ReportColumn> columns;
-    for (const ColumnSpec &column : entry.columns) {
+    for (const ColumnEntry &column : entry.columns) {
         columns.push_back({fromTable(column.title), column.width, column.alignment});
     }
     auto *list = new ReportList(std::move(columns), page);
@@ -230,7 +231,7 @@ void MainWindow::buildPage(const PageSpec &entry, QWidget *page) {
     }
 
     QHash<QString, QWidget *> created;
-    for (const ControlSpec &control : entry.controls) {
+    for (const ControlEntry &control : entry.controls) {
         QWidget *parent = control.box != nullptr
                               ? created.value(fromTable(control.box))
                               : tabPages.at(static_cast<std::size_t>(control.tabPage));
@@ -245,7 +246,7 @@ void MainWindow::buildPage(const PageSpec &entry, QWidget *page) {
         created.insert(widget->objectName(), widget);
     }
     // A screen reader announces a box or list by the caption of its label.
-    for (const ControlSpec &control : entry.controls) {
+    for (const ControlEntry &control : entry.controls) {
         const auto *label = control.label != nullptr
                                 ? qobject_cast<QLabel *>(created.value(fromTable(control.label)))
                                 : nullptr;

@@ -9,7 +9,7 @@
 class QStackedWidget;
 class QTimer;
 class SideButton;
-struct PageSpec;
+struct PageEntry;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -35,7 +35,7 @@ protected:
 
 private:
     void buildControls();
-    void buildPage(const PageSpec &entry, QWidget *page);
+    void buildPage(const PageEntry &entry, QWidget *page);
     void fitToFrame();
 
     QStackedWidget *pages_ = nullptr;

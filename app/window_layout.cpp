@@ -10,20 +10,20 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft;
 constexpr Qt::Alignment kCentre = Qt::AlignHCenter;
 
 constexpr std::array kItemColumns{
-    ColumnSpec{u"ID", 35, kLeft},      ColumnSpec{u"品质", 40, kCentre},
-    ColumnSpec{u"英文名", 120, kLeft}, ColumnSpec{u"中文名", 125, kLeft},
-    ColumnSpec{u"类型", 50, kLeft},
+    ColumnEntry{u"ID", 35, kLeft},      ColumnEntry{u"品质", 40, kCentre},
+    ColumnEntry{u"英文名", 120, kLeft}, ColumnEntry{u"中文名", 125, kLeft},
+    ColumnEntry{u"类型", 50, kLeft},
 };
 constexpr std::array kNpcColumns{
-    ColumnSpec{u"ID", 30, kLeft},
-    ColumnSpec{u"英文名", 125, kLeft},
-    ColumnSpec{u"中文名", 125, kLeft},
-    ColumnSpec{u"类型", 50, kLeft},
+    ColumnEntry{u"ID", 30, kLeft},
+    ColumnEntry{u"英文名", 125, kLeft},
+    ColumnEntry{u"中文名", 125, kLeft},
+    ColumnEntry{u"类型", 50, kLeft},
 };
 constexpr std::array kBuffColumns{
-    ColumnSpec{u"ID", 30, kLeft},
-    ColumnSpec{u"英文名", 125, kLeft},
-    ColumnSpec{u"中文名", 125, kLeft},
+    ColumnEntry{u"ID", 30, kLeft},
+    ColumnEntry{u"英文名", 125, kLeft},
+    ColumnEntry{u"中文名", 125, kLeft},
 };
 
 constexpr std::array<const char16_t *, 3> kItemTabs{u"道具信息", u"装备信息", u"搜索"};
@@ -40,7 +40,7 @@ constexpr const char16_t *kMark = u"※";
 constexpr const char16_t *kMarkSpace = u"※ ";
 
 // The item page. Columns: name, kind, tab page, box, place, text, label.
-const ControlSpec kItemControls[] = {
+const ControlEntry kItemControls[] = {
     // "道具信息"
     {u"标签1", K::Label, 0, nullptr, {8, 32, 88, 24}, u"图标"},
     {u"标签2", K::Label, 0, nullptr, {104, 32, 168, 24}, u"详细信息"},
@@ -126,7 +126,7 @@ const ControlSpec kItemControls[] = {
 };
 
 // The NPC and BUFF pages share one design; only names and colours differ.
-struct TwinControlSpec {
+struct TwinControlEntry {
     std::array<const char16_t *, 2> names; // NPC page, BUFF page
     ControlKind kind;
     int tabPage;
@@ -137,7 +137,7 @@ struct TwinControlSpec {
     std::span<const char16_t *const> entries = {};
 };
 
-const TwinControlSpec kCreatureControls[] = {
+const TwinControlEntry kCreatureControls[] = {
     // "NPC信息" / "BUFF信息"
     {{u"标签31", u"标签71"}, K::Label, 0, {}, {8, 32, 88, 24}, u"图标"},
     {{u"标签26", u"标签70"}, K::Label, 0, {}, {104, 32, 168, 24}, u"详细信息"},
@@ -291,26 +291,27 @@ const TwinControlSpec kCreatureControls[] = {
      u"关键词:"},
 };
 
-std::vector<ControlSpec> twinControls(std::size_t which) {
-    std::vector<ControlSpec> controls;
-    for (const TwinControlSpec &twin : kCreatureControls) {
+std::vector<ControlEntry> twinControls(std::size_t which) {
+    std::vector<ControlEntry> controls;
+    for (const TwinControlEntry &twin : kCreatureControls) {
         controls.push_back({twin.names[which], twin.kind, twin.tabPage, twin.boxes[which],
                             twin.place, twin.text, twin.labels[which], twin.entries});
     }
     return controls;
 }
 
-std::vector<PageSpec> buildPages() {
-    std::vector<PageSpec> pages;
-    pages.push_back({u"超级按钮1",
-                     u"物品",
-                     {8, 8, 32, 32},
-                     {qRgb(255, 0, 0), qRgb(0, 0, 0)},
-                     u"超级列表框1",
-                     kItemColumns,
-                     u"高级选择夹1",
-                     kItemTabs,
-                     std::vector<ControlSpec>(std::begin(kItemControls), std::end(kItemControls))});
+std::vector<PageEntry> buildPages() {
+    std::vector<PageEntry> pages;
+    pages.push_back(
+        {u"超级按钮1",
+         u"物品",
+         {8, 8, 32, 32},
+         {qRgb(255, 0, 0), qRgb(0, 0, 0)},
+         u"超级列表框1",
+         kItemColumns,
+         u"高级选择夹1",
+         kItemTabs,
+         std::vector<ControlEntry>(std::begin(kItemControls), std::end(kItemControls))});
     pages.push_back({u"超级按钮2",
                      u"NPC",
                      {8, 40, 32, 32},
@@ -334,7 +335,7 @@ std::vector<PageSpec> buildPages() {
 
 } // namespace
 
-const std::vector<PageSpec> &windowPages() {
-    static const std::vector<PageSpec> pages = buildPages();
+const std::vector<PageEntry> &windowPages() {
+    static const std::vector<PageEntry> pages = buildPages();
     return pages;
 }

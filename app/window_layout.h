@@ -30,13 +30,13 @@ struct PageTheme {
     QRgb text;
 };
 
-struct ColumnSpec {
+struct ColumnEntry {
     const char16_t *title;
     int width;
     Qt::Alignment alignment;
 };
 
-struct ControlSpec {
+struct ControlEntry {
     const char16_t *name;
     ControlKind kind;
     int tabPage;         // page of the page's tab control that holds it
@@ -49,16 +49,16 @@ struct ControlSpec {
 };
 
 // One page of the page container and its side button.
-struct PageSpec {
+struct PageEntry {
     const char16_t *sideButton;
     const char16_t *sideButtonCaption;
     QRect sideButtonPlace;
     PageTheme theme;
     const char16_t *reportList;
-    std::span<const ColumnSpec> columns;
+    std::span<const ColumnEntry> columns;
     const char16_t *tabControl;
     std::span<const char16_t *const> tabTitles;
-    std::vector<ControlSpec> controls; // parents before children
+    std::vector<ControlEntry> controls; // parents before children
 };
 
 inline constexpr QRect kPageContainerPlace{48, 8, 696, 488};
@@ -67,4 +67,4 @@ inline constexpr QRect kTabControlPlace{405, 0, 280, 478};
 inline constexpr int kTimerIntervalMs = 100;
 
 // The item, NPC and BUFF pages, in page order.
-const std::vector<PageSpec> &windowPages();
+const std::vector<PageEntry> &windowPages();
