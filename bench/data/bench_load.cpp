@@ -4,44 +4,18 @@
 
 #include "data/item_data_resource.h"
 #include "data/item_table.h"
+#include "tests/support/allocation_counter.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <malloc.h>
-#include <new>
 #include <sys/mman.h>
 #include <vector>
 
 namespace {
-
-// Live allocations through operator new, by count and requested bytes.
-std::atomic<long long> liveBlocks{0};
-std::atomic<long long> liveBytes{0};
-constexpr std::size_t kHeader = alignof(std::max_align_t);
-
-void *countedAlloc(std::size_t size) {
-    void *raw = std::malloc(size + kHeader);
-    if (raw == nullptr) {
-        throw std::bad_alloc();
-    }
-    *static_cast<std::size_t *>(raw) = size;
-    liveBlocks += 1;
-    liveBytes += static_cast<long long>(size);
-    return static_cast<char *>(raw) + kHeader;
-}
-
-void countedFree(void *block) noexcept {
-    if (block != nullptr) {
-        void *raw = static_cast<char *>(block) - kHeader;
-        liveBlocks -= 1;
-        liveBytes -= static_cast<long long>(*static_cast<std::size_t *>(raw));
-        std::free(raw);
-    }
-}
 
 constexpr int kRuns = 41;
 constexpr ItemId kHighestId = 3601;
@@ -64,38 +38,20 @@ Timing summarise(std::vector<double> times) {
 
 } // namespace
 
-void *operator new(std::size_t size) {
-    return countedAlloc(size);
-}
-void *operator new[](std::size_t size) {
-    return countedAlloc(size);
-}
-void operator delete(void *block) noexcept {
-    countedFree(block);
-}
-void operator delete[](void *block) noexcept {
-    countedFree(block);
-}
-void operator delete(void *block, std::size_t) noexcept {
-    countedFree(block);
-}
-void operator delete[](void *block, std::size_t) noexcept {
-    countedFree(block);
-}
-
 int main() {
     const std::span<const std::uint8_t> block = itemDataBlock();
 
     // The program's own case: the first load in a fresh process.
-    const long long blocksBefore = liveBlocks, bytesBefore = liveBytes;
+    const LiveAllocations before = liveAllocations();
     const std::size_t heapBefore = mallinfo2().uordblks;
     initGlobals();
     highestItemId = kHighestId;
     Clock::time_point start = Clock::now();
     loadItemTable();
     const double firstLoad = millisecondsSince(start);
-    const long long heldBlocks = liveBlocks - blocksBefore;
-    const long long heldBytes = liveBytes - bytesBefore;
+    const LiveAllocations loaded = liveAllocations();
+    const long long heldBlocks = loaded.blocks - before.blocks;
+    const long long heldBytes = loaded.bytes - before.bytes;
     const std::size_t heapHeld = mallinfo2().uordblks - heapBefore;
     const std::size_t records = itemTable->size();
 

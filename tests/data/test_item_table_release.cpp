@@ -1,75 +1,12 @@
 // After releaseItemTable nothing that the table allocated remains: every byte
 // allocated from initGlobals to the end of the load is freed again. Counted
-// by this program's own operator new and delete.
+// by the operator new and delete of tests/support/allocation_counter.
 
 #include "data/item_table.h"
 #include "test_streams.h"
+#include "tests/support/allocation_counter.h"
 
 #include <QTest>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-// Live allocations made through operator new, by count and bytes.
-std::atomic<long long> liveBlocks{0};
-std::atomic<long long> liveBytes{0};
-
-// Each block carries its size in front, so that delete can count it.
-constexpr std::size_t kHeader = alignof(std::max_align_t);
-
-void *countedAlloc(std::size_t size) {
-    void *raw = std::malloc(size + kHeader);
-    if (raw == nullptr) {
-        throw std::bad_alloc();
-    }
-    *static_cast<std::size_t *>(raw) = size;
-    liveBlocks += 1;
-    liveBytes += static_cast<long long>(size);
-    return static_cast<char *>(raw) + kHeader;
-}
-
-void countedFree(void *block) noexcept {
-    if (block == nullptr) {
-        return;
-    }
-    void *raw = static_cast<char *>(block) - kHeader;
-    liveBlocks -= 1;
-    liveBytes -= static_cast<long long>(*static_cast<std::size_t *>(raw));
-    std::free(raw);
-}
-
-struct Live {
-    long long blocks;
-    long long bytes;
-};
-
-Live live() {
-    return {liveBlocks.load(), liveBytes.load()};
-}
-
-} // namespace
-
-void *operator new(std::size_t size) {
-    return countedAlloc(size);
-}
-void *operator new[](std::size_t size) {
-    return countedAlloc(size);
-}
-void operator delete(void *block) noexcept {
-    countedFree(block);
-}
-void operator delete[](void *block) noexcept {
-    countedFree(block);
-}
-void operator delete(void *block, std::size_t) noexcept {
-    countedFree(block);
-}
-void operator delete[](void *block, std::size_t) noexcept {
-    countedFree(block);
-}
 
 class TestItemTableRelease : public QObject {
     Q_OBJECT
@@ -97,7 +34,7 @@ void TestItemTableRelease::releaseFreesWhatTheTableHolds() {
     }
     const std::vector<std::uint8_t> stream = chunkStream(records);
 
-    const Live before = live();
+    const LiveAllocations before = liveAllocations();
     initGlobals();
     highestItemId = highest;
     if (embedded) {
@@ -107,9 +44,9 @@ void TestItemTableRelease::releaseFreesWhatTheTableHolds() {
         highestItemId = highest - 3; // a second, smaller load releases the slots it drops
         loadItemTableFrom(stream);
     }
-    const Live loaded = live();
+    const LiveAllocations loaded = liveAllocations();
     releaseItemTable();
-    const Live after = live();
+    const LiveAllocations after = liveAllocations();
     highestItemId = 0;
 
     QVERIFY(loaded.blocks > before.blocks + 9); // the check counts what the load allocates
