@@ -43,9 +43,7 @@ class TestCatalogFigures : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QCOMPARE(blockRecords().size(), std::size_t(3650));
-    }
+    void initTestCase() { QCOMPARE(blockRecords().size(), std::size_t(3650)); }
 
     void figures_data() {
         QTest::addColumn<QString>("figure");
