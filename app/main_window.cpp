@@ -2,15 +2,15 @@
 
 #include "app/fonts.h"
 #include "app/native_title.h"
-#include "app/widgets/advanced_tab_control.h"
-#include "app/widgets/caption_label.h"
-#include "app/widgets/picture_box.h"
-#include "app/widgets/report_list.h"
-#include "app/widgets/side_button.h"
 #include "app/window_geometry.h"
 #include "app/window_layout.h"
 #include "browser/item_browser.h"
 #include "data/item_table.h"
+#include "widgets/advanced_tab_control.h"
+#include "widgets/caption_label.h"
+#include "widgets/picture_box.h"
+#include "widgets/report_list.h"
+#include "widgets/side_button.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -269,15 +269,19 @@ void MainWindow::onWindowCloseQuery() {
 }
 
 void MainWindow::onItemsButtonClicked() {
-    pages_->setCurrentIndex(0);
+    showPage(Page::items);
 }
 
 void MainWindow::onNpcButtonClicked() {
-    pages_->setCurrentIndex(1);
+    showPage(Page::npcs);
 }
 
 void MainWindow::onBuffButtonClicked() {
-    pages_->setCurrentIndex(2);
+    showPage(Page::buffs);
+}
+
+void MainWindow::showPage(Page page) {
+    pages_->setCurrentIndex(static_cast<int>(page));
 }
 
 void MainWindow::closeEvent(QCloseEvent *) {

@@ -15,6 +15,9 @@ class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
+    // The pages of the page container 选择夹1, in the order they were added.
+    enum class Page : int { items = 0, npcs = 1, buffs = 2 };
+
     explicit MainWindow(QWidget *parent = nullptr);
 
     // The created event: runs once, before the event loop starts.
@@ -37,6 +40,7 @@ private:
     void buildControls();
     void buildPage(const PageEntry &entry, QWidget *page);
     void fitToFrame();
+    void showPage(Page page);
 
     QStackedWidget *pages_ = nullptr;
     SideButton *itemsButton_ = nullptr;

@@ -1,7 +1,7 @@
 #include "browser/item_browser.h"
 
-#include "app/widgets/report_list.h"
 #include "browser/window_controls.h"
+#include "widgets/report_list.h"
 
 #include <QTimer>
 

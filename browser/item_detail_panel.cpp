@@ -1,12 +1,12 @@
 #include "browser/item_detail_panel.h"
 
-#include "app/widgets/picture_box.h"
-#include "app/widgets/report_list.h"
 #include "browser/icon_image.h"
 #include "browser/item_details.h"
 #include "browser/window_controls.h"
 #include "text/conversions.h"
 #include "text/gbk_codec.h"
+#include "widgets/picture_box.h"
+#include "widgets/report_list.h"
 
 #include <QLabel>
 #include <QLineEdit>

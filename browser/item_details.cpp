@@ -2,6 +2,7 @@
 
 #include "browser/coins.h"
 #include "browser/detail_texts.h"
+#include "browser/record_flags.h"
 #include "text/conversions.h"
 
 #include <cmath>
@@ -12,10 +13,6 @@ namespace {
 // Knockback bounds are widened by this much so that a value that is a tier's
 // bound up to rounding still falls into that tier.
 constexpr double kKnockbackEpsilon = 0.0000001;
-
-bool isTrue(const std::string &flag) {
-    return textEquals(flag, "true");
-}
 
 std::string asIs(const std::string &field) {
     return field.empty() ? std::string(kNotAvailable) : field;
@@ -83,27 +80,19 @@ std::string useSpeedTier(const std::string &useSpeed) {
     if (useSpeed.empty()) {
         return std::string(kNotAvailable);
     }
+    struct Tier {
+        std::int32_t longestTime;
+        std::string_view text;
+    };
+    static constexpr Tier kTiers[] = {
+        {8, kSpeedInsane}, {20, kSpeedVeryFast}, {25, kSpeedFast},          {30, kSpeedAverage},
+        {35, kSpeedSlow},  {45, kSpeedVerySlow}, {55, kSpeedExtremelySlow},
+    };
     const std::int32_t time = textToInt(useSpeed);
-    if (time <= 8) {
-        return std::string(kSpeedInsane);
-    }
-    if (time <= 20) {
-        return std::string(kSpeedVeryFast);
-    }
-    if (time <= 25) {
-        return std::string(kSpeedFast);
-    }
-    if (time <= 30) {
-        return std::string(kSpeedAverage);
-    }
-    if (time <= 35) {
-        return std::string(kSpeedSlow);
-    }
-    if (time <= 45) {
-        return std::string(kSpeedVerySlow);
-    }
-    if (time <= 55) {
-        return std::string(kSpeedExtremelySlow);
+    for (const Tier &tier : kTiers) {
+        if (time <= tier.longestTime) {
+            return std::string(tier.text);
+        }
     }
     return std::string(kSpeedSnail);
 }

@@ -1,14 +1,9 @@
 #include "browser/item_filter.h"
 
+#include "browser/record_flags.h"
 #include "text/conversions.h"
 
 namespace {
-
-constexpr std::string_view kTrue = "true";
-
-bool isTrue(const std::string &flag) {
-    return textEquals(flag, kTrue);
-}
 
 // The membership test of one category entry, as the column "类型" names it.
 bool belongsTo(const ItemRecord &record, Category category) {

@@ -1,11 +1,11 @@
 #include "browser/item_list.h"
 
-#include "app/widgets/report_list.h"
 #include "browser/item_detail_panel.h"
 #include "browser/window_controls.h"
 #include "text/conversions.h"
 #include "text/event_pump.h"
 #include "text/gbk_codec.h"
+#include "widgets/report_list.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

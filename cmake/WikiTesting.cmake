@@ -1,10 +1,11 @@
 # Helpers that register tests, fuzzers and benchmarks the same way everywhere.
 
-# wiki_add_qtest(<name> <sources>...): a Qt Test executable run by CTest on the
-# offscreen platform, so GUI tests use the real widgets without a display.
-function(wiki_add_qtest name)
+# wiki_add_qtest(<name> <library> <sources>...): a Qt Test executable linking <library>, the
+# lowest layer that holds what it tests, run by CTest on the offscreen platform, so GUI tests use
+# the real widgets without a display.
+function(wiki_add_qtest name library)
   add_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE wiki Qt6::Test)
+  target_link_libraries(${name} PRIVATE ${library} Qt6::Test)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
@@ -12,14 +13,14 @@ function(wiki_add_qtest name)
     TIMEOUT 600)
 endfunction()
 
-# wiki_add_fuzzer(<name> <sources>...): a libFuzzer target, registered as a test
-# that runs for WIKI_FUZZ_SECONDS. Only built when WIKI_FUZZ is on (clang).
-function(wiki_add_fuzzer name)
+# wiki_add_fuzzer(<name> <library> <sources>...): a libFuzzer target linking <library>,
+# registered as a test that runs for WIKI_FUZZ_SECONDS. Only built when WIKI_FUZZ is on (clang).
+function(wiki_add_fuzzer name library)
   if(NOT WIKI_FUZZ)
     return()
   endif()
   add_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE wiki)
+  target_link_libraries(${name} PRIVATE ${library})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   add_test(NAME ${name}

@@ -7,9 +7,9 @@
 //                                 nanoseconds of CLOCK_REALTIME, then exits
 
 #include "app/start_program.h"
-#include "app/widgets/report_list.h"
 #include "browser/item_browser.h"
 #include "text/event_pump.h"
+#include "widgets/report_list.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -6,9 +6,9 @@
 
 #include "app/main_window.h"
 #include "app/start_program.h"
-#include "app/widgets/report_list.h"
 #include "data/item_table.h"
 #include "text/event_pump.h"
+#include "widgets/report_list.h"
 
 #include <QApplication>
 #include <QGuiApplication>

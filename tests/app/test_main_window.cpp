@@ -4,10 +4,10 @@
 
 #include "app/application_setup.h"
 #include "app/main_window.h"
-#include "app/widgets/report_list.h"
-#include "app/widgets/side_button.h"
 #include "app/window_geometry.h"
 #include "data/item_table.h"
+#include "widgets/report_list.h"
+#include "widgets/side_button.h"
 
 #include <QComboBox>
 #include <QLineEdit>

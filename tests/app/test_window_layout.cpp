@@ -4,11 +4,11 @@
 
 #include "app/application_setup.h"
 #include "app/main_window.h"
-#include "app/widgets/caption_label.h"
-#include "app/widgets/picture_box.h"
-#include "app/widgets/report_list.h"
-#include "app/widgets/side_button.h"
 #include "text/gbk_codec.h"
+#include "widgets/caption_label.h"
+#include "widgets/picture_box.h"
+#include "widgets/report_list.h"
+#include "widgets/side_button.h"
 
 #include <QComboBox>
 #include <QFontDatabase>

@@ -10,8 +10,8 @@
 
 #include "app/main_window.h"
 #include "app/start_program.h"
-#include "app/widgets/report_list.h"
 #include "data/item_table.h"
+#include "widgets/report_list.h"
 
 #include <QAbstractButton>
 #include <QApplication>

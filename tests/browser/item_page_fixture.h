@@ -6,13 +6,13 @@
 
 #include "app/application_setup.h"
 #include "app/main_window.h"
-#include "app/widgets/picture_box.h"
-#include "app/widgets/report_list.h"
 #include "browser/icon_image.h"
 #include "browser/item_browser.h"
 #include "browser/item_details.h"
 #include "data/item_table.h"
 #include "record_fixture.h"
+#include "widgets/picture_box.h"
+#include "widgets/report_list.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

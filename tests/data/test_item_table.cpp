@@ -5,7 +5,7 @@
 #include "data/chunk_stream.h"
 #include "data/item_data_resource.h"
 #include "data/item_table.h"
-#include "test_streams.h"
+#include "tests/support/test_streams.h"
 
 #include <QTest>
 

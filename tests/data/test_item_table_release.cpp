@@ -3,8 +3,8 @@
 // by the operator new and delete of tests/support/allocation_counter.
 
 #include "data/item_table.h"
-#include "test_streams.h"
 #include "tests/support/allocation_counter.h"
+#include "tests/support/test_streams.h"
 
 #include <QTest>
 

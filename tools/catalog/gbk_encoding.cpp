@@ -1,8 +1,9 @@
 #include "gbk_encoding.h"
 
+#include "text/gbk_codec.h"
+
 #include <QList>
 #include <QString>
-#include <QStringEncoder>
 #include <cstdio>
 
 namespace {
@@ -15,22 +16,15 @@ std::string codePointName(char32_t codePoint) {
 
 } // namespace
 
+// The program's own encoder, so the catalog holds exactly the bytes the program would make of
+// the same characters.
 GbkText utf8ToGbk(std::string_view utf8) {
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);
-    if (!encoder.isValid()) {
-        return {{}, "this Qt has no GBK encoder"};
+    if (std::optional<std::string> bytes = unicodeToGbk(text)) {
+        return {std::move(*bytes), {}};
     }
-    QByteArray bytes = encoder.encode(text);
-    if (!encoder.hasError()) {
-        return {bytes.toStdString(), {}};
-    }
-    for (uint unit : text.toUcs4()) {
-        const char32_t codePoint = unit;
-        QStringEncoder single("GBK", QStringConverter::Flag::Stateless);
-        // encode() is lazy: the conversion to QByteArray does the work.
-        const QByteArray ignored = single.encode(QString::fromUcs4(&codePoint, 1));
-        if (single.hasError()) {
+    for (const char32_t codePoint : text.toUcs4()) {
+        if (!unicodeToGbk(QString::fromUcs4(&codePoint, 1))) {
             return {{}, "character " + codePointName(codePoint) + " has no GBK form"};
         }
     }

@@ -2,8 +2,8 @@
 // as Unicode, and the current-row event raised after the selection has moved.
 
 #include "app/application_setup.h"
-#include "app/widgets/report_list.h"
 #include "text/event_pump.h"
+#include "widgets/report_list.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>

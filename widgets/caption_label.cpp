@@ -1,4 +1,4 @@
-#include "app/widgets/caption_label.h"
+#include "widgets/caption_label.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "app/widgets/side_button.h"
+#include "widgets/side_button.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "app/widgets/picture_box.h"
+#include "widgets/picture_box.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -1,10 +1,10 @@
 // Speed of a full rebuild of a shown report list: 3,650 rows of five cells,
 // with and without an event pump after every row, as the item list is filled.
-// Prints one "name value" line per figure; bench/app/run prints the table.
+// Prints one "name value" line per figure; bench/widgets/run prints the table.
 
 #include "app/application_setup.h"
-#include "app/widgets/report_list.h"
 #include "text/event_pump.h"
+#include "widgets/report_list.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

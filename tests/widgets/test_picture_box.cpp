@@ -1,7 +1,7 @@
 // The picture box: a picture centred at its own size, scaled down to fit
 // keeping its proportions when it is larger than the box, never scaled up.
 
-#include "app/widgets/picture_box.h"
+#include "widgets/picture_box.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "app/widgets/report_list.h"
+#include "widgets/report_list.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

@@ -1,4 +1,4 @@
-#include "app/widgets/advanced_tab_control.h"
+#include "widgets/advanced_tab_control.h"
 
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>

@@ -4,7 +4,7 @@
 
 #include "catalog_packer.h"
 #include "png_builder.h"
-#include "test_streams.h"
+#include "tests/support/test_streams.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

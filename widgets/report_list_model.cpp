@@ -1,4 +1,4 @@
-#include "app/widgets/report_list_model.h"
+#include "widgets/report_list_model.h"
 
 #include "text/gbk_codec.h"
 

@@ -4,7 +4,7 @@
 // single selection that stays visible without the focus, no editing and no
 // sorting. Cells hold GBK texts.
 
-#include "app/widgets/report_list_model.h"
+#include "widgets/report_list_model.h"
 
 #include <QTableView>
 #include <string>
