@@ -3,6 +3,10 @@
 # WIKI_APP_ICON_DIR from cmake/AppIcon.cmake.
 include(GNUInstallDirs)
 
+# Installing and packaging take what is built and build nothing: the package check in the test
+# run then never starts a build of its own.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
+
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
@@ -14,6 +18,7 @@ endif()
 
 # Manual page and changelog ship compressed, the way the system's own are.
 set(gzipped)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
 foreach(file bramblox-wiki.1 changelog)
   set(out ${CMAKE_BINARY_DIR}/packaging/${file}.gz)
   add_custom_command(
@@ -25,6 +30,9 @@ foreach(file bramblox-wiki.1 changelog)
 endforeach()
 # The icon tree belongs to the program's build, so a plain install finds everything built.
 add_custom_target(install_files ALL DEPENDS ${gzipped} ${app_icon_pngs})
+
+# Bound at load time, as Debian links its own programs: relocations become read-only at once.
+target_link_options(bramblox-wiki PRIVATE -Wl,-z,now)
 
 install(TARGETS bramblox-wiki RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${packaging_dir}/${WIKI_DESKTOP_ID}.desktop
@@ -54,7 +62,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Debian's games section is for the games themselves; a companion reference goes with the
+# utilities.
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries come from what the program links; the font is what the window draws with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

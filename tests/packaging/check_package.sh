@@ -64,7 +64,7 @@ control)
   }
   expect_field Package '^bramblox-wiki$'
   expect_field Version '^1\.3\.0\.8$'
-  expect_field Section '^games$'
+  expect_field Section '^utils$'
   # The font the window draws Chinese with, and the libraries the program links, which
   # dpkg-shlibdeps found (Qt's GUI library brings the platform plugins with it).
   for dependency in fonts-arphic-gbsn00lp libqt6widgets6 libqt6gui6 libqt6core6 libpng16-16 \
@@ -76,18 +76,24 @@ control)
 files)
   deb=$(the_package "$1")
   # Mode, owner and path of every entry; sizes and dates change with every build.
-  dpkg-deb -c "$deb" | awk '{ print $1, $2, $6 }' | sort | diff -u "$2" - ||
+  dpkg-deb -c "$deb" | awk '{ print $1, $2, $6 }' | LC_ALL=C sort |
+    diff -u <(grep -v '^#' "$2") - ||
     { echo "the package's files differ from $2 (- expected, + packaged)" >&2; exit 1; }
   ;;
 starts)
   deb=$(the_package "$1")
+  watch=$(realpath "$2")
+  if ! [ -f "$watch" ]; then
+    echo "no caption watcher at $2" >&2
+    exit 1
+  fi
   root=$(mktemp -d)
   trap 'rm -rf "$root"' EXIT
   dpkg -x "$deb" "$root"
   # A bare environment, so nothing of the build tree helps the program along.
   status=0
   output=$(cd "$root" && env -i PATH=/usr/bin:/bin HOME="$root" XDG_RUNTIME_DIR="$root" \
-    QT_QPA_PLATFORM=offscreen LD_PRELOAD="$2" timeout 60 "$root/usr/bin/bramblox-wiki") ||
+    QT_QPA_PLATFORM=offscreen LD_PRELOAD="$watch" timeout 60 "$root/usr/bin/bramblox-wiki") ||
     status=$?
   echo "$output"
   fail=0
