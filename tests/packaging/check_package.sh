@@ -42,8 +42,7 @@ metainfo)
 build)
   need cpack cmake
   need dpkg-shlibdeps dpkg-dev
-  # CPack finds the programs to compute dependencies for with `file`; without it the package
-  # would list none.
+  # CPack runs `file` to find the programs whose libraries become dependencies.
   need file file
   rm -f "$2"/bramblox-wiki_*.deb
   cpack --config "$1/CPackConfig.cmake" -B "$2" >"$2.log" 2>&1 || { cat "$2.log"; exit 1; }
