@@ -28,7 +28,7 @@ foreach(file bramblox-wiki.1 changelog)
     VERBATIM)
   list(APPEND gzipped ${out})
 endforeach()
-# The icon tree belongs to the program's build, so a plain install finds everything built.
+# Built with everything else, so that `cmake --install` after a build finds every file.
 add_custom_target(install_files ALL DEPENDS ${gzipped} ${app_icon_pngs})
 
 # Bound at load time, as Debian links its own programs: relocations become read-only at once.
