@@ -1,5 +1,6 @@
 #include "app/start_program.h"
 
+#include "app/application_identity.h"
 #include "app/application_setup.h"
 #include "app/main_window.h"
 #include "data/item_table.h"
@@ -15,6 +16,7 @@ int startProgram() {
     static int argumentCount = 1;
     QApplication application(argumentCount, arguments);
     setUpApplication();
+    setUpApplicationIdentity();
 
     initGlobals();
     std::atexit(releaseItemTable);

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Checks of the program's desktop files and of its Debian package, run by CTest.
+#
+#   check_package.sh desktop-entry <file.desktop>
+#   check_package.sh metainfo <file.metainfo.xml>
+#   check_package.sh build <build folder> <package folder>    makes the package with CPack
+#   check_package.sh lintian <package folder>
+#   check_package.sh control <package folder>
+#   check_package.sh files <package folder> <expected list>
+#   check_package.sh starts <package folder> <ready_watch.so> <caption> <desktop id>
+set -euo pipefail
+
+need() {
+  if ! command -v "$1" >/dev/null; then
+    echo "$1 is missing: scripts/install-deps installs it (Debian package $2)" >&2
+    exit 1
+  fi
+}
+
+the_package() {
+  local found=("$1"/bramblox-wiki_*.deb)
+  if [ ${#found[@]} -ne 1 ] || ! [ -f "${found[0]}" ]; then
+    echo "expected one bramblox-wiki package in $1, found: ${found[*]}" >&2
+    exit 1
+  fi
+  echo "${found[0]}"
+}
+
+step=$1
+shift
+case "$step" in
+desktop-entry)
+  need desktop-file-validate desktop-file-utils
+  # Hints (such as two main categories) count as failures too.
+  report=$(desktop-file-validate "$1" 2>&1) || { echo "$report"; exit 1; }
+  if [ -n "$report" ]; then echo "$report"; exit 1; fi
+  ;;
+metainfo)
+  need appstreamcli appstream
+  appstreamcli validate --no-net --explain "$1"
+  ;;
+build)
+  need cpack cmake
+  need dpkg-shlibdeps dpkg-dev
+  # CPack runs `file` to find the programs whose libraries become dependencies.
+  need file file
+  rm -f "$2"/bramblox-wiki_*.deb
+  cpack --config "$1/CPackConfig.cmake" -B "$2" >"$2.log" 2>&1 || { cat "$2.log"; exit 1; }
+  the_package "$2"
+  ;;
+lintian)
+  need lintian lintian
+  deb=$(the_package "$1")
+  # Errors fail the check; warnings are printed for a look.
+  lintian --fail-on error --display-info "$deb"
+  ;;
+control)
+  deb=$(the_package "$1")
+  dpkg-deb -f "$deb" Package Version Section Depends
+  fail=0
+  expect_field() {
+    if ! dpkg-deb -f "$deb" "$1" | grep -Eq "$2"; then
+      echo "field $1 does not match: $2" >&2
+      fail=1
+    fi
+  }
+  expect_field Package '^bramblox-wiki$'
+  expect_field Version '^1\.3\.0\.8$'
+  expect_field Section '^utils$'
+  # The font the window draws Chinese with, and the libraries the program links, which
+  # dpkg-shlibdeps found (Qt's GUI library brings the platform plugins with it).
+  for dependency in fonts-arphic-gbsn00lp libqt6widgets6 libqt6gui6 libqt6core6 libpng16-16 \
+    libxcb1 libstdc\\+\\+6 libc6; do
+    expect_field Depends "(^|, )$dependency( |,|$)"
+  done
+  exit $fail
+  ;;
+files)
+  deb=$(the_package "$1")
+  # Mode, owner and path of every entry; sizes and dates change with every build.
+  dpkg-deb -c "$deb" | awk '{ print $1, $2, $6 }' | LC_ALL=C sort |
+    diff -u <(grep -v '^#' "$2") - ||
+    { echo "the package's files differ from $2 (- expected, + packaged)" >&2; exit 1; }
+  ;;
+starts)
+  deb=$(the_package "$1")
+  watch=$(realpath "$2")
+  if ! [ -f "$watch" ]; then
+    echo "no caption watcher at $2" >&2
+    exit 1
+  fi
+  root=$(mktemp -d)
+  trap 'rm -rf "$root"' EXIT
+  dpkg -x "$deb" "$root"
+  # A bare environment, so nothing of the build tree helps the program along.
+  status=0
+  output=$(cd "$root" && env -i PATH=/usr/bin:/bin HOME="$root" XDG_RUNTIME_DIR="$root" \
+    QT_QPA_PLATFORM=offscreen LD_PRELOAD="$watch" timeout 60 "$root/usr/bin/bramblox-wiki") ||
+    status=$?
+  echo "$output"
+  fail=0
+  expect_line() {
+    if ! grep -Fxq "$1" <<<"$output"; then
+      echo "expected the line: $1" >&2
+      fail=1
+    fi
+  }
+  if [ "$status" -ne 0 ]; then
+    echo "the program ended with status $status" >&2
+    fail=1
+  fi
+  expect_line "caption $3"
+  expect_line "window_icon_sizes 16 24 32 48 64 128 256"
+  expect_line "desktop_file_name $4"
+  exit $fail
+  ;;
+*)
+  echo "unknown step $step" >&2
+  exit 2
+  ;;
+esac
