@@ -155,44 +155,16 @@ int main(int argc, char **argv) {
         height += tallest + kGap;
     }
 
-    IconImage sheet;
-    sheet.width = width * scale;
-    sheet.height = height * scale;
-    sheet.rgba.assign(static_cast<std::size_t>(sheet.width) * sheet.height * 4, 0);
-    // A checkerboard shows which pixels are transparent.
-    for (int y = 0; y < sheet.height; ++y) {
-        for (int x = 0; x < sheet.width; ++x) {
-            const std::size_t i = (static_cast<std::size_t>(y) * sheet.width + x) * 4;
-            const bool dark = ((x / (4 * scale)) + (y / (4 * scale))) % 2 == 0;
-            const std::uint8_t g = dark ? 200 : 222;
-            sheet.rgba[i] = sheet.rgba[i + 1] = sheet.rgba[i + 2] = g;
-            sheet.rgba[i + 3] = 255;
-        }
-    }
+    IconImage sheet = checkerboard(width, height, scale);
     for (std::size_t r = 0; r < kinds.size(); ++r) {
         int left = kGap;
         std::printf("row %zu: %.*s\n", r, static_cast<int>(iconKindName(kinds[r]).size()),
                     iconKindName(kinds[r]).data());
         for (const Cell &c : cells()) {
-            const IconImage icon =
-                drawIcon(kinds[r], c.base, c.accent, c.width, c.height, c.variant);
-            for (int y = 0; y < icon.height; ++y) {
-                for (int x = 0; x < icon.width; ++x) {
-                    const std::uint8_t *p =
-                        &icon.rgba[(static_cast<std::size_t>(y) * icon.width + x) * 4];
-                    for (int sy = 0; sy < scale; ++sy) {
-                        for (int sx = 0; sx < scale; ++sx) {
-                            put(sheet.rgba, sheet.width, (left + x) * scale + sx,
-                                (rowTop[r] + y) * scale + sy, p);
-                        }
-                    }
-                }
-            }
+            paste(sheet, drawIcon(kinds[r], c.base, c.accent, c.width, c.height, c.variant), left,
+                  rowTop[r], scale);
             left += c.width + kGap;
         }
     }
-    const std::vector<std::uint8_t> png = encodeIconPng(sheet, 1, 6);
-    std::ofstream out(argv[1], std::ios::binary);
-    out.write(reinterpret_cast<const char *>(png.data()), static_cast<std::streamsize>(png.size()));
-    return out ? 0 : 1;
+    return save(argv[1], sheet) ? 0 : 1;
 }
