@@ -127,4 +127,86 @@ void drawOrb(Canvas &c, Style &s);
 void drawStar(Canvas &c, Style &s);
 void drawHeart(Canvas &c, Style &s);
 
+// Ranged weapons drawn whole (icon_draw_ranged.cpp)
+void drawCrossbow(Canvas &c, Style &s);
+void drawSlingshot(Canvas &c, Style &s);
+void drawBlowpipe(Canvas &c, Style &s);
+void drawLongGun(Canvas &c, Style &s);
+void drawBlunderbuss(Canvas &c, Style &s);
+void drawLauncher(Canvas &c, Style &s);
+
+// Dishes and leaves (icon_draw_dishes.cpp)
+void drawBowl(Canvas &c, Style &s);
+void drawRoast(Canvas &c, Style &s);
+void drawFriedEgg(Canvas &c, Style &s);
+void drawPie(Canvas &c, Style &s);
+void drawBread(Canvas &c, Style &s);
+void drawRiceBall(Canvas &c, Style &s);
+void drawLeaves(Canvas &c, Style &s);
+
+// Gadgets and toys (icon_draw_gadgets.cpp)
+void drawDrone(Canvas &c, Style &s);
+void drawToyDuck(Canvas &c, Style &s);
+void drawUmbrella(Canvas &c, Style &s);
+void drawHorn(Canvas &c, Style &s);
+void drawWrench(Canvas &c, Style &s);
+void drawMinecart(Canvas &c, Style &s);
+void drawTrap(Canvas &c, Style &s);
+void drawSpikes(Canvas &c, Style &s);
+void drawDispenser(Canvas &c, Style &s);
+void drawKite(Canvas &c, Style &s);
+
+// Parts of creatures (icon_draw_parts.cpp)
+void drawPartWing(Canvas &c, Style &s);
+void drawFang(Canvas &c, Style &s);
+void drawClaw(Canvas &c, Style &s);
+void drawPelt(Canvas &c, Style &s);
+void drawTail(Canvas &c, Style &s);
+void drawShell(Canvas &c, Style &s);
+void drawEye(Canvas &c, Style &s);
+void drawSkull(Canvas &c, Style &s);
+void drawScale(Canvas &c, Style &s);
+void drawGel(Canvas &c, Style &s);
+void drawSilk(Canvas &c, Style &s);
+void drawVenom(Canvas &c, Style &s);
+
+// Animal statues, one silhouette per animal (icon_draw_statues.cpp)
+enum class StatueAnimal {
+    Fox,
+    Kitten,
+    Puppy,
+    Owlet,
+    Turtle,
+    Hedgehog,
+    Bunny,
+    Lamb,
+    Piglet,
+    Chick,
+    Duckling,
+    Ferret,
+    Squirrel,
+    Frog,
+    Mouse,
+    Penguin,
+    Seal,
+    Panda,
+    Koala,
+    Sloth,
+    Otter,
+    Raccoon,
+    Gecko,
+    Parrot,
+    Hamster,
+    Firefly,
+    Yak,
+    Camel,
+    Warhorse,
+    GiantTortoise,
+    Count
+};
+void drawAnimal(Canvas &c, Style &s, StatueAnimal animal);
+template <StatueAnimal A> void drawAnimalStatue(Canvas &c, Style &s) {
+    drawAnimal(c, s, A);
+}
+
 } // namespace icon_art

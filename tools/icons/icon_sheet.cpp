@@ -3,14 +3,19 @@
 //
 //   icon_sheet <out.png> [scale] [kind names...]
 //   icon_sheet <out.png> [scale] --grid=WxH [kind names...]
+//   icon_sheet <out.png> [scale] --files <icon.png...>
 // The second form draws every kind once at one size, eight kinds to a row, each in another
-// material.
+// material. The third lays finished icon files side by side, sixteen to a row, as a player
+// sees a family of items.
 
 #include "icon_art.h"
 #include "icon_png.h"
 
+#include <png.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -109,6 +114,56 @@ int writeGrid(const char *path, int scale, const std::vector<IconKind> &kinds, i
     return save(path, sheet) ? 0 : 1;
 }
 
+std::optional<IconImage> readPng(const char *path) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path)) {
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    IconImage out;
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    out.rgba.assign(PNG_IMAGE_SIZE(image), 0);
+    if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    return out;
+}
+
+int writeFiles(const char *path, int scale, int argc, char **argv, int first) {
+    constexpr int kColumns = 16;
+    constexpr int kGap = 3;
+    std::vector<IconImage> icons;
+    int cellWidth = 0;
+    int cellHeight = 0;
+    for (int i = first; i < argc; ++i) {
+        std::optional<IconImage> icon = readPng(argv[i]);
+        if (!icon) {
+            std::fprintf(stderr, "cannot read %s\n", argv[i]);
+            return 2;
+        }
+        cellWidth = std::max(cellWidth, icon->width);
+        cellHeight = std::max(cellHeight, icon->height);
+        icons.push_back(std::move(*icon));
+    }
+    const int count = static_cast<int>(icons.size());
+    const int columns = std::clamp(count, 1, kColumns);
+    const int rows = (count + columns - 1) / columns;
+    IconImage sheet = checkerboard(kGap + columns * (cellWidth + kGap),
+                                   kGap + std::max(rows, 1) * (cellHeight + kGap), scale);
+    for (int i = 0; i < count; ++i) {
+        const IconImage &icon = icons[static_cast<std::size_t>(i)];
+        // Bottom-centred in the cell, as icons stand in a list.
+        const int left = kGap + (i % columns) * (cellWidth + kGap) + (cellWidth - icon.width) / 2;
+        const int top = kGap + (i / columns) * (cellHeight + kGap) + (cellHeight - icon.height);
+        paste(sheet, icon, left, top, scale);
+    }
+    return save(path, sheet) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -120,6 +175,9 @@ int main(int argc, char **argv) {
     int gridWidth = 0;
     int gridHeight = 0;
     int firstKind = 3;
+    if (argc > 3 && std::strcmp(argv[3], "--files") == 0) {
+        return writeFiles(argv[1], scale, argc, argv, 4);
+    }
     if (argc > 3 && std::sscanf(argv[3], "--grid=%dx%d", &gridWidth, &gridHeight) == 2) {
         firstKind = 4;
     }

@@ -1,5 +1,6 @@
 #include "icons.h"
 
+#include "icon_looks.h"
 #include "icon_png.h"
 #include "prng.h"
 #include "targets.h"
@@ -64,78 +65,34 @@ const KindSize kSizes[] = {
     {IconKind::Tombstone, 22, 26, 0},  {IconKind::Soul, 18, 22, 1},
     {IconKind::Saddle, 28, 22, 1},     {IconKind::Orb, 20, 24, 1},
     {IconKind::Star, 18, 18, 1},       {IconKind::Crate, 24, 20, 0},
+    {IconKind::Crossbow, 30, 30, 2},   {IconKind::Slingshot, 18, 24, 1},
+    {IconKind::Blowpipe, 34, 34, 1},   {IconKind::LongGun, 40, 20, 2},
+    {IconKind::Blunderbuss, 38, 20, 2}, {IconKind::Launcher, 44, 22, 2},
+    {IconKind::Bowl, 22, 20, 0},       {IconKind::Roast, 24, 22, 0},
+    {IconKind::FriedEgg, 20, 20, 0},   {IconKind::Pie, 24, 18, 0},
+    {IconKind::Bread, 24, 18, 0},      {IconKind::RiceBall, 18, 18, 0},
+    {IconKind::Leaves, 18, 18, 0},     {IconKind::Drone, 26, 20, 1},
+    {IconKind::ToyDuck, 20, 20, 0},    {IconKind::Umbrella, 24, 26, 0},
+    {IconKind::Horn, 22, 22, 1},       {IconKind::Wrench, 22, 22, 1},
+    {IconKind::Minecart, 30, 22, 1},   {IconKind::Trap, 24, 18, 1},
+    {IconKind::Kite, 20, 28, 0},       {IconKind::PartWing, 22, 22, 1},
+    {IconKind::Fang, 12, 16, 1},       {IconKind::Claw, 16, 16, 1},
+    {IconKind::Pelt, 22, 18, 1},       {IconKind::Tail, 18, 18, 1},
+    {IconKind::Shell, 20, 16, 1},      {IconKind::Eye, 14, 14, 1},
+    {IconKind::Skull, 16, 16, 1},      {IconKind::Scale, 14, 14, 1},
+    {IconKind::Gel, 18, 14, 1},        {IconKind::Silk, 16, 16, 1},
+    {IconKind::Venom, 12, 16, 1},      {IconKind::Spikes, 16, 16, 0},
+    {IconKind::Dispenser, 16, 16, 0},
 };
-
-// Better-fitting pictures for some groups than the family default.
-const std::pair<std::string_view, IconKind> kKindByKey[] = {
-    {"flail/", IconKind::Flail},
-    {"basic/feather", IconKind::Feather},
-    {"basic/bone", IconKind::Bone},
-    {"basic/dragon-bone", IconKind::Bone},
-    {"cook/mushroom", IconKind::Mushroom},
-    {"cook/egg", IconKind::Egg},
-    {"basic/rope", IconKind::Rope},
-    {"basic/chain", IconKind::Chain},
-    {"chain/", IconKind::Chain},
-    {"part/lens", IconKind::Lens},
-    {"basic/bell", IconKind::Bell},
-    {"pet/", IconKind::Bell},
-    {"recall/recall-mirror", IconKind::Mirror},
-    {"recall/pocket-mirror", IconKind::Mirror},
-    {"basic/crystal", IconKind::Crystal},
-    {"element-shard/", IconKind::Crystal},
-    {"essence/", IconKind::Soul},
-    {"mount/", IconKind::Saddle},
-    {"misc/tombstone", IconKind::Tombstone},
-    {"misc/clay-pot", IconKind::Pot},
-    {"misc/flower-pot", IconKind::Pot},
-    {"misc/urn", IconKind::Pot},
-    {"misc/barrel", IconKind::Crate},
-    {"gloves/", IconKind::Glove},
-    {"cloak/", IconKind::Cloak},
-    {"hat/", IconKind::Hat},
-    {"info/star-chart", IconKind::Star},
-    {"relic/bramble-king-heart", IconKind::Heart},
-    {"relic/frost-wyrm-heart", IconKind::Heart},
-    {"relic/hollow-colossus-heart", IconKind::Heart},
-    {"relic/mire-queen-heart", IconKind::Heart},
-    {"relic/storm-eye-heart", IconKind::Heart},
-    {"relic/void-herald-heart", IconKind::Heart},
-    {"station/altar", IconKind::Orb},
-};
-
-void refineKinds(Catalog &catalog) {
-    for (Item &item : catalog.items()) {
-        for (const auto &[prefix, kind] : kKindByKey)
-            if (item.key.rfind(prefix, 0) == 0)
-                item.icon.kind = kind;
-        const std::string &k = item.key;
-        auto endsWith = [&k](std::string_view s) {
-            return k.size() >= s.size() && k.compare(k.size() - s.size(), s.size(), s) == 0;
-        };
-        if (k.rfind("furniture/", 0) == 0) {
-            if (endsWith("-lantern"))
-                item.icon.kind = IconKind::Lantern;
-            else if (endsWith("-bookcase"))
-                item.icon.kind = IconKind::Bookcase;
-            else if (endsWith("-grandfather-clock"))
-                item.icon.kind = IconKind::Clock;
-            else if (endsWith("-chandelier"))
-                item.icon.kind = IconKind::Chandelier;
-        }
-        if (k.rfind("vanity/", 0) == 0 && endsWith("-hat"))
-            item.icon.kind = IconKind::Hat;
-        if (k.rfind("summoner/", 0) == 0 && endsWith("-mask"))
-            item.icon.kind = IconKind::Mask;
-        if (k.rfind("hand-lantern/", 0) == 0)
-            item.icon.kind = IconKind::Lantern;
-    }
-}
 
 const KindSize &sizeOf(IconKind kind) {
     for (const KindSize &s : kSizes)
         if (s.kind == kind)
             return s;
+    // Animal statues: a square box, since every silhouette keeps its aspect.
+    static const KindSize kAnimalStatue{IconKind::FoxStatue, 28, 28, 0};
+    if (kind >= IconKind::FoxStatue && kind <= IconKind::GiantTortoiseStatue)
+        return kAnimalStatue;
     static const KindSize kDefault{IconKind::Material, 20, 20, 1};
     return kDefault;
 }
@@ -263,7 +220,9 @@ std::string fileName(int id) {
 } // namespace
 
 IconSet makeIcons(Catalog &catalog) {
-    refineKinds(catalog);
+    chooseIconKinds(catalog);
+    chooseIconColours(catalog);
+    spreadLookAlikes(catalog);
     catalog.at("info/lucky-coin").icon.sharedWith = "coin/copper-coin";
     // Owners draw their picture; twins take their owner's plan.
     std::vector<Item *> owners;
