@@ -182,6 +182,7 @@ enum class IconKind {
     GiantTortoiseStatue, // statue of a giant tortoise on an accent plinth
     Spikes,              // iron spikes standing on a block of the base colour
     Dispenser,           // stone block whose mouth glows in the base colour
+    MapScrap,            // torn scrap of a map: land of the base colour, accent mark
 };
 
 // Every kind, in declaration order.

@@ -93,4 +93,22 @@ void drawTombstone(Canvas &c, Style &s) {
     c.rect(380, 500, 644, 540, Mat::Base, Dark);
 }
 
+void drawMapScrap(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const bool marked = s.flag();
+    const int bend = s.pick(3) * 60;
+    // A torn scrap of parchment: one straight edge, the others ragged.
+    c.polygon({Pt{60, 80}, Pt{940, 80}, Pt{900, 260}, Pt{960, 420}, Pt{880, 600}, Pt{940, 760},
+               Pt{860, 940}, Pt{640, 880}, Pt{480, 960}, Pt{300, 880}, Pt{120, 940}, Pt{60, 700}},
+              Mat::Paper);
+    c.polygon({Pt{160, 220}, Pt{420, 160 + bend}, Pt{620, 300}, Pt{560, 520}, Pt{700, 700},
+               Pt{420, 780}, Pt{220, 620}, Pt{260, 420}},
+              Mat::Base);
+    c.polyline({Pt{140, 860}, Pt{300, 700}, Pt{480, 640}, Pt{720, 380}}, 1, Mat::AccentDark, Mid);
+    if (marked) {
+        c.line(Pt{680, 300}, Pt{800, 420}, 16, Mat::Accent);
+        c.line(Pt{800, 300}, Pt{680, 420}, 16, Mat::Accent);
+    }
+}
+
 } // namespace icon_art

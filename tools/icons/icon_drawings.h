@@ -110,6 +110,7 @@ void drawTrophy(Canvas &c, Style &s);
 void drawStatue(Canvas &c, Style &s);
 void drawPainting(Canvas &c, Style &s);
 void drawTombstone(Canvas &c, Style &s);
+void drawMapScrap(Canvas &c, Style &s);
 
 // Living creatures (icon_draw_creatures.cpp)
 void drawFish(Canvas &c, Style &s);

@@ -174,6 +174,7 @@ constexpr IconKindEntry kKinds[] = {
      drawAnimalStatue<StatueAnimal::GiantTortoise>, Mat::Base},
     {IconKind::Spikes, "Spikes", drawSpikes, Mat::Base},
     {IconKind::Dispenser, "Dispenser", drawDispenser, Mat::Stone},
+    {IconKind::MapScrap, "MapScrap", drawMapScrap, Mat::Paper},
 };
 
 constexpr std::size_t kKindCount = std::size(kKinds);
@@ -186,7 +187,7 @@ constexpr bool inDeclarationOrder() {
     }
     return true;
 }
-static_assert(kKindCount == static_cast<std::size_t>(IconKind::Dispenser) + 1 &&
+static_assert(kKindCount == static_cast<std::size_t>(IconKind::MapScrap) + 1 &&
                   inDeclarationOrder(),
               "every kind has one row, in declaration order");
 

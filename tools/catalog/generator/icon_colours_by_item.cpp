@@ -250,6 +250,12 @@ void colourByTheme(Item &item) {
         if (const std::optional<Rgb> creature = firstNamed(k, kSpecies)) {
             item.icon.base = blend(item.icon.base, *creature, 25);
         }
+    } else if (startsWith(k, "drone/")) {
+        // Drones of one make differ by their paint, not only by the trim of their rotors.
+        item.icon.base = blend(item.icon.base, item.icon.accent, 50);
+    } else if (k == "toy/rubber-duck") {
+        item.icon.base = Rgb{250, 210, 50};
+        item.icon.accent = Rgb{240, 120, 40};
     } else if (startsWith(k, "flask/")) {
         if (hasWord(k, "minor")) {
             item.icon.base = blend(item.icon.base, Rgb{255, 255, 255}, 40);
@@ -309,9 +315,9 @@ void spreadLookAlikes(Catalog &catalog) {
         for (std::size_t i = 0; i < members.size(); ++i) {
             Item &item = *members[i];
             item.icon.accent = kSpread[i % kHues];
-            if (i >= kHues) {
-                item.icon.base = blend(item.icon.base, kSpread[(i / kHues + i) % kHues], 30);
-            }
+            // The accent is often a small part (a fuse, a rotor, a gem): the body takes a
+            // tint of it too, so the difference shows at a glance.
+            item.icon.base = blend(item.icon.base, kSpread[(i / kHues + i) % kHues], 30);
         }
     }
 }

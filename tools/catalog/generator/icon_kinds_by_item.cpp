@@ -24,6 +24,7 @@ const std::pair<std::string_view, IconKind> kKindByKeyPrefix[] = {
     {"cook/mushroom", IconKind::Mushroom},
     {"cook/egg", IconKind::Egg},
     {"cook/tea-leaves", IconKind::Leaves},
+    {"map/", IconKind::MapScrap},
     {"cook/flour", IconKind::Bag},
     {"cook/sugar", IconKind::Bag},
     {"cook/salt", IconKind::Bag},

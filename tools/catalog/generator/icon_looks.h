@@ -18,6 +18,6 @@ void chooseIconKinds(Catalog &catalog);
 // and their habitats, fish species, animals, elements, regions. Runs after chooseIconKinds.
 void chooseIconColours(Catalog &catalog);
 
-// Items that still share kind and both colours in groups of four or more get accents, then
-// bases, of their own, so that no group is told apart only by a pixel or two.
+// Items that still share kind and both colours in groups of four or more get an accent of
+// their own and a tint of it on the body, so that no group is told apart by a pixel or two.
 void spreadLookAlikes(Catalog &catalog);
