@@ -48,17 +48,19 @@ void drawFriedEgg(Canvas &c, Style &s) {
 
 void drawPie(Canvas &c, Style &s) {
     c.keepAspect(4, 3);
-    const int vents = 2 + s.pick(2);
-    const bool slice = s.flag();
+    const int strips = 2 + s.pick(2);
+    const bool glazed = s.flag();
     c.polygon({Pt{60, 560}, Pt{964, 560}, Pt{880, 880}, Pt{144, 880}}, Mat::Wood);
     c.ellipse(512, 520, 460, 220, Mat::Base);
-    for (int i = 0; i < vents; ++i) {
-        const int u = 300 + i * 420 / vents;
-        c.line(Pt{u, 440}, Pt{u + 90, 560}, 18, Mat::Accent);
+    c.ellipse(512, 510, 370, 160, Mat::Accent);
+    // A lattice of crust over the filling.
+    for (int i = 0; i < strips; ++i) {
+        const int u = 200 + (i + 1) * 624 / (strips + 1);
+        c.line(Pt{u - 90, 380}, Pt{u + 90, 640}, 26, Mat::Base);
+        c.line(Pt{u + 90, 380}, Pt{u - 90, 640}, 26, Mat::Base);
     }
-    if (slice) {
-        c.clearPolygon({Pt{512, 520}, Pt{1000, 420}, Pt{1000, 900}, Pt{760, 900}});
-        c.polygon({Pt{512, 520}, Pt{880, 440}, Pt{880, 600}, Pt{512, 660}}, Mat::Accent);
+    if (glazed) {
+        c.ellipse(330, 420, 50, 24, Mat::Base, Bright);
     }
 }
 
