@@ -183,6 +183,8 @@ enum class IconKind {
     Spikes,              // iron spikes standing on a block of the base colour
     Dispenser,           // stone block whose mouth glows in the base colour
     MapScrap,            // torn scrap of a map: land of the base colour, accent mark
+    Totem,               // carved pole of stacked faces under spread wings
+    Balloon,             // balloon of the base colour on a string
 };
 
 // Every kind, in declaration order.

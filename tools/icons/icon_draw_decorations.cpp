@@ -111,4 +111,27 @@ void drawMapScrap(Canvas &c, Style &s) {
     }
 }
 
+void drawTotem(Canvas &c, Style &s) {
+    c.limitAspect(1, 3, 2, 3);
+    const int faces = 2 + s.pick(2);
+    const bool beak = s.flag();
+    // A carved pole of stacked faces under a pair of spread wings.
+    const int top = 260;
+    const int step = (900 - top) / faces;
+    c.rect(120, 900, 904, 1000, Mat::Accent);
+    for (int i = 0; i < faces; ++i) {
+        const int v = top + i * step;
+        c.rect(260, v, 764, v + step - 20, i % 2 == 0 ? Mat::Base : Mat::BaseDark);
+        c.rect(340, v + step / 4, 460, v + step / 4 + 50, Mat::Iron, Outline);
+        c.rect(564, v + step / 4, 684, v + step / 4 + 50, Mat::Iron, Outline);
+        c.rect(400, v + step * 3 / 5, 624, v + step * 3 / 5 + 40, Mat::Accent);
+    }
+    c.polygon({Pt{512, top}, Pt{40, 80}, Pt{120, top + 40}}, Mat::Base);
+    c.polygon({Pt{512, top}, Pt{984, 80}, Pt{904, top + 40}}, Mat::Base);
+    c.ellipse(512, 170, 150, 130, Mat::Base);
+    if (beak) {
+        c.polygon({Pt{440, 200}, Pt{512, 330}, Pt{584, 200}}, Mat::Accent);
+    }
+}
+
 } // namespace icon_art

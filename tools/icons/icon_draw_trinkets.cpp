@@ -149,4 +149,13 @@ void drawHeart(Canvas &c, Style &s) {
     }
 }
 
+void drawBalloon(Canvas &c, Style &s) {
+    c.keepAspect(2, 3);
+    const int sway = s.pick(3) * 60 - 60;
+    c.polyline({Pt{512, 700}, Pt{512 + sway, 840}, Pt{512 - sway, 1000}}, 6, Mat::String, Mid);
+    c.ellipse(512, 360, 380, 340, Mat::Base);
+    c.polygon({Pt{460, 690}, Pt{564, 690}, Pt{512, 750}}, Mat::Base);
+    c.ellipse(380, 220, 80, 110, Mat::Base, Bright);
+}
+
 } // namespace icon_art

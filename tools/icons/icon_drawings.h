@@ -111,6 +111,7 @@ void drawStatue(Canvas &c, Style &s);
 void drawPainting(Canvas &c, Style &s);
 void drawTombstone(Canvas &c, Style &s);
 void drawMapScrap(Canvas &c, Style &s);
+void drawTotem(Canvas &c, Style &s);
 
 // Living creatures (icon_draw_creatures.cpp)
 void drawFish(Canvas &c, Style &s);
@@ -127,6 +128,7 @@ void drawSaddle(Canvas &c, Style &s);
 void drawOrb(Canvas &c, Style &s);
 void drawStar(Canvas &c, Style &s);
 void drawHeart(Canvas &c, Style &s);
+void drawBalloon(Canvas &c, Style &s);
 
 // Ranged weapons drawn whole (icon_draw_ranged.cpp)
 void drawCrossbow(Canvas &c, Style &s);

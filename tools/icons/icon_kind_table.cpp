@@ -175,6 +175,8 @@ constexpr IconKindEntry kKinds[] = {
     {IconKind::Spikes, "Spikes", drawSpikes, Mat::Base},
     {IconKind::Dispenser, "Dispenser", drawDispenser, Mat::Stone},
     {IconKind::MapScrap, "MapScrap", drawMapScrap, Mat::Paper},
+    {IconKind::Totem, "Totem", drawTotem, Mat::Base},
+    {IconKind::Balloon, "Balloon", drawBalloon, Mat::Base},
 };
 
 constexpr std::size_t kKindCount = std::size(kKinds);
@@ -187,8 +189,7 @@ constexpr bool inDeclarationOrder() {
     }
     return true;
 }
-static_assert(kKindCount == static_cast<std::size_t>(IconKind::MapScrap) + 1 &&
-                  inDeclarationOrder(),
+static_assert(kKindCount == static_cast<std::size_t>(IconKind::Balloon) + 1 && inDeclarationOrder(),
               "every kind has one row, in declaration order");
 
 constexpr std::array<IconKind, kKindCount> kAllKinds = [] {

@@ -25,6 +25,8 @@ const std::pair<std::string_view, IconKind> kKindByKeyPrefix[] = {
     {"cook/egg", IconKind::Egg},
     {"cook/tea-leaves", IconKind::Leaves},
     {"map/", IconKind::MapScrap},
+    {"totem/", IconKind::Totem},
+    {"balloon/", IconKind::Balloon},
     {"cook/flour", IconKind::Bag},
     {"cook/sugar", IconKind::Bag},
     {"cook/salt", IconKind::Bag},

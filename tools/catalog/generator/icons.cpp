@@ -83,6 +83,7 @@ const KindSize kSizes[] = {
     {IconKind::Gel, 18, 14, 1},         {IconKind::Silk, 16, 16, 1},
     {IconKind::Venom, 12, 16, 1},       {IconKind::Spikes, 16, 16, 0},
     {IconKind::Dispenser, 16, 16, 0},   {IconKind::MapScrap, 24, 24, 0},
+    {IconKind::Totem, 20, 36, 0},       {IconKind::Balloon, 16, 24, 0},
 };
 
 const KindSize &sizeOf(IconKind kind) {
