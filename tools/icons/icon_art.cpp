@@ -1,7 +1,7 @@
 #include "icon_art.h"
 
 #include "icon_canvas.h"
-#include "icon_kinds.h"
+#include "icon_kind_table.h"
 
 #include <algorithm>
 #include <array>
@@ -11,60 +11,6 @@ using icon_art::Canvas;
 using icon_art::Mat;
 
 namespace {
-
-constexpr std::array kAllKinds = {
-    IconKind::Sword,     IconKind::Dagger,     IconKind::Spear,      IconKind::Pickaxe,
-    IconKind::Axe,       IconKind::Hammer,     IconKind::Bow,        IconKind::Gun,
-    IconKind::Staff,     IconKind::Wand,       IconKind::Tome,       IconKind::SummonStaff,
-    IconKind::Arrow,     IconKind::Bullet,     IconKind::Thrown,     IconKind::Potion,
-    IconKind::Food,      IconKind::Block,      IconKind::Wall,       IconKind::Brick,
-    IconKind::Helmet,    IconKind::Chestplate, IconKind::Greaves,    IconKind::Ring,
-    IconKind::Amulet,    IconKind::Boots,      IconKind::Wings,      IconKind::Shield,
-    IconKind::Bar,       IconKind::Ore,        IconKind::Gem,        IconKind::Seed,
-    IconKind::Plant,     IconKind::Torch,      IconKind::Chair,      IconKind::Table,
-    IconKind::Door,      IconKind::Chest,      IconKind::Lamp,       IconKind::Banner,
-    IconKind::Station,   IconKind::Anvil,      IconKind::Furnace,    IconKind::Fish,
-    IconKind::Critter,   IconKind::Key,        IconKind::Coin,       IconKind::Bomb,
-    IconKind::Hook,      IconKind::Dye,        IconKind::MusicBox,   IconKind::Trophy,
-    IconKind::Statue,    IconKind::Painting,   IconKind::Bag,        IconKind::Material,
-    IconKind::Boomerang, IconKind::Yoyo,       IconKind::FishingRod, IconKind::Bucket,
-    IconKind::Bed,       IconKind::Candle,     IconKind::Platform,   IconKind::Blank,
-    IconKind::Whip,      IconKind::Flail,      IconKind::Feather,    IconKind::Bone,
-    IconKind::Mushroom,  IconKind::Heart,      IconKind::Star,       IconKind::Crate,
-    IconKind::Lantern,   IconKind::Bookcase,   IconKind::Clock,      IconKind::Chandelier,
-    IconKind::Pot,       IconKind::Rope,       IconKind::Chain,      IconKind::Glove,
-    IconKind::Cloak,     IconKind::Hat,        IconKind::Mask,       IconKind::Lens,
-    IconKind::Egg,       IconKind::Bell,       IconKind::Mirror,     IconKind::Crystal,
-    IconKind::Tombstone, IconKind::Soul,       IconKind::Saddle,     IconKind::Orb,
-};
-constexpr bool inDeclarationOrder() {
-    for (std::size_t i = 0; i < kAllKinds.size(); ++i) {
-        if (static_cast<std::size_t>(kAllKinds[i]) != i) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(kAllKinds.size() == static_cast<std::size_t>(IconKind::Orb) + 1 &&
-                  inDeclarationOrder(),
-              "every kind is listed once, in declaration order");
-
-constexpr std::array<std::string_view, kAllKinds.size()> kKindNames = {
-    "Sword",      "Dagger",   "Spear",      "Pickaxe",  "Axe",         "Hammer",     "Bow",
-    "Gun",        "Staff",    "Wand",       "Tome",     "SummonStaff", "Arrow",      "Bullet",
-    "Thrown",     "Potion",   "Food",       "Block",    "Wall",        "Brick",      "Helmet",
-    "Chestplate", "Greaves",  "Ring",       "Amulet",   "Boots",       "Wings",      "Shield",
-    "Bar",        "Ore",      "Gem",        "Seed",     "Plant",       "Torch",      "Chair",
-    "Table",      "Door",     "Chest",      "Lamp",     "Banner",      "Station",    "Anvil",
-    "Furnace",    "Fish",     "Critter",    "Key",      "Coin",        "Bomb",       "Hook",
-    "Dye",        "MusicBox", "Trophy",     "Statue",   "Painting",    "Bag",        "Material",
-    "Boomerang",  "Yoyo",     "FishingRod", "Bucket",   "Bed",         "Candle",     "Platform",
-    "Blank",      "Whip",     "Flail",      "Feather",  "Bone",        "Mushroom",   "Heart",
-    "Star",       "Crate",    "Lantern",    "Bookcase", "Clock",       "Chandelier", "Pot",
-    "Rope",       "Chain",    "Glove",      "Cloak",    "Hat",         "Mask",       "Lens",
-    "Egg",        "Bell",     "Mirror",     "Crystal",  "Tombstone",   "Soul",       "Saddle",
-    "Orb",
-};
 
 // Gem stones set into hilts, rings and staves; the variant picks one.
 constexpr std::array<Rgb, 8> kGemColours = {{{220, 40, 60},
@@ -197,24 +143,6 @@ void applyVariantMarks(const std::vector<Mat> &mats, std::vector<std::uint8_t> &
 
 } // namespace
 
-std::span<const IconKind> allIconKinds() {
-    return kAllKinds;
-}
-
-std::string_view iconKindName(IconKind kind) {
-    const auto i = static_cast<std::size_t>(kind);
-    return i < kKindNames.size() ? kKindNames[i] : std::string_view("Unknown");
-}
-
-std::optional<IconKind> iconKindFromName(std::string_view name) {
-    for (std::size_t i = 0; i < kKindNames.size(); ++i) {
-        if (kKindNames[i] == name) {
-            return kAllKinds[i];
-        }
-    }
-    return std::nullopt;
-}
-
 IconImage drawIcon(IconKind kind, Rgb base, Rgb accent, int width, int height,
                    std::uint32_t variant) {
     width = std::clamp(width, kIconMinWidth, kIconMaxWidth);
@@ -228,8 +156,9 @@ IconImage drawIcon(IconKind kind, Rgb base, Rgb accent, int width, int height,
         splitmix64((std::uint64_t{variant} << 8) ^ static_cast<std::uint64_t>(kind));
     icon_art::Style style(seed);
     const Rgb gem = kGemColours[style.pick(static_cast<int>(kGemColours.size()))];
-    icon_art::drawKind(kind, canvas, style);
+    const icon_art::IconKindEntry &entry = icon_art::iconKindEntry(kind);
+    entry.draw(canvas, style);
     std::vector<std::uint8_t> shades = canvas.resolveShades();
-    applyVariantMarks(canvas.materials(), shades, icon_art::markMaterial(kind), variant);
+    applyVariantMarks(canvas.materials(), shades, entry.marks, variant);
     return canvas.render(materialRamps(base, accent, gem), shades);
 }

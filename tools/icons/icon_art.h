@@ -89,34 +89,102 @@ enum class IconKind {
     Blank,       // fully transparent
     // Kinds added after the first set; new kinds go at the end so the values of the older
     // ones stay the same.
-    Whip,       // handle (accent) with a looping lash of the base colour
-    Flail,      // handle (accent), short chain and a spiked ball
-    Feather,    // quill feather, vane of the base colour, accent shaft
-    Bone,       // bone with two knobbed ends
-    Mushroom,   // cap of the base colour with accent spots on a pale stem
-    Heart,      // heart of the base colour
-    Star,       // five-pointed star
-    Crate,      // plank crate with accent bands
-    Lantern,    // hanging lantern with a glowing window
-    Bookcase,   // shelves of books in base, accent and gem colours
-    Clock,      // tall case clock with a face and pendulum
-    Chandelier, // hanging chandelier with candles
-    Pot,        // round pot with an accent rim
-    Rope,       // coil of rope
-    Chain,      // diagonal run of chain links
-    Glove,      // glove with an accent cuff
-    Cloak,      // cloak with an accent collar and clasp
-    Hat,        // hat: pointed, top hat or feathered cap
-    Mask,       // face mask with eye holes
-    Lens,       // round lens in an accent rim
-    Egg,        // egg with accent spots
-    Bell,       // bell with an accent loop and clapper
-    Mirror,     // hand mirror with an accent frame
-    Crystal,    // crystal shards
-    Tombstone,  // gravestone on an accent base
-    Soul,       // floating wisp of the base colour
-    Saddle,     // saddle with an accent stirrup strap
-    Orb,        // crystal ball on an accent stand
+    Whip,                // handle (accent) with a looping lash of the base colour
+    Flail,               // handle (accent), short chain and a spiked ball
+    Feather,             // quill feather, vane of the base colour, accent shaft
+    Bone,                // bone with two knobbed ends
+    Mushroom,            // cap of the base colour with accent spots on a pale stem
+    Heart,               // heart of the base colour
+    Star,                // five-pointed star
+    Crate,               // plank crate with accent bands
+    Lantern,             // hanging lantern with a glowing window
+    Bookcase,            // shelves of books in base, accent and gem colours
+    Clock,               // tall case clock with a face and pendulum
+    Chandelier,          // hanging chandelier with candles
+    Pot,                 // round pot with an accent rim
+    Rope,                // coil of rope
+    Chain,               // diagonal run of chain links
+    Glove,               // glove with an accent cuff
+    Cloak,               // cloak with an accent collar and clasp
+    Hat,                 // hat: pointed, top hat or feathered cap
+    Mask,                // face mask with eye holes
+    Lens,                // round lens in an accent rim
+    Egg,                 // egg with accent spots
+    Bell,                // bell with an accent loop and clapper
+    Mirror,              // hand mirror with an accent frame
+    Crystal,             // crystal shards
+    Tombstone,           // gravestone on an accent base
+    Soul,                // floating wisp of the base colour
+    Saddle,              // saddle with an accent stirrup strap
+    Orb,                 // crystal ball on an accent stand
+    Crossbow,            // crossbow: stock (accent) with a bow of the base colour across its front
+    Slingshot,           // forked slingshot of the base colour with an accent band and pouch
+    Blowpipe,            // long thin tube of the base colour with accent bands
+    LongGun,             // long gun in side view: barrel of the base colour on an accent stock
+    Blunderbuss,         // long gun with a flared muzzle
+    Launcher,            // shoulder tube of the base colour on accent grips
+    Bowl,                // bowl of soup or stew of the base colour, accent rim stripe
+    Roast,               // roast joint of the base colour with a bone, on a plate
+    FriedEgg,            // fried egg: white with a yolk of the base colour
+    Pie,                 // pie or tart with a crust of the base colour and accent filling
+    Bread,               // loaf of the base colour with accent score marks
+    RiceBall,            // rounded triangle of rice with an accent wrap
+    Leaves,              // sprig of leaves of the base colour on an accent twig
+    Drone,               // hovering drone: body of the base colour, accent rotors
+    ToyDuck,             // toy duck of the base colour with an accent beak
+    Umbrella,            // open umbrella: canopy of the base colour, accent handle
+    Horn,                // curved horn of the base colour with accent bands
+    Wrench,              // open-jawed wrench of the base colour
+    Minecart,            // mine cart of the base colour on iron wheels
+    Trap,                // sprung jaw trap of the base colour on an iron plate
+    Kite,                // diamond kite of the base colour with an accent tail
+    PartWing,            // a creature's wing: skin of the base colour on accent bones
+    Fang,                // curved fang of the base colour
+    Claw,                // hooked claw of the base colour on an accent pad
+    Pelt,                // stretched pelt of the base colour
+    Tail,                // curling tail of the base colour with an accent tuft
+    Shell,               // shell or carapace of the base colour
+    Eye,                 // eyeball with an iris of the base colour
+    Skull,               // skull of the base colour
+    Scale,               // single scale of the base colour with an accent sheen
+    Gel,                 // wobbling blob of gel of the base colour
+    Silk,                // skein of silk of the base colour
+    Venom,               // drop of venom of the base colour
+    FoxStatue,           // statue of a fox on an accent plinth
+    KittenStatue,        // statue of a kitten on an accent plinth
+    PuppyStatue,         // statue of a puppy on an accent plinth
+    OwletStatue,         // statue of a owlet on an accent plinth
+    TurtleStatue,        // statue of a turtle on an accent plinth
+    HedgehogStatue,      // statue of a hedgehog on an accent plinth
+    BunnyStatue,         // statue of a bunny on an accent plinth
+    LambStatue,          // statue of a lamb on an accent plinth
+    PigletStatue,        // statue of a piglet on an accent plinth
+    ChickStatue,         // statue of a chick on an accent plinth
+    DucklingStatue,      // statue of a duckling on an accent plinth
+    FerretStatue,        // statue of a ferret on an accent plinth
+    SquirrelStatue,      // statue of a squirrel on an accent plinth
+    FrogStatue,          // statue of a frog on an accent plinth
+    MouseStatue,         // statue of a mouse on an accent plinth
+    PenguinStatue,       // statue of a penguin on an accent plinth
+    SealStatue,          // statue of a seal on an accent plinth
+    PandaStatue,         // statue of a panda on an accent plinth
+    KoalaStatue,         // statue of a koala on an accent plinth
+    SlothStatue,         // statue of a sloth on an accent plinth
+    OtterStatue,         // statue of a otter on an accent plinth
+    RaccoonStatue,       // statue of a raccoon on an accent plinth
+    GeckoStatue,         // statue of a gecko on an accent plinth
+    ParrotStatue,        // statue of a parrot on an accent plinth
+    HamsterStatue,       // statue of a hamster on an accent plinth
+    FireflyStatue,       // statue of a firefly on an accent plinth
+    YakStatue,           // statue of a yak on an accent plinth
+    CamelStatue,         // statue of a camel on an accent plinth
+    WarhorseStatue,      // statue of a warhorse on an accent plinth
+    GiantTortoiseStatue, // statue of a giant tortoise on an accent plinth
+    Spikes,              // iron spikes standing on a block of the base colour
+    Dispenser,           // stone block whose mouth glows in the base colour
+    MapScrap,            // torn scrap of a map: land of the base colour, accent mark
+    Totem,               // carved pole of stacked faces under spread wings
+    Balloon,             // balloon of the base colour on a string
 };
 
 // Every kind, in declaration order.

@@ -307,16 +307,15 @@ void Canvas::clearRect(int u0, int v0, int u1, int v1) {
 void Canvas::clearEllipse(int cu, int cv, int ru, int rv) {
     // Paint with a marker material, then empty it: reuses the ellipse coverage exactly.
     ellipse(cu, cv, ru, rv, Mat::Count);
-    for (std::size_t i = 0; i < mat_.size(); ++i) {
-        if (mat_[i] == Mat::Count) {
-            mat_[i] = Mat::Empty;
-            shade_[i] = Auto;
-        }
-    }
+    emptyMarked();
 }
 
 void Canvas::clearPolygon(std::initializer_list<Pt> points) {
     polygon(points, Mat::Count);
+    emptyMarked();
+}
+
+void Canvas::emptyMarked() {
     for (std::size_t i = 0; i < mat_.size(); ++i) {
         if (mat_[i] == Mat::Count) {
             mat_[i] = Mat::Empty;

@@ -102,6 +102,9 @@ private:
     void fill(int x0, int y0, int x1, int y1, Mat m, Shade shade, Inside inside, int fallbackX,
               int fallbackY);
     void put(int x, int y, Mat m, Shade shade, bool force = false);
+    // Empties the pixels painted with the marker material Mat::Count, so a clear reuses the
+    // coverage of the shape it clears.
+    void emptyMarked();
 
     int w_, h_;
     std::vector<Mat> mat_;

@@ -3,14 +3,19 @@
 //
 //   icon_sheet <out.png> [scale] [kind names...]
 //   icon_sheet <out.png> [scale] --grid=WxH [kind names...]
+//   icon_sheet <out.png> [scale] --files <icon.png...>
 // The second form draws every kind once at one size, eight kinds to a row, each in another
-// material.
+// material. The third lays finished icon files side by side, sixteen to a row, as a player
+// sees a family of items.
 
 #include "icon_art.h"
 #include "icon_png.h"
 
+#include <png.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -109,6 +114,56 @@ int writeGrid(const char *path, int scale, const std::vector<IconKind> &kinds, i
     return save(path, sheet) ? 0 : 1;
 }
 
+std::optional<IconImage> readPng(const char *path) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path)) {
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    IconImage out;
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    out.rgba.assign(PNG_IMAGE_SIZE(image), 0);
+    if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    return out;
+}
+
+int writeFiles(const char *path, int scale, int argc, char **argv, int first) {
+    constexpr int kColumns = 16;
+    constexpr int kGap = 3;
+    std::vector<IconImage> icons;
+    int cellWidth = 0;
+    int cellHeight = 0;
+    for (int i = first; i < argc; ++i) {
+        std::optional<IconImage> icon = readPng(argv[i]);
+        if (!icon) {
+            std::fprintf(stderr, "cannot read %s\n", argv[i]);
+            return 2;
+        }
+        cellWidth = std::max(cellWidth, icon->width);
+        cellHeight = std::max(cellHeight, icon->height);
+        icons.push_back(std::move(*icon));
+    }
+    const int count = static_cast<int>(icons.size());
+    const int columns = std::clamp(count, 1, kColumns);
+    const int rows = (count + columns - 1) / columns;
+    IconImage sheet = checkerboard(kGap + columns * (cellWidth + kGap),
+                                   kGap + std::max(rows, 1) * (cellHeight + kGap), scale);
+    for (int i = 0; i < count; ++i) {
+        const IconImage &icon = icons[static_cast<std::size_t>(i)];
+        // Bottom-centred in the cell, as icons stand in a list.
+        const int left = kGap + (i % columns) * (cellWidth + kGap) + (cellWidth - icon.width) / 2;
+        const int top = kGap + (i / columns) * (cellHeight + kGap) + (cellHeight - icon.height);
+        paste(sheet, icon, left, top, scale);
+    }
+    return save(path, sheet) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -120,6 +175,9 @@ int main(int argc, char **argv) {
     int gridWidth = 0;
     int gridHeight = 0;
     int firstKind = 3;
+    if (argc > 3 && std::strcmp(argv[3], "--files") == 0) {
+        return writeFiles(argv[1], scale, argc, argv, 4);
+    }
     if (argc > 3 && std::sscanf(argv[3], "--grid=%dx%d", &gridWidth, &gridHeight) == 2) {
         firstKind = 4;
     }
@@ -155,44 +213,16 @@ int main(int argc, char **argv) {
         height += tallest + kGap;
     }
 
-    IconImage sheet;
-    sheet.width = width * scale;
-    sheet.height = height * scale;
-    sheet.rgba.assign(static_cast<std::size_t>(sheet.width) * sheet.height * 4, 0);
-    // A checkerboard shows which pixels are transparent.
-    for (int y = 0; y < sheet.height; ++y) {
-        for (int x = 0; x < sheet.width; ++x) {
-            const std::size_t i = (static_cast<std::size_t>(y) * sheet.width + x) * 4;
-            const bool dark = ((x / (4 * scale)) + (y / (4 * scale))) % 2 == 0;
-            const std::uint8_t g = dark ? 200 : 222;
-            sheet.rgba[i] = sheet.rgba[i + 1] = sheet.rgba[i + 2] = g;
-            sheet.rgba[i + 3] = 255;
-        }
-    }
+    IconImage sheet = checkerboard(width, height, scale);
     for (std::size_t r = 0; r < kinds.size(); ++r) {
         int left = kGap;
         std::printf("row %zu: %.*s\n", r, static_cast<int>(iconKindName(kinds[r]).size()),
                     iconKindName(kinds[r]).data());
         for (const Cell &c : cells()) {
-            const IconImage icon =
-                drawIcon(kinds[r], c.base, c.accent, c.width, c.height, c.variant);
-            for (int y = 0; y < icon.height; ++y) {
-                for (int x = 0; x < icon.width; ++x) {
-                    const std::uint8_t *p =
-                        &icon.rgba[(static_cast<std::size_t>(y) * icon.width + x) * 4];
-                    for (int sy = 0; sy < scale; ++sy) {
-                        for (int sx = 0; sx < scale; ++sx) {
-                            put(sheet.rgba, sheet.width, (left + x) * scale + sx,
-                                (rowTop[r] + y) * scale + sy, p);
-                        }
-                    }
-                }
-            }
+            paste(sheet, drawIcon(kinds[r], c.base, c.accent, c.width, c.height, c.variant), left,
+                  rowTop[r], scale);
             left += c.width + kGap;
         }
     }
-    const std::vector<std::uint8_t> png = encodeIconPng(sheet, 1, 6);
-    std::ofstream out(argv[1], std::ios::binary);
-    out.write(reinterpret_cast<const char *>(png.data()), static_cast<std::streamsize>(png.size()));
-    return out ? 0 : 1;
+    return save(argv[1], sheet) ? 0 : 1;
 }

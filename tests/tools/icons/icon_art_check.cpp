@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -345,6 +346,25 @@ std::uint64_t fingerprint(const IconImage &image) {
     return h;
 }
 
+// Each kind draws pictures of its own: a table row that names another kind's drawing, or two
+// rows of the animal-shape table that agree, would give two kinds the same picture for some
+// variant, since a variant's detail picks come from a short list of options.
+void checkKindsLookApart() {
+    constexpr std::uint32_t kVariants = 64;
+    std::map<std::pair<std::uint32_t, std::uint64_t>, std::string> pictures;
+    for (const IconKind kind : allIconKinds()) {
+        if (kind == IconKind::Blank) {
+            continue;
+        }
+        for (std::uint32_t v = 0; v < kVariants; ++v) {
+            const IconImage image = drawIcon(kind, kColours[0].base, kColours[0].accent, 32, 32, v);
+            const auto [at, added] = pictures.emplace(std::pair{v, fingerprint(image)}, name(kind));
+            check(added || at->second == name(kind), name(kind) + ": variant " + std::to_string(v) +
+                                                         " draws the picture of " + at->second);
+        }
+    }
+}
+
 void checkVariantsDistinct() {
     const int sizes[][2] = {{12, 12}, {16, 16}, {26, 30}};
     constexpr std::uint32_t kVariants = 200;
@@ -401,6 +421,7 @@ int main(int argc, char **argv) {
         known = true;
         checkKindNames();
         checkDrawing();
+        checkKindsLookApart();
         checkCompressedSize();
     }
     if (all || part == "variants") {

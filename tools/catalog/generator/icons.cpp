@@ -1,5 +1,6 @@
 #include "icons.h"
 
+#include "icon_looks.h"
 #include "icon_png.h"
 #include "prng.h"
 #include "targets.h"
@@ -19,123 +20,83 @@ struct KindSize {
 // Sizes by kind, so that icons look right beside each other: long weapons are large, seeds
 // and bullets tiny, banners and lamps tall.
 const KindSize kSizes[] = {
-    {IconKind::Sword, 30, 30, 2},      {IconKind::Dagger, 22, 22, 1},
-    {IconKind::Spear, 40, 40, 3},      {IconKind::Pickaxe, 28, 28, 2},
-    {IconKind::Axe, 28, 28, 2},        {IconKind::Hammer, 30, 30, 2},
-    {IconKind::Bow, 18, 34, 2},        {IconKind::Gun, 36, 20, 3},
-    {IconKind::Staff, 36, 36, 2},      {IconKind::Wand, 24, 24, 1},
-    {IconKind::Tome, 24, 28, 1},       {IconKind::SummonStaff, 34, 34, 2},
-    {IconKind::Arrow, 14, 30, 1},      {IconKind::Bullet, 10, 10, 1},
-    {IconKind::Thrown, 20, 20, 1},     {IconKind::Potion, 18, 24, 1},
-    {IconKind::Food, 22, 20, 1},       {IconKind::Block, 16, 16, 0},
-    {IconKind::Wall, 16, 16, 0},       {IconKind::Brick, 16, 16, 0},
-    {IconKind::Helmet, 22, 22, 1},     {IconKind::Chestplate, 30, 24, 1},
-    {IconKind::Greaves, 22, 18, 1},    {IconKind::Ring, 18, 18, 1},
-    {IconKind::Amulet, 20, 26, 1},     {IconKind::Boots, 22, 22, 1},
-    {IconKind::Wings, 40, 30, 2},      {IconKind::Shield, 26, 30, 1},
-    {IconKind::Bar, 24, 16, 1},        {IconKind::Ore, 16, 16, 0},
-    {IconKind::Gem, 16, 18, 1},        {IconKind::Seed, 10, 8, 0},
-    {IconKind::Plant, 18, 24, 0},      {IconKind::Torch, 12, 28, 0},
-    {IconKind::Chair, 16, 22, 0},      {IconKind::Table, 30, 20, 0},
-    {IconKind::Door, 18, 40, 0},       {IconKind::Chest, 30, 22, 0},
-    {IconKind::Lamp, 14, 44, 0},       {IconKind::Banner, 16, 44, 0},
-    {IconKind::Station, 34, 26, 1},    {IconKind::Anvil, 30, 20, 1},
-    {IconKind::Furnace, 32, 30, 1},    {IconKind::Fish, 28, 18, 1},
-    {IconKind::Critter, 18, 16, 1},    {IconKind::Key, 12, 24, 0},
-    {IconKind::Coin, 16, 16, 1},       {IconKind::Bomb, 20, 22, 1},
-    {IconKind::Hook, 22, 22, 1},       {IconKind::Dye, 16, 20, 0},
-    {IconKind::MusicBox, 24, 22, 0},   {IconKind::Trophy, 24, 30, 0},
-    {IconKind::Statue, 24, 36, 0},     {IconKind::Painting, 40, 30, 0},
-    {IconKind::Bag, 20, 22, 1},        {IconKind::Material, 16, 16, 1},
-    {IconKind::Boomerang, 22, 22, 1},  {IconKind::Yoyo, 18, 28, 1},
-    {IconKind::FishingRod, 30, 30, 1}, {IconKind::Bucket, 20, 20, 0},
-    {IconKind::Bed, 40, 22, 0},        {IconKind::Candle, 10, 20, 0},
-    {IconKind::Platform, 16, 8, 0},    {IconKind::Flail, 30, 30, 2},
-    {IconKind::Feather, 14, 26, 0},    {IconKind::Bone, 20, 20, 0},
-    {IconKind::Mushroom, 18, 18, 0},   {IconKind::Heart, 18, 16, 1},
-    {IconKind::Lantern, 14, 24, 0},    {IconKind::Bookcase, 30, 34, 0},
-    {IconKind::Clock, 18, 48, 0},      {IconKind::Chandelier, 36, 28, 0},
-    {IconKind::Pot, 18, 20, 0},        {IconKind::Rope, 20, 20, 0},
-    {IconKind::Chain, 22, 22, 1},      {IconKind::Glove, 20, 22, 1},
-    {IconKind::Cloak, 26, 32, 1},      {IconKind::Hat, 24, 18, 1},
-    {IconKind::Mask, 22, 22, 1},       {IconKind::Lens, 18, 18, 1},
-    {IconKind::Egg, 14, 18, 0},        {IconKind::Bell, 18, 20, 0},
-    {IconKind::Mirror, 18, 26, 1},     {IconKind::Crystal, 18, 22, 1},
-    {IconKind::Tombstone, 22, 26, 0},  {IconKind::Soul, 18, 22, 1},
-    {IconKind::Saddle, 28, 22, 1},     {IconKind::Orb, 20, 24, 1},
-    {IconKind::Star, 18, 18, 1},       {IconKind::Crate, 24, 20, 0},
+    {IconKind::Sword, 30, 30, 2},       {IconKind::Dagger, 22, 22, 1},
+    {IconKind::Spear, 40, 40, 3},       {IconKind::Pickaxe, 28, 28, 2},
+    {IconKind::Axe, 28, 28, 2},         {IconKind::Hammer, 30, 30, 2},
+    {IconKind::Bow, 18, 34, 2},         {IconKind::Gun, 36, 20, 3},
+    {IconKind::Staff, 36, 36, 2},       {IconKind::Wand, 24, 24, 1},
+    {IconKind::Tome, 24, 28, 1},        {IconKind::SummonStaff, 34, 34, 2},
+    {IconKind::Arrow, 14, 30, 1},       {IconKind::Bullet, 10, 10, 1},
+    {IconKind::Thrown, 20, 20, 1},      {IconKind::Potion, 18, 24, 1},
+    {IconKind::Food, 22, 20, 1},        {IconKind::Block, 16, 16, 0},
+    {IconKind::Wall, 16, 16, 0},        {IconKind::Brick, 16, 16, 0},
+    {IconKind::Helmet, 22, 22, 1},      {IconKind::Chestplate, 30, 24, 1},
+    {IconKind::Greaves, 22, 18, 1},     {IconKind::Ring, 18, 18, 1},
+    {IconKind::Amulet, 20, 26, 1},      {IconKind::Boots, 22, 22, 1},
+    {IconKind::Wings, 40, 30, 2},       {IconKind::Shield, 26, 30, 1},
+    {IconKind::Bar, 24, 16, 1},         {IconKind::Ore, 16, 16, 0},
+    {IconKind::Gem, 16, 18, 1},         {IconKind::Seed, 10, 8, 0},
+    {IconKind::Plant, 18, 24, 0},       {IconKind::Torch, 12, 28, 0},
+    {IconKind::Chair, 16, 22, 0},       {IconKind::Table, 30, 20, 0},
+    {IconKind::Door, 18, 40, 0},        {IconKind::Chest, 30, 22, 0},
+    {IconKind::Lamp, 14, 44, 0},        {IconKind::Banner, 16, 44, 0},
+    {IconKind::Station, 34, 26, 1},     {IconKind::Anvil, 30, 20, 1},
+    {IconKind::Furnace, 32, 30, 1},     {IconKind::Fish, 28, 18, 1},
+    {IconKind::Critter, 18, 16, 1},     {IconKind::Key, 12, 24, 0},
+    {IconKind::Coin, 16, 16, 1},        {IconKind::Bomb, 20, 22, 1},
+    {IconKind::Hook, 22, 22, 1},        {IconKind::Dye, 16, 20, 0},
+    {IconKind::MusicBox, 24, 22, 0},    {IconKind::Trophy, 24, 30, 0},
+    {IconKind::Statue, 24, 36, 0},      {IconKind::Painting, 40, 30, 0},
+    {IconKind::Bag, 20, 22, 1},         {IconKind::Material, 16, 16, 1},
+    {IconKind::Boomerang, 22, 22, 1},   {IconKind::Yoyo, 18, 28, 1},
+    {IconKind::FishingRod, 30, 30, 1},  {IconKind::Bucket, 20, 20, 0},
+    {IconKind::Bed, 40, 22, 0},         {IconKind::Candle, 10, 20, 0},
+    {IconKind::Platform, 16, 8, 0},     {IconKind::Flail, 30, 30, 2},
+    {IconKind::Feather, 14, 26, 0},     {IconKind::Bone, 20, 20, 0},
+    {IconKind::Mushroom, 18, 18, 0},    {IconKind::Heart, 18, 16, 1},
+    {IconKind::Lantern, 14, 24, 0},     {IconKind::Bookcase, 30, 34, 0},
+    {IconKind::Clock, 18, 48, 0},       {IconKind::Chandelier, 36, 28, 0},
+    {IconKind::Pot, 18, 20, 0},         {IconKind::Rope, 20, 20, 0},
+    {IconKind::Chain, 22, 22, 1},       {IconKind::Glove, 20, 22, 1},
+    {IconKind::Cloak, 26, 32, 1},       {IconKind::Hat, 24, 18, 1},
+    {IconKind::Mask, 22, 22, 1},        {IconKind::Lens, 18, 18, 1},
+    {IconKind::Egg, 14, 18, 0},         {IconKind::Bell, 18, 20, 0},
+    {IconKind::Mirror, 18, 26, 1},      {IconKind::Crystal, 18, 22, 1},
+    {IconKind::Tombstone, 22, 26, 0},   {IconKind::Soul, 18, 22, 1},
+    {IconKind::Saddle, 28, 22, 1},      {IconKind::Orb, 20, 24, 1},
+    {IconKind::Star, 18, 18, 1},        {IconKind::Crate, 24, 20, 0},
+    {IconKind::Crossbow, 30, 30, 2},    {IconKind::Slingshot, 18, 24, 1},
+    {IconKind::Blowpipe, 34, 34, 1},    {IconKind::LongGun, 40, 20, 2},
+    {IconKind::Blunderbuss, 38, 20, 2}, {IconKind::Launcher, 44, 22, 2},
+    {IconKind::Bowl, 22, 20, 0},        {IconKind::Roast, 24, 22, 0},
+    {IconKind::FriedEgg, 20, 20, 0},    {IconKind::Pie, 24, 18, 0},
+    {IconKind::Bread, 24, 18, 0},       {IconKind::RiceBall, 18, 18, 0},
+    {IconKind::Leaves, 18, 18, 0},      {IconKind::Drone, 26, 20, 1},
+    {IconKind::ToyDuck, 20, 20, 0},     {IconKind::Umbrella, 24, 26, 0},
+    {IconKind::Horn, 22, 22, 1},        {IconKind::Wrench, 22, 22, 1},
+    {IconKind::Minecart, 30, 22, 1},    {IconKind::Trap, 24, 18, 1},
+    {IconKind::Kite, 20, 28, 0},        {IconKind::PartWing, 22, 22, 1},
+    {IconKind::Fang, 12, 16, 1},        {IconKind::Claw, 16, 16, 1},
+    {IconKind::Pelt, 22, 18, 1},        {IconKind::Tail, 18, 18, 1},
+    {IconKind::Shell, 20, 16, 1},       {IconKind::Eye, 14, 14, 1},
+    {IconKind::Skull, 16, 16, 1},       {IconKind::Scale, 14, 14, 1},
+    {IconKind::Gel, 18, 14, 1},         {IconKind::Silk, 16, 16, 1},
+    {IconKind::Venom, 12, 16, 1},       {IconKind::Spikes, 16, 16, 0},
+    {IconKind::Dispenser, 16, 16, 0},   {IconKind::MapScrap, 24, 24, 0},
+    {IconKind::Totem, 20, 36, 0},       {IconKind::Balloon, 16, 24, 0},
 };
-
-// Better-fitting pictures for some groups than the family default.
-const std::pair<std::string_view, IconKind> kKindByKey[] = {
-    {"flail/", IconKind::Flail},
-    {"basic/feather", IconKind::Feather},
-    {"basic/bone", IconKind::Bone},
-    {"basic/dragon-bone", IconKind::Bone},
-    {"cook/mushroom", IconKind::Mushroom},
-    {"cook/egg", IconKind::Egg},
-    {"basic/rope", IconKind::Rope},
-    {"basic/chain", IconKind::Chain},
-    {"chain/", IconKind::Chain},
-    {"part/lens", IconKind::Lens},
-    {"basic/bell", IconKind::Bell},
-    {"pet/", IconKind::Bell},
-    {"recall/recall-mirror", IconKind::Mirror},
-    {"recall/pocket-mirror", IconKind::Mirror},
-    {"basic/crystal", IconKind::Crystal},
-    {"element-shard/", IconKind::Crystal},
-    {"essence/", IconKind::Soul},
-    {"mount/", IconKind::Saddle},
-    {"misc/tombstone", IconKind::Tombstone},
-    {"misc/clay-pot", IconKind::Pot},
-    {"misc/flower-pot", IconKind::Pot},
-    {"misc/urn", IconKind::Pot},
-    {"misc/barrel", IconKind::Crate},
-    {"gloves/", IconKind::Glove},
-    {"cloak/", IconKind::Cloak},
-    {"hat/", IconKind::Hat},
-    {"info/star-chart", IconKind::Star},
-    {"relic/bramble-king-heart", IconKind::Heart},
-    {"relic/frost-wyrm-heart", IconKind::Heart},
-    {"relic/hollow-colossus-heart", IconKind::Heart},
-    {"relic/mire-queen-heart", IconKind::Heart},
-    {"relic/storm-eye-heart", IconKind::Heart},
-    {"relic/void-herald-heart", IconKind::Heart},
-    {"station/altar", IconKind::Orb},
-};
-
-void refineKinds(Catalog &catalog) {
-    for (Item &item : catalog.items()) {
-        for (const auto &[prefix, kind] : kKindByKey)
-            if (item.key.rfind(prefix, 0) == 0)
-                item.icon.kind = kind;
-        const std::string &k = item.key;
-        auto endsWith = [&k](std::string_view s) {
-            return k.size() >= s.size() && k.compare(k.size() - s.size(), s.size(), s) == 0;
-        };
-        if (k.rfind("furniture/", 0) == 0) {
-            if (endsWith("-lantern"))
-                item.icon.kind = IconKind::Lantern;
-            else if (endsWith("-bookcase"))
-                item.icon.kind = IconKind::Bookcase;
-            else if (endsWith("-grandfather-clock"))
-                item.icon.kind = IconKind::Clock;
-            else if (endsWith("-chandelier"))
-                item.icon.kind = IconKind::Chandelier;
-        }
-        if (k.rfind("vanity/", 0) == 0 && endsWith("-hat"))
-            item.icon.kind = IconKind::Hat;
-        if (k.rfind("summoner/", 0) == 0 && endsWith("-mask"))
-            item.icon.kind = IconKind::Mask;
-        if (k.rfind("hand-lantern/", 0) == 0)
-            item.icon.kind = IconKind::Lantern;
-    }
-}
 
 const KindSize &sizeOf(IconKind kind) {
-    for (const KindSize &s : kSizes)
-        if (s.kind == kind)
+    for (const KindSize &s : kSizes) {
+        if (s.kind == kind) {
             return s;
+        }
+    }
+    // Animal statues: a square box, since every silhouette keeps its aspect.
+    static const KindSize kAnimalStatue{IconKind::FoxStatue, 28, 28, 0};
+    if (kind >= IconKind::FoxStatue && kind <= IconKind::GiantTortoiseStatue) {
+        return kAnimalStatue;
+    }
     static const KindSize kDefault{IconKind::Material, 20, 20, 1};
     return kDefault;
 }
@@ -148,8 +109,9 @@ Size naturalSize(const Item &item) {
     int grow = s.grow * item.tier / 2;
     int w = s.width + grow + rng.between(-1, 1);
     int h = s.height + grow + rng.between(-1, 1);
-    if (s.width == s.height && s.grow > 0)
+    if (s.width == s.height && s.grow > 0) {
         h = w; // diagonal weapons stay square
+    }
     return {std::clamp(w, kIconMinWidth, kIconMaxWidth),
             std::clamp(h, kIconMinHeight, kIconMaxHeight)};
 }
@@ -159,18 +121,22 @@ Size naturalSize(const Item &item) {
 void settleSizes(std::vector<Item *> &owners, const std::set<std::string> &fixed) {
     auto count = [&owners] {
         std::map<Size, int> n;
-        for (Item *item : owners)
+        for (Item *item : owners) {
             ++n[{item->icon.width, item->icon.height}];
+        }
         return n;
     };
     std::set<const Item *> pinned;
-    for (Item *item : owners)
-        if (fixed.count(item->key))
+    for (Item *item : owners) {
+        if (fixed.count(item->key)) {
             pinned.insert(item);
+        }
+    }
     auto pinnedSizes = [&pinned] {
         std::set<Size> sizes;
-        for (const Item *item : pinned)
+        for (const Item *item : pinned) {
             sizes.insert({item->icon.width, item->icon.height});
+        }
         return sizes;
     };
     std::map<Size, int> n = count();
@@ -178,14 +144,15 @@ void settleSizes(std::vector<Item *> &owners, const std::set<std::string> &fixed
         const std::set<Size> keep = pinnedSizes();
         Size rare{};
         int fewest = 1 << 30;
-        for (const auto &[size, c] : n)
+        for (const auto &[size, c] : n) {
             if (!keep.count(size) && c < fewest) {
                 fewest = c;
                 rare = size;
             }
+        }
         Size target{};
         int best = 1 << 30;
-        for (const auto &[size, c] : n)
+        for (const auto &[size, c] : n) {
             if (size != rare) {
                 int d = std::abs(size.first - rare.first) + std::abs(size.second - rare.second);
                 if (d < best) {
@@ -193,24 +160,28 @@ void settleSizes(std::vector<Item *> &owners, const std::set<std::string> &fixed
                     target = size;
                 }
             }
-        for (Item *item : owners)
+        }
+        for (Item *item : owners) {
             if (Size{item->icon.width, item->icon.height} == rare) {
                 item->icon.width = target.first;
                 item->icon.height = target.second;
             }
+        }
         n = count();
     }
     std::size_t cursor = 0;
     while (static_cast<int>(n.size()) < kDistinctIconSizes) {
         Item *item = owners[cursor++ % owners.size()];
         Size from{item->icon.width, item->icon.height};
-        if (pinned.count(item) || n[from] < 3)
+        if (pinned.count(item) || n[from] < 3) {
             continue;
+        }
         for (Size to : {Size{from.first + 1, from.second}, Size{from.first, from.second + 1},
                         Size{from.first - 1, from.second}, Size{from.first, from.second - 1}}) {
             if (n.count(to) || to.first < kIconMinWidth + 1 || to.first > kIconMaxWidth - 1 ||
-                to.second < kIconMinHeight + 1 || to.second > kIconMaxHeight - 1)
+                to.second < kIconMinHeight + 1 || to.second > kIconMaxHeight - 1) {
                 continue;
+            }
             item->icon.width = to.first;
             item->icon.height = to.second;
             break;
@@ -235,7 +206,7 @@ std::vector<std::uint8_t> encode(const Picture &p) {
 // with the wanted remainder modulo 3 (palette entries then cover the multiples of 3).
 bool shiftResidue(Picture &p, int residue) {
     const int base = static_cast<int>(p.png.size());
-    for (int level = 9; level >= 1; --level)
+    for (int level = 9; level >= 1; --level) {
         for (PngFilter filter : {PngFilter::Adaptive, PngFilter::None, PngFilter::Sub,
                                  PngFilter::Up, PngFilter::Average, PngFilter::Paeth}) {
             PngEncoding e = p.encoding;
@@ -250,24 +221,28 @@ bool shiftResidue(Picture &p, int residue) {
                 return true;
             }
         }
+    }
     return false;
 }
 
 std::string fileName(int id) {
     std::string digits = std::to_string(id < 0 ? -id : id);
-    while (digits.size() < 4)
+    while (digits.size() < 4) {
         digits.insert(digits.begin(), '0');
+    }
     return std::string("icons/") + (id < 0 ? "n" : "") + digits + ".png";
 }
 
 } // namespace
 
 IconSet makeIcons(Catalog &catalog) {
-    refineKinds(catalog);
+    chooseIconKinds(catalog);
+    chooseIconColours(catalog);
+    spreadLookAlikes(catalog);
     catalog.at("info/lucky-coin").icon.sharedWith = "coin/copper-coin";
     // Owners draw their picture; twins take their owner's plan.
     std::vector<Item *> owners;
-    for (Item &item : catalog.items())
+    for (Item &item : catalog.items()) {
         if (item.icon.sharedWith.empty() && item.family != Family::Blank) {
             auto [w, h] = naturalSize(item);
             item.icon.width = w;
@@ -275,6 +250,7 @@ IconSet makeIcons(Catalog &catalog) {
             item.icon.variant = static_cast<std::uint32_t>(stableHash(item.key, 2));
             owners.push_back(&item);
         }
+    }
     // The ends of the size range.
     const std::pair<const char *, Size> kPinned[] = {{"pod/dewleaf", {8, 6}},
                                                      {"launcher/dragonbone", {74, 40}},
@@ -289,8 +265,8 @@ IconSet makeIcons(Catalog &catalog) {
     std::vector<Item *> sized = owners;
     sized.push_back(&catalog.at("blank")); // the blank's 16x16 counts among the sizes
     settleSizes(sized, fixed);
-    for (Item &item : catalog.items())
-        if (!item.icon.sharedWith.empty())
+    for (Item &item : catalog.items()) {
+        if (!item.icon.sharedWith.empty()) {
             item.icon = IconPlan{catalog.at(item.icon.sharedWith).icon.kind,
                                  catalog.at(item.icon.sharedWith).icon.base,
                                  catalog.at(item.icon.sharedWith).icon.accent,
@@ -298,14 +274,17 @@ IconSet makeIcons(Catalog &catalog) {
                                  catalog.at(item.icon.sharedWith).icon.height,
                                  catalog.at(item.icon.sharedWith).icon.variant,
                                  item.icon.sharedWith};
+        }
+    }
 
     // Draw every picture once; a clash of pixels moves the variant on.
     std::vector<Picture> pictures;
     std::map<std::string, std::size_t> byKey;
     std::set<std::vector<std::uint8_t>> seen;
     for (Item &item : catalog.items()) {
-        if (!item.icon.sharedWith.empty())
+        if (!item.icon.sharedWith.empty()) {
             continue;
+        }
         Picture p;
         for (int attempt = 0;; ++attempt) {
             p.image = drawIcon(item.icon.kind, item.icon.base, item.icon.accent, item.icon.width,
@@ -313,20 +292,24 @@ IconSet makeIcons(Catalog &catalog) {
             std::vector<std::uint8_t> signature = p.image.rgba;
             signature.push_back(static_cast<std::uint8_t>(p.image.width));
             signature.push_back(static_cast<std::uint8_t>(p.image.height));
-            if (seen.insert(signature).second)
+            if (seen.insert(signature).second) {
                 break;
-            if (attempt > 50)
+            }
+            if (attempt > 50) {
                 throw std::logic_error("no distinct picture for " + item.key);
+            }
             ++item.icon.variant;
         }
         if (item.family == Family::Blank) {
             p.encoding.paletteEntries = kBlankIconPaletteEntries;
         } else {
             std::set<std::uint32_t> colours;
-            for (std::size_t i = 0; i + 3 < p.image.rgba.size(); i += 4)
-                if (p.image.rgba[i + 3] != 0)
+            for (std::size_t i = 0; i + 3 < p.image.rgba.size(); i += 4) {
+                if (p.image.rgba[i + 3] != 0) {
                     colours.insert(static_cast<std::uint32_t>(
                         p.image.rgba[i] << 16 | p.image.rgba[i + 1] << 8 | p.image.rgba[i + 2]));
+                }
+            }
             p.encoding.paletteEntries = std::clamp(static_cast<int>(colours.size()), 1, 256);
         }
         p.png = encode(p);
@@ -334,21 +317,25 @@ IconSet makeIcons(Catalog &catalog) {
         byKey[item.key] = pictures.size();
         pictures.push_back(std::move(p));
     }
-    for (Item &item : catalog.items())
-        if (!item.icon.sharedWith.empty())
+    for (Item &item : catalog.items()) {
+        if (!item.icon.sharedWith.empty()) {
             pictures[byKey.at(item.icon.sharedWith)].weight = 2;
+        }
+    }
 
     // Meet the total: the largest picture is set to the top size, the rest share the
     // difference through palette entries (3 bytes each) after one zlib shift for the remainder.
     std::size_t largest = 0;
-    for (std::size_t i = 0; i < pictures.size(); ++i)
-        if (pictures[i].weight == 1 && pictures[i].png.size() > pictures[largest].png.size())
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        if (pictures[i].weight == 1 && pictures[i].png.size() > pictures[largest].png.size()) {
             largest = i;
+        }
+    }
     {
         // Find zlib settings under which the palette can carry the picture to the top size.
         Picture &top = pictures[largest];
         bool shaped = false;
-        for (int level = 9; level >= 0 && !shaped; --level)
+        for (int level = 9; level >= 0 && !shaped; --level) {
             for (PngFilter filter : {PngFilter::Adaptive, PngFilter::None, PngFilter::Sub,
                                      PngFilter::Up, PngFilter::Average, PngFilter::Paeth}) {
                 for (PngStrategy strategy :
@@ -364,65 +351,81 @@ IconSet makeIcons(Catalog &catalog) {
                         break;
                     }
                 }
-                if (shaped)
+                if (shaped) {
                     break;
+                }
             }
-        if (!shaped)
+        }
+        if (!shaped) {
             throw std::logic_error("cannot shape the largest icon");
+        }
     }
     auto total = [&pictures] {
         std::int64_t t = 0;
-        for (const Picture &p : pictures)
+        for (const Picture &p : pictures) {
             t += static_cast<std::int64_t>(p.png.size()) * p.weight;
+        }
         return t;
     };
     std::int64_t gap = kPngBytes - total();
     if (gap % 3 != 0) {
         for (std::size_t i = 0; i < pictures.size(); ++i) {
             Picture &p = pictures[i];
-            if (i == largest || p.weight != 1 || i == byKey.at("blank"))
+            if (i == largest || p.weight != 1 || i == byKey.at("blank")) {
                 continue;
+            }
             int want = static_cast<int>(((gap % 3) + 3) % 3);
-            if (shiftResidue(p, want))
+            if (shiftResidue(p, want)) {
                 break;
+            }
         }
         gap = kPngBytes - total();
-        if (gap % 3 != 0)
+        if (gap % 3 != 0) {
             throw std::logic_error("cannot shape the icon total");
+        }
     }
     std::int64_t entries = gap / 3;
     std::vector<std::size_t> adjustable;
-    for (std::size_t i = 0; i < pictures.size(); ++i)
-        if (i != largest && pictures[i].weight == 1 && i != byKey.at("blank"))
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        if (i != largest && pictures[i].weight == 1 && i != byKey.at("blank")) {
             adjustable.push_back(i);
+        }
+    }
     std::sort(adjustable.begin(), adjustable.end(), [&pictures](std::size_t a, std::size_t b) {
         return stableHash(pictures[a].path, 5) < stableHash(pictures[b].path, 5);
     });
-    for (int round = 0; entries != 0 && round < 512; ++round)
+    for (int round = 0; entries != 0 && round < 512; ++round) {
         for (std::size_t i : adjustable) {
-            if (entries == 0)
+            if (entries == 0) {
                 break;
+            }
             Picture &p = pictures[i];
             int step = entries > 0 ? 1 : -1;
             int next = p.encoding.paletteEntries + step;
             int bytes = static_cast<int>(p.png.size()) + 3 * step;
-            if (next < 1 || next > 256 || bytes > kMaxIconBytes - 3 || bytes < kMinIconBytes + 3)
+            if (next < 1 || next > 256 || bytes > kMaxIconBytes - 3 || bytes < kMinIconBytes + 3) {
                 continue;
+            }
             p.encoding.paletteEntries = next;
             p.png.resize(static_cast<std::size_t>(bytes)); // placeholder; re-encoded below
             entries -= step;
         }
-    if (entries != 0)
+    }
+    if (entries != 0) {
         throw std::logic_error("icon palettes cannot absorb the byte total");
+    }
     IconSet set;
     for (Picture &p : pictures) {
         p.png = encode(p);
         set.files.push_back({p.path, std::move(p.png)});
     }
-    for (const auto &[key, index] : byKey)
+    for (const auto &[key, index] : byKey) {
         set.byItem[key] = index;
-    for (Item &item : catalog.items())
-        if (!item.icon.sharedWith.empty())
+    }
+    for (Item &item : catalog.items()) {
+        if (!item.icon.sharedWith.empty()) {
             set.byItem[item.key] = byKey.at(item.icon.sharedWith);
+        }
+    }
     return set;
 }

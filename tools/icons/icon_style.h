@@ -1,15 +1,12 @@
 #pragma once
-// The drawings of each icon kind, on a Canvas in box units.
-
-#include "icon_art.h"
-#include "icon_canvas.h"
+// Small detail choices of a drawing, drawn from a variant number.
 
 #include <cstdint>
 
 namespace icon_art {
 
-// Small detail choices drawn from a variant number. Each pick takes the next digit of a
-// mixed-radix number, so picks are independent of each other.
+// Each pick takes the next digit of a mixed-radix number, so picks are independent of each
+// other.
 class Style {
 public:
     explicit Style(std::uint64_t bits) : bits_(bits) {}
@@ -24,10 +21,5 @@ public:
 private:
     std::uint64_t bits_;
 };
-
-void drawKind(IconKind kind, Canvas &c, Style &s);
-
-// The material that carries the variant marks of the kind (usually its largest part).
-Mat markMaterial(IconKind kind);
 
 } // namespace icon_art

@@ -1,0 +1,215 @@
+#pragma once
+// The drawing of every icon kind, on a Canvas in box units. Each file icon_draw_<group>.cpp
+// draws one group of kinds; the kind table (icon_kind_table.cpp) names the drawing of each kind.
+
+#include "icon_canvas.h"
+#include "icon_style.h"
+
+namespace icon_art {
+
+// A point on the bottom-left to top-right diagonal: `t` runs along it (0 at the
+// bottom-left corner, kBox at the top-right one), `o` steps across it towards the
+// bottom-right (negative: towards the top-left).
+inline Pt diag(int t, int o) {
+    return Pt{t + o, kBox - t + o};
+}
+
+// Weapons and tools held in the hand (icon_draw_weapons.cpp)
+void drawSword(Canvas &c, Style &s);
+void drawDagger(Canvas &c, Style &s);
+void drawSpear(Canvas &c, Style &s);
+void drawPickaxe(Canvas &c, Style &s);
+void drawAxe(Canvas &c, Style &s);
+void drawHammer(Canvas &c, Style &s);
+void drawBow(Canvas &c, Style &s);
+void drawGun(Canvas &c, Style &s);
+void drawStaff(Canvas &c, Style &s);
+void drawWand(Canvas &c, Style &s);
+void drawTome(Canvas &c, Style &s);
+void drawSummonStaff(Canvas &c, Style &s);
+void drawWhip(Canvas &c, Style &s);
+void drawFlail(Canvas &c, Style &s);
+void drawBoomerang(Canvas &c, Style &s);
+void drawYoyo(Canvas &c, Style &s);
+void drawFishingRod(Canvas &c, Style &s);
+
+// Ammunition and thrown weapons (icon_draw_ammo.cpp)
+void drawArrow(Canvas &c, Style &s);
+void drawBullet(Canvas &c, Style &s);
+void drawThrown(Canvas &c, Style &s);
+void drawBomb(Canvas &c, Style &s);
+
+// Things to eat, drink and pour (icon_draw_consumables.cpp)
+void drawPotion(Canvas &c, Style &s);
+void drawFood(Canvas &c, Style &s);
+void drawBucket(Canvas &c, Style &s);
+void drawMushroom(Canvas &c, Style &s);
+void drawDye(Canvas &c, Style &s);
+
+// Blocks, walls and platforms (icon_draw_blocks.cpp)
+void drawBlock(Canvas &c, Style &s);
+void drawWall(Canvas &c, Style &s);
+void drawBrick(Canvas &c, Style &s);
+void drawPlatform(Canvas &c, Style &s);
+
+// Armour, clothing and accessories (icon_draw_armour.cpp)
+void drawHelmet(Canvas &c, Style &s);
+void drawChestplate(Canvas &c, Style &s);
+void drawGreaves(Canvas &c, Style &s);
+void drawBoots(Canvas &c, Style &s);
+void drawRing(Canvas &c, Style &s);
+void drawAmulet(Canvas &c, Style &s);
+void drawWings(Canvas &c, Style &s);
+void drawShield(Canvas &c, Style &s);
+void drawGlove(Canvas &c, Style &s);
+void drawCloak(Canvas &c, Style &s);
+void drawHat(Canvas &c, Style &s);
+void drawMask(Canvas &c, Style &s);
+
+// Crafting materials (icon_draw_materials.cpp)
+void drawBar(Canvas &c, Style &s);
+void drawOre(Canvas &c, Style &s);
+void drawGem(Canvas &c, Style &s);
+void drawMaterial(Canvas &c, Style &s);
+void drawSeed(Canvas &c, Style &s);
+void drawPlant(Canvas &c, Style &s);
+void drawFeather(Canvas &c, Style &s);
+void drawBone(Canvas &c, Style &s);
+void drawRope(Canvas &c, Style &s);
+void drawChain(Canvas &c, Style &s);
+void drawLens(Canvas &c, Style &s);
+void drawEgg(Canvas &c, Style &s);
+void drawCrystal(Canvas &c, Style &s);
+void drawSoul(Canvas &c, Style &s);
+
+// Furniture and crafting stations (icon_draw_furniture.cpp)
+void drawChair(Canvas &c, Style &s);
+void drawTable(Canvas &c, Style &s);
+void drawDoor(Canvas &c, Style &s);
+void drawChest(Canvas &c, Style &s);
+void drawBed(Canvas &c, Style &s);
+void drawStation(Canvas &c, Style &s);
+void drawAnvil(Canvas &c, Style &s);
+void drawFurnace(Canvas &c, Style &s);
+void drawCrate(Canvas &c, Style &s);
+void drawBookcase(Canvas &c, Style &s);
+void drawClock(Canvas &c, Style &s);
+void drawPot(Canvas &c, Style &s);
+
+// Light sources (icon_draw_lights.cpp)
+void drawTorch(Canvas &c, Style &s);
+void drawCandle(Canvas &c, Style &s);
+void drawLamp(Canvas &c, Style &s);
+void drawLantern(Canvas &c, Style &s);
+void drawChandelier(Canvas &c, Style &s);
+
+// Decorations (icon_draw_decorations.cpp)
+void drawBanner(Canvas &c, Style &s);
+void drawMusicBox(Canvas &c, Style &s);
+void drawTrophy(Canvas &c, Style &s);
+void drawStatue(Canvas &c, Style &s);
+void drawPainting(Canvas &c, Style &s);
+void drawTombstone(Canvas &c, Style &s);
+void drawMapScrap(Canvas &c, Style &s);
+void drawTotem(Canvas &c, Style &s);
+
+// Living creatures (icon_draw_creatures.cpp)
+void drawFish(Canvas &c, Style &s);
+void drawCritter(Canvas &c, Style &s);
+
+// Small carried things (icon_draw_trinkets.cpp)
+void drawKey(Canvas &c, Style &s);
+void drawCoin(Canvas &c, Style &s);
+void drawHook(Canvas &c, Style &s);
+void drawBag(Canvas &c, Style &s);
+void drawBell(Canvas &c, Style &s);
+void drawMirror(Canvas &c, Style &s);
+void drawSaddle(Canvas &c, Style &s);
+void drawOrb(Canvas &c, Style &s);
+void drawStar(Canvas &c, Style &s);
+void drawHeart(Canvas &c, Style &s);
+void drawBalloon(Canvas &c, Style &s);
+
+// Ranged weapons drawn whole (icon_draw_ranged.cpp)
+void drawCrossbow(Canvas &c, Style &s);
+void drawSlingshot(Canvas &c, Style &s);
+void drawBlowpipe(Canvas &c, Style &s);
+void drawLongGun(Canvas &c, Style &s);
+void drawBlunderbuss(Canvas &c, Style &s);
+void drawLauncher(Canvas &c, Style &s);
+
+// Dishes and leaves (icon_draw_dishes.cpp)
+void drawBowl(Canvas &c, Style &s);
+void drawRoast(Canvas &c, Style &s);
+void drawFriedEgg(Canvas &c, Style &s);
+void drawPie(Canvas &c, Style &s);
+void drawBread(Canvas &c, Style &s);
+void drawRiceBall(Canvas &c, Style &s);
+void drawLeaves(Canvas &c, Style &s);
+
+// Gadgets and toys (icon_draw_gadgets.cpp)
+void drawDrone(Canvas &c, Style &s);
+void drawToyDuck(Canvas &c, Style &s);
+void drawUmbrella(Canvas &c, Style &s);
+void drawHorn(Canvas &c, Style &s);
+void drawWrench(Canvas &c, Style &s);
+void drawMinecart(Canvas &c, Style &s);
+void drawTrap(Canvas &c, Style &s);
+void drawSpikes(Canvas &c, Style &s);
+void drawDispenser(Canvas &c, Style &s);
+void drawKite(Canvas &c, Style &s);
+
+// Parts of creatures (icon_draw_parts.cpp)
+void drawPartWing(Canvas &c, Style &s);
+void drawFang(Canvas &c, Style &s);
+void drawClaw(Canvas &c, Style &s);
+void drawPelt(Canvas &c, Style &s);
+void drawTail(Canvas &c, Style &s);
+void drawShell(Canvas &c, Style &s);
+void drawEye(Canvas &c, Style &s);
+void drawSkull(Canvas &c, Style &s);
+void drawScale(Canvas &c, Style &s);
+void drawGel(Canvas &c, Style &s);
+void drawSilk(Canvas &c, Style &s);
+void drawVenom(Canvas &c, Style &s);
+
+// Animal statues, one silhouette per animal (icon_draw_statues.cpp)
+enum class StatueAnimal {
+    Fox,
+    Kitten,
+    Puppy,
+    Owlet,
+    Turtle,
+    Hedgehog,
+    Bunny,
+    Lamb,
+    Piglet,
+    Chick,
+    Duckling,
+    Ferret,
+    Squirrel,
+    Frog,
+    Mouse,
+    Penguin,
+    Seal,
+    Panda,
+    Koala,
+    Sloth,
+    Otter,
+    Raccoon,
+    Gecko,
+    Parrot,
+    Hamster,
+    Firefly,
+    Yak,
+    Camel,
+    Warhorse,
+    GiantTortoise,
+    Count
+};
+void drawAnimal(Canvas &c, Style &s, StatueAnimal animal);
+template <StatueAnimal A> void drawAnimalStatue(Canvas &c, Style &s) {
+    drawAnimal(c, s, A);
+}
+
+} // namespace icon_art
