@@ -358,6 +358,9 @@ void MainWindow::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowTitleChange) {
         clearNativeTitle(this);
+        // The window is named by its caption; Qt does not say when that changes.
+        QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChanged);
     }
 }
 

@@ -43,6 +43,11 @@ REWRITTEN_CAPTIONS = [("道具信息", 6, 4), ("装备信息", 5, 3), ("装备�
 ITEMS_TO_SHOW = ["-47", "1535"]
 
 faults = []
+START = time.monotonic()
+
+
+def phase(text):
+    print(f"{time.monotonic() - START:6.1f} s {text}", flush=True)
 
 
 def fault(text):
@@ -90,30 +95,40 @@ def find_program():
     return None
 
 
-def descendants(node, role):
-    """Every descendant of the role, not looking inside a match."""
-    found = []
+# Roles that hold no value box: the walk does not look inside them, which
+# keeps the number of calls over the bus, and so the time, small.
+LEAVES = {"text", "combo box", "table", "label", "push button", "page tab list", "image"}
+
+
+def walk(node, found=None):
+    """Every descendant by role, not looking inside a leaf."""
+    found = {} if found is None else found
     for child in children(node):
-        if child.getRoleName() == role:
-            found.append(child)
-        else:
-            found.extend(descendants(child, role))
+        role = child.getRoleName()
+        found.setdefault(role, []).append(child)
+        if role not in LEAVES:
+            walk(child, found)
     return found
 
 
 def tab_pages(window):
-    """(title, page) for every tab page of every page of the window."""
+    """(title, page) for every tab page of the window, and the item list."""
     pages = []
+    lists = []
     container = [c for c in children(window) if c.getRoleName() == "layered pane"][0]
     for page in children(container):
         for part in children(page):
+            role = part.getRoleName()
+            if role == "table":
+                lists.append(part)
+                continue
             parts = children(part)
             headers = [p for p in parts if p.getRoleName() == "page tab list"]
             stacks = [p for p in parts if p.getRoleName() == "layered pane"]
             if headers and stacks:
                 titles = [t.name for t in children(headers[0]) if t.getRoleName() == "page tab"]
                 pages.extend(zip(titles, children(stacks[0])))
-    return pages
+    return pages, lists[0]
 
 
 def labelled_by(node):
@@ -135,8 +150,8 @@ def check_window(window):
         fault(f"side buttons checked: {states}, only 物品 expected")
 
 
-def check_tab_page(title, page):
-    boxes = descendants(page, "text")
+def check_tab_page(title, controls):
+    boxes = controls.get("text", [])
     names = [b.name for b in boxes]
     if names != EXPECTED_BOXES.get(title):
         fault(f"{title}: boxes named {names}, expected {EXPECTED_BOXES.get(title)}")
@@ -155,10 +170,10 @@ def check_tab_page(title, page):
         for label in labelled_by(box):
             if box.name != label and not box.name.endswith(" " + label):
                 fault(f"{title}: box {box.name} labelled by {label}")
-    for picture in descendants(page, "image"):
-        if picture.name != "图标":
-            fault(f"{title}: picture named {picture.name!r}")
-    for combo in descendants(page, "combo box"):
+    pictures = [p.name for p in controls.get("image", [])]
+    if pictures != (["图标"] if title in MULTI_LINE_BOXES else []):
+        fault(f"{title}: pictures named {pictures}")
+    for combo in controls.get("combo box", []):
         if "类型:" not in labelled_by(combo):
             fault(f"{title}: drop-down list labelled by {labelled_by(combo)}, not 类型:")
 
@@ -166,8 +181,8 @@ def check_tab_page(title, page):
 def show_item(pages, number):
     """Searches for the item's number and clicks its row, as a user would."""
     search = pages["搜索"]
-    keyword = descendants(search, "text")[0]
-    button = [b for b in descendants(search, "push button") if b.name == "搜索"][0]
+    keyword = search["text"][0]
+    button = [b for b in search["push button"] if b.name == "搜索"][0]
     wait_for("the search controls", lambda: keyword.getState().contains(pyatspi.STATE_ENABLED))
     keyword.queryEditableText().setTextContents(number)
     action = button.queryAction()
@@ -181,6 +196,7 @@ def show_item(pages, number):
         return cell if cell.name == number else None
 
     cell = wait_for(f"the list to show item {number}", first_row)
+    phase(f"item {number} listed")
     x, y, width, height = cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, "b1c")
 
@@ -190,8 +206,8 @@ def check_rewritten_captions(pages, announced):
     for number in ITEMS_TO_SHOW:
         show_item(pages, number)
         for title, label_index, box_index in REWRITTEN_CAPTIONS:
-            label = descendants(pages[title], "label")[label_index]
-            box = descendants(pages[title], "text")[box_index]
+            label = pages[title]["label"][label_index]
+            box = pages[title]["text"][box_index]
             initial = EXPECTED_BOXES[title][box_index]
             if label_index == 6:  # 合成 shows its yield once an item is shown
                 wait_for(f"item {number}'s details", lambda: fresh_name(label) != initial, 10)
@@ -204,7 +220,10 @@ def check_rewritten_captions(pages, announced):
                 continue
             if box.name != initial:
                 changed.add(initial)
-                if box.name not in announced:
+                try:
+                    wait_for(f"the announcement of {box.name}",
+                             lambda: ("text", box.name) in announced, 5)
+                except TimeoutError:
                     fault(f"the new name {box.name} was never announced")
     for title, _, box_index in REWRITTEN_CAPTIONS:
         initial = EXPECTED_BOXES[title][box_index]
@@ -214,26 +233,40 @@ def check_rewritten_captions(pages, announced):
 
 def main():
     program = sys.argv[1]
+    announced = set()
+
+    def on_name_change(event):
+        try:
+            announced.add((event.source.getRoleName(), event.source.name))
+        except GLib.Error:
+            pass  # the source has gone
+
+    # Listening from the start, so the ready caption's announcement is heard.
+    wait_for("the accessibility bus", lambda: pyatspi.Registry.getDesktop(0))
+    pyatspi.Registry.registerEventListener(on_name_change,
+                                           "object:property-change:accessible-name")
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     child = subprocess.Popen([program], env=environment)
     try:
         app = wait_for("the program on the accessibility bus", find_program)
         window = wait_for("the window", lambda: app.childCount > 0 and app.getChildAtIndex(0))
         wait_for("the ready caption", lambda: fresh_name(window) == READY_CAPTION)
+        phase("ready")
         check_window(window)
+        try:
+            wait_for("the ready caption's announcement",
+                     lambda: ("frame", READY_CAPTION) in announced, 5)
+        except TimeoutError:
+            fault("the window's new name was never announced")
         pages = {}
-        for title, page in tab_pages(window):
-            check_tab_page(title, page)
-            pages.setdefault(title, page)
-        pages["table"] = descendants(window, "table")[0]
+        tabs, item_list = tab_pages(window)
+        for title, page in tabs:
+            controls = walk(page)
+            check_tab_page(title, controls)
+            pages.setdefault(title, controls)
+        pages["table"] = item_list
+        phase("tree walked")
 
-        announced = set()
-
-        def on_name_change(event):
-            announced.add(event.source.name)
-
-        pyatspi.Registry.registerEventListener(
-            on_name_change, "object:property-change:accessible-name")
         check_rewritten_captions(pages, announced)
     except TimeoutError as error:
         fault(str(error))
