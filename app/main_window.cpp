@@ -15,6 +15,7 @@
 #include "widgets/report_list.h"
 #include "widgets/return_key.h"
 #include "widgets/side_button.h"
+#include "widgets/value_box.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -54,8 +55,7 @@ void setColours(QWidget *widget, QPalette::ColorRole role, QColor colour) {
 }
 
 QLineEdit *makeValueBox(const ControlEntry &entry, Qt::Alignment alignment, QWidget *parent) {
-    auto *box = new QLineEdit(fromTable(entry.text), parent);
-    box->setReadOnly(true);
+    auto *box = new ValueBox(fromTable(entry.text), parent);
     box->setAlignment(alignment | Qt::AlignVCenter);
     setColours(box, QPalette::Base, Qt::white);
     setColours(box, QPalette::Text, Qt::black);

@@ -2,7 +2,8 @@
 
 // What assistive technology is told about the program's own controls: a side
 // button is a push button, checked while its page is showing; a picture box
-// is a picture. Qt would report both as plain, nameless panes.
+// is a picture (Qt would report both as plain, nameless panes); a value box is
+// read-only text, not an editable field.
 
 class QAccessibleInterface;
 class QObject;

@@ -6,8 +6,8 @@ server. Starts the program, waits for its ready caption, walks its accessible
 tree and checks that every value box is named by its caption (also after the
 detail pages rewrite a caption), that multi-line boxes are text inside no
 frame, that the drop-down lists are labelled by "类型:", that no two boxes of a
-tab page share a name, and that the window and the side buttons say what they
-are. Exits 0 when all holds, 1 with one line per fault otherwise.
+tab page share a name, that only the keyword boxes are editable, and that the
+window and the side buttons say what they are. Exits 0 when all holds, 1 with one line per fault otherwise.
 """
 
 import os
@@ -167,6 +167,12 @@ def check_tab_page(title, controls):
         if box.queryText().getText(0, -1) != "※":
             fault(f"{title}: multi-line box {box.name} does not read as its text")
     for box in boxes:
+        states = box.getState()
+        typed_in = title == "搜索"  # the keyword box; every other box is read-only
+        if states.contains(pyatspi.STATE_EDITABLE) != typed_in:
+            fault(f"{title}: box {box.name} editable: {not typed_in}")
+        if states.contains(pyatspi.STATE_READ_ONLY) == typed_in:
+            fault(f"{title}: box {box.name} read-only: {typed_in}")
         for label in labelled_by(box):
             if box.name != label and not box.name.endswith(" " + label):
                 fault(f"{title}: box {box.name} labelled by {label}")

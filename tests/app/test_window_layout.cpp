@@ -11,6 +11,7 @@
 #include "widgets/picture_box.h"
 #include "widgets/report_list.h"
 #include "widgets/side_button.h"
+#include "widgets/value_box.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -493,10 +494,15 @@ void TestWindowLayout::control() {
                  label->style()->standardPalette().color(QPalette::Button));
         QVERIFY(label->autoFillBackground());
     } else if (kind == u"value"_s || kind == u"rvalue"_s) {
-        auto *box = qobject_cast<QLineEdit *>(control);
+        auto *box = qobject_cast<ValueBox *>(control);
         QVERIFY(box);
         QVERIFY(box->isReadOnly());
         QVERIFY(box->hasFrame());
+        // Read as read-only text, which a screen reader offers no typing in.
+        QVERIFY(seen->state().readOnly);
+        QVERIFY(!seen->state().editable);
+        QCOMPARE(seen->textInterface()->text(0, seen->textInterface()->characterCount()), text);
+        QCOMPARE(seen->text(QAccessible::Value), text);
         const Qt::Alignment horizontal = kind == u"value"_s ? Qt::AlignHCenter : Qt::AlignRight;
         QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, horizontal);
         QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::white));
@@ -522,6 +528,8 @@ void TestWindowLayout::control() {
         auto *box = qobject_cast<QLineEdit *>(control);
         QVERIFY(box);
         QVERIFY(!box->isReadOnly());
+        QVERIFY(seen->state().editable);
+        QVERIFY(!seen->state().readOnly);
         QVERIFY(box->maxLength() > 1'000'000);
         QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     } else if (kind == u"dropdown"_s) {
