@@ -103,6 +103,8 @@ private slots:
     void boxNamesFollowCaptions_data();
     void boxNamesFollowCaptions();
     void windowIsAWindowNamedByItsCaption();
+    void valueBoxCharacterPlaces_data();
+    void valueBoxCharacterPlaces();
     void keyboardRoute();
 
 private:
@@ -777,6 +779,49 @@ void TestMainWindow::windowIsAWindowNamedByItsCaption() {
     // That the change is announced is seen over the AT-SPI bus
     // (accessibility_tree.py): offscreen, Qt passes no accessibility events on.
     QCOMPARE(face->text(QAccessible::Name), ready);
+}
+
+void TestMainWindow::valueBoxCharacterPlaces_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("centred") << u"编辑框8"_s << u"Copper 铜"_s;
+    QTest::newRow("right-aligned") << u"编辑框2"_s << u"铜短剑 "_s;
+    QTest::newRow("wider than the box") << u"编辑框14"_s << u"1234567890123"_s;
+}
+
+void TestMainWindow::valueBoxCharacterPlaces() {
+    // A magnifier or a reader's pointer finds each character where it is drawn.
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    showActive();
+    auto *line = window_->findChild<QLineEdit *>(box);
+    line->setText(text);
+    line->setCursorPosition(0);
+    QAccessibleTextInterface *reading =
+        QAccessible::queryAccessibleInterface(line)->textInterface();
+    QVERIFY(reading);
+    QCOMPARE(reading->characterCount(), text.size());
+    const QRect boxOnScreen(line->mapToGlobal(QPoint(0, 0)), line->size());
+    const QImage drawn = line->grab().toImage();
+    int previousRight = INT_MIN;
+    for (int i = 0; i < text.size(); ++i) {
+        const QRect place = reading->characterRect(i);
+        QVERIFY(!place.isEmpty());
+        // The glyph is drawn inside the place given for it.
+        const QRect local =
+            QRect(line->mapFromGlobal(place.topLeft()), place.size()) & drawn.rect();
+        if (!text.at(i).isSpace() && !local.isEmpty()) {
+            QVERIFY2(countPixels(drawn, local, [](QColor c) { return c.value() < 224; }) > 0,
+                     qPrintable(u"nothing drawn at character %1"_s.arg(i)));
+        }
+        QVERIFY(place.left() >= previousRight);
+        previousRight = place.right();
+        if (boxOnScreen.contains(place)) {
+            QCOMPARE(reading->offsetAtPoint(place.center()), i);
+        }
+    }
+    QVERIFY(boxOnScreen.contains(reading->characterRect(0)));
+    QVERIFY(reading->characterRect(int(text.size())).isEmpty());
 }
 
 void TestMainWindow::keyboardRoute() {
