@@ -15,8 +15,12 @@ import subprocess
 import sys
 import time
 
-import pyatspi
-from gi.repository import GLib
+try:
+    import pyatspi
+    from gi.repository import GLib
+except ImportError as missing:
+    sys.exit(f"FAULT: {missing}: the Debian package python3-pyatspi is needed "
+             "(scripts/install-deps installs it)")
 
 READY_CAPTION = "Bramblox v1.3.0.8百科 - 加载完毕!"
 # Generous for a loaded machine, still far below CTest's limit.
@@ -55,10 +59,16 @@ def fault(text):
     print("FAULT: " + text, flush=True)
 
 
+program_process = None
+
+
 def wait_for(what, probe, seconds=WAIT_SECONDS):
     """Polls probe() while pumping events until it returns something true."""
     deadline = time.monotonic() + seconds
     while True:
+        if program_process is not None and program_process.poll() is not None:
+            raise TimeoutError(f"the program ended with code {program_process.returncode} "
+                               f"while waiting for {what}")
         try:
             result = probe()
         except GLib.Error:
@@ -252,7 +262,9 @@ def main():
     pyatspi.Registry.registerEventListener(on_name_change,
                                            "object:property-change:accessible-name")
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    global program_process
     child = subprocess.Popen([program], env=environment)
+    program_process = child
     try:
         app = wait_for("the program on the accessibility bus", find_program)
         window = wait_for("the window", lambda: app.childCount > 0 and app.getChildAtIndex(0))
