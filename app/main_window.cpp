@@ -2,20 +2,25 @@
 
 #include "app/fonts.h"
 #include "app/native_title.h"
+#include "app/window_accessibility.h"
 #include "app/window_geometry.h"
 #include "app/window_layout.h"
 #include "browser/item_browser.h"
 #include "data/item_table.h"
+#include "widgets/accessible_controls.h"
 #include "widgets/advanced_tab_control.h"
 #include "widgets/caption_label.h"
+#include "widgets/outline_box.h"
 #include "widgets/picture_box.h"
 #include "widgets/report_list.h"
+#include "widgets/return_key.h"
 #include "widgets/side_button.h"
+#include "widgets/value_box.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -23,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTimer>
@@ -49,8 +55,7 @@ void setColours(QWidget *widget, QPalette::ColorRole role, QColor colour) {
 }
 
 QLineEdit *makeValueBox(const ControlEntry &entry, Qt::Alignment alignment, QWidget *parent) {
-    auto *box = new QLineEdit(fromTable(entry.text), parent);
-    box->setReadOnly(true);
+    auto *box = new ValueBox(fromTable(entry.text), parent);
     box->setAlignment(alignment | Qt::AlignVCenter);
     setColours(box, QPalette::Base, Qt::white);
     setColours(box, QPalette::Text, Qt::black);
@@ -60,6 +65,9 @@ QLineEdit *makeValueBox(const ControlEntry &entry, Qt::Alignment alignment, QWid
 QPlainTextEdit *makeMultiLineBox(const ControlEntry &entry, QWidget *parent) {
     auto *box = new QPlainTextEdit(parent);
     box->setReadOnly(true);
+    // The caret shows while the box has the focus, as in a read-only edit box,
+    // and the arrow keys move it through the text.
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box->setFrameShape(QFrame::NoFrame);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -117,6 +125,7 @@ QWidget *makeControl(const ControlEntry &entry, const PageTheme &theme, QWidget 
     case ControlKind::PushButton: {
         auto *button = new QPushButton(text, parent);
         button->setAutoDefault(false);
+        clickOnReturn(button);
         button->setEnabled(false);
         return button;
     }
@@ -126,15 +135,8 @@ QWidget *makeControl(const ControlEntry &entry, const PageTheme &theme, QWidget 
         setColours(group, QPalette::WindowText, Qt::black);
         return group;
     }
-    case ControlKind::Frame: {
-        auto *frame = new QFrame(parent);
-        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
-        frame->setLineWidth(1);
-        frame->setAutoFillBackground(true);
-        setColours(frame, QPalette::WindowText, Qt::black);
-        setColours(frame, QPalette::Window, Qt::white);
-        return frame;
-    }
+    case ControlKind::Frame:
+        return new OutlineBox(parent);
     case ControlKind::PictureBox:
         return new PictureBox(parent);
     }
@@ -158,6 +160,8 @@ bool isTabStop(ControlKind kind) {
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
+    installWindowAccessibility();
+    installAccessibleControls();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -167,6 +171,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
     setFixedSize(clientSizeForFrame(QMargins()));
 
     buildControls();
+    addTabPageKeys();
 
     loadStatusTimer_ = new QTimer(this);
     loadStatusTimer_->setObjectName(u"时钟1"_s);
@@ -191,6 +196,7 @@ void MainWindow::buildControls() {
         button->setObjectName(fromTable(entry.sideButton));
         button->setGeometry(entry.sideButtonPlace);
         button->setFont(songFont());
+        sideButtons_.push_back(button);
     }
     itemsButton_ = findChild<SideButton *>(u"超级按钮1"_s);
     connect(itemsButton_, &QAbstractButton::clicked, this, &MainWindow::onItemsButtonClicked);
@@ -207,6 +213,34 @@ void MainWindow::buildControls() {
         auto *page = new QWidget;
         pages_->addWidget(page);
         buildPage(entry, page);
+    }
+    itemsButton_->setCurrent(true);
+}
+
+void MainWindow::addTabPageKeys() {
+    // The tab headers are no tab stops, so these keys reach the current page's
+    // tabs from any control; as shortcuts they come before the focused control,
+    // which therefore never sees them (Ctrl+PgDn would change a drop-down list's entry).
+    const struct {
+        QKeyCombination keys;
+        int step;
+    } kTabPageKeys[] = {
+        {Qt::CTRL | Qt::Key_Tab, 1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+        {Qt::CTRL | Qt::Key_PageDown, 1},
+        {Qt::CTRL | Qt::Key_PageUp, -1},
+    };
+    for (const auto &key : kTabPageKeys) {
+        auto *shortcut = new QShortcut(QKeySequence(key.keys), this);
+        const int step = key.step;
+        connect(shortcut, &QShortcut::activated, this, [this, step] { stepTabPage(step); });
+    }
+}
+
+void MainWindow::stepTabPage(int step) {
+    if (auto *tabs = pages_->currentWidget()->findChild<AdvancedTabControl *>()) {
+        tabs->stepPage(step);
     }
 }
 
@@ -245,14 +279,32 @@ void MainWindow::buildPage(const PageEntry &entry, QWidget *page) {
         }
         created.insert(widget->objectName(), widget);
     }
-    // A screen reader announces a box or list by the caption of its label.
     for (const ControlEntry &control : entry.controls) {
-        const auto *label = control.label != nullptr
-                                ? qobject_cast<QLabel *>(created.value(fromTable(control.label)))
-                                : nullptr;
+        auto *label = control.label != nullptr
+                          ? qobject_cast<QLabel *>(created.value(fromTable(control.label)))
+                          : nullptr;
         if (label != nullptr) {
-            created.value(fromTable(control.name))->setAccessibleName(label->text());
+            nameAfterCaption(created.value(fromTable(control.name)), label,
+                             control.group != nullptr
+                                 ? qobject_cast<QLabel *>(created.value(fromTable(control.group)))
+                                 : nullptr);
         }
+    }
+}
+
+void MainWindow::nameAfterCaption(QWidget *control, QLabel *label, const QLabel *group) {
+    // A screen reader announces a box or picture by its caption, and keeps up
+    // with the captions the detail pages rewrite. The buddy gives the control
+    // a labelled-by relation: a drop-down list is named by its entry on Linux,
+    // and its caption reaches a screen reader only that way.
+    const QString groupCaption = group != nullptr ? group->text() : QString();
+    control->setAccessibleName(boxName(groupCaption, label->text()));
+    label->setBuddy(control);
+    if (auto *caption = qobject_cast<CaptionLabel *>(label)) {
+        connect(caption, &CaptionLabel::captionChanged, control,
+                [control, groupCaption](const QString &text) {
+                    control->setAccessibleName(boxName(groupCaption, text));
+                });
     }
 }
 
@@ -282,6 +334,9 @@ void MainWindow::onBuffButtonClicked() {
 
 void MainWindow::showPage(Page page) {
     pages_->setCurrentIndex(static_cast<int>(page));
+    for (std::size_t i = 0; i < sideButtons_.size(); ++i) {
+        sideButtons_[i]->setCurrent(static_cast<int>(i) == static_cast<int>(page));
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent *) {
@@ -303,6 +358,9 @@ void MainWindow::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowTitleChange) {
         clearNativeTitle(this);
+        // The window is named by its caption; Qt does not say when that changes.
+        QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChanged);
     }
 }
 

@@ -5,7 +5,9 @@
 // window_layout, and addressed elsewhere by its name (its objectName).
 
 #include <QWidget>
+#include <vector>
 
+class QLabel;
 class QStackedWidget;
 class QTimer;
 class SideButton;
@@ -39,10 +41,15 @@ protected:
 private:
     void buildControls();
     void buildPage(const PageEntry &entry, QWidget *page);
+    void nameAfterCaption(QWidget *control, QLabel *label, const QLabel *group);
+    void addTabPageKeys();
+    // Shows the page step pages on of the current page's tab control.
+    void stepTabPage(int step);
     void fitToFrame();
     void showPage(Page page);
 
     QStackedWidget *pages_ = nullptr;
     SideButton *itemsButton_ = nullptr;
+    std::vector<SideButton *> sideButtons_; // in page order
     QTimer *loadStatusTimer_ = nullptr;
 };

@@ -39,12 +39,12 @@ constexpr std::array<const char16_t *, 4> kCreatureCategories{u"无", u"Boss", u
 constexpr const char16_t *kMark = u"※";
 constexpr const char16_t *kMarkSpace = u"※ ";
 
-// The item page. Columns: name, kind, tab page, box, place, text, label.
+// The item page. Columns: name, kind, tab page, box, place, text, label, entries, group.
 const ControlEntry kItemControls[] = {
     // "道具信息"
     {u"标签1", K::Label, 0, nullptr, {8, 32, 88, 24}, u"图标"},
     {u"标签2", K::Label, 0, nullptr, {104, 32, 168, 24}, u"详细信息"},
-    {u"图片框1", K::PictureBox, 0, nullptr, {8, 55, 88, 70}},
+    {u"图片框1", K::PictureBox, 0, nullptr, {8, 55, 88, 70}, nullptr, u"标签1"},
     {u"标签3", K::Label, 0, nullptr, {104, 55, 40, 24}, u"名称"},
     {u"编辑框2", K::RightValueBox, 0, nullptr, {143, 55, 129, 24}, kMarkSpace, u"标签3"},
     {u"标签4", K::Label, 0, nullptr, {104, 78, 40, 24}, u"编号"},
@@ -71,7 +71,7 @@ const ControlEntry kItemControls[] = {
     // "装备信息"
     {u"标签22", K::Label, 1, nullptr, {8, 32, 88, 24}, u"图标"},
     {u"标签23", K::Label, 1, nullptr, {104, 32, 168, 24}, u"详细信息"},
-    {u"图片框2", K::PictureBox, 1, nullptr, {8, 55, 88, 70}},
+    {u"图片框2", K::PictureBox, 1, nullptr, {8, 55, 88, 70}, nullptr, u"标签22"},
     {u"标签29", K::Label, 1, nullptr, {104, 55, 40, 24}, u"挖掘"},
     {u"编辑框11", K::ValueBox, 1, nullptr, {143, 55, 129, 24}, kMark, u"标签29"},
     {u"标签28", K::Label, 1, nullptr, {104, 78, 40, 24}, u"砍伐"},
@@ -93,15 +93,15 @@ const ControlEntry kItemControls[] = {
     {u"标签42", K::Label, 1, nullptr, {8, 271, 67, 24}, u"魔法上限"},
     {u"编辑框19", K::ValueBox, 1, nullptr, {74, 271, 67, 24}, kMark, u"标签42"},
     {u"标签61", K::Label, 1, nullptr, {140, 271, 67, 24}, u"伤害"},
-    {u"编辑框24", K::ValueBox, 1, nullptr, {205, 271, 67, 24}, kMark, u"标签61"},
+    {u"编辑框24", K::ValueBox, 1, nullptr, {205, 271, 67, 24}, kMark, u"标签61", {}, u"标签41"},
     {u"标签43", K::Label, 1, nullptr, {8, 294, 67, 24}, u"魔耗减少"},
     {u"编辑框20", K::ValueBox, 1, nullptr, {74, 294, 67, 24}, kMark, u"标签43"},
     {u"标签58", K::Label, 1, nullptr, {140, 294, 67, 24}, u"暴击"},
-    {u"编辑框25", K::ValueBox, 1, nullptr, {205, 294, 67, 24}, kMark, u"标签58"},
+    {u"编辑框25", K::ValueBox, 1, nullptr, {205, 294, 67, 24}, kMark, u"标签58", {}, u"标签41"},
     {u"标签44", K::Label, 1, nullptr, {8, 317, 67, 24}, u"移动速度"},
     {u"编辑框21", K::ValueBox, 1, nullptr, {74, 317, 67, 24}, kMark, u"标签44"},
     {u"标签57", K::Label, 1, nullptr, {140, 317, 67, 24}, u"速度"},
-    {u"编辑框26", K::ValueBox, 1, nullptr, {205, 317, 67, 24}, kMark, u"标签57"},
+    {u"编辑框26", K::ValueBox, 1, nullptr, {205, 317, 67, 24}, kMark, u"标签57", {}, u"标签41"},
     {u"标签45", K::Label, 1, nullptr, {8, 340, 67, 24}, u"工具范围"},
     {u"编辑框22", K::ValueBox, 1, nullptr, {74, 340, 67, 24}, kMark, u"标签45"},
     {u"标签54", K::Label, 1, nullptr, {140, 340, 67, 24}, u"未知"},
@@ -135,6 +135,7 @@ struct TwinControlEntry {
     const char16_t *text = nullptr;
     std::array<const char16_t *, 2> labels = {};
     std::span<const char16_t *const> entries = {};
+    std::array<const char16_t *, 2> groups = {};
 };
 
 // One row per twin pair, so the table reads as one.
@@ -143,7 +144,7 @@ const TwinControlEntry kCreatureControls[] = {
     // "NPC信息" / "BUFF信息"
     {{u"标签31", u"标签71"}, K::Label, 0, {}, {8, 32, 88, 24}, u"图标"},
     {{u"标签26", u"标签70"}, K::Label, 0, {}, {104, 32, 168, 24}, u"详细信息"},
-    {{u"图片框3", u"图片框4"}, K::PictureBox, 0, {}, {8, 55, 88, 70}},
+    {{u"图片框3", u"图片框4"}, K::PictureBox, 0, {}, {8, 55, 88, 70}, nullptr, {u"标签31", u"标签71"}},
     {{u"标签25", u"标签69"}, K::Label, 0, {}, {104, 55, 40, 24}, u"名称"},
     {{u"编辑框35", u"编辑框56"}, K::RightValueBox, 0, {}, {143, 55, 129, 24}, kMarkSpace, {u"标签25", u"标签69"}},
     {{u"标签24", u"标签68"}, K::Label, 0, {}, {104, 78, 40, 24}, u"编号"},
@@ -173,7 +174,7 @@ const TwinControlEntry kCreatureControls[] = {
     {{u"标签47", u"标签63"}, K::Label, 0, {}, {8, 339, 67, 24}, u"魔法消耗"},
     {{u"编辑框39", u"编辑框49"}, K::ValueBox, 0, {}, {74, 339, 67, 24}, kMark, {u"标签47", u"标签63"}},
     {{u"标签19", u"标签52"}, K::Label, 0, {}, {140, 339, 67, 24}, u"未知"},
-    {{u"编辑框30", u"编辑框44"}, K::ValueBox, 0, {}, {205, 339, 67, 24}, kMark, {u"标签19", u"标签52"}},
+    {{u"编辑框30", u"编辑框44"}, K::ValueBox, 0, {}, {205, 339, 67, 24}, kMark, {u"标签19", u"标签52"}, {}, {u"标签13", u"标签64"}},
 
     // "搜索"
     {{u"分组框3", u"分组框5"}, K::GroupBox, 1, {}, {11, 38, 256, 64}, u"筛选"},
@@ -191,7 +192,8 @@ std::vector<ControlEntry> twinControls(std::size_t which) {
     std::vector<ControlEntry> controls;
     for (const TwinControlEntry &twin : kCreatureControls) {
         controls.push_back({twin.names[which], twin.kind, twin.tabPage, twin.boxes[which],
-                            twin.place, twin.text, twin.labels[which], twin.entries});
+                            twin.place, twin.text, twin.labels[which], twin.entries,
+                            twin.groups[which]});
     }
     return controls;
 }

@@ -20,7 +20,7 @@ enum class ControlKind {
     DropDown,
     PushButton,
     GroupBox,
-    Frame, // black outline, white inside, holds one multi-line box
+    Frame, // black outline, white inside, holds one multi-line box (an OutlineBox)
     PictureBox,
 };
 
@@ -43,9 +43,12 @@ struct ControlEntry {
     const char16_t *box; // the group box or frame holding it instead, or nullptr
     QRect place;         // relative to the tab control, or to the box
     const char16_t *text = nullptr;
-    // The caption a screen reader announces for a box or list: the text of this label.
+    // The caption a screen reader announces for a box or picture: the text of this label.
     const char16_t *label = nullptr;
     std::span<const char16_t *const> entries = {};
+    // A heading label whose text goes before the caption, for a box whose caption
+    // another box of the page shares ("附加能力 暴击").
+    const char16_t *group = nullptr;
 };
 
 // One page of the page container and its side button.

@@ -5,6 +5,7 @@
 #include "browser/window_controls.h"
 #include "text/conversions.h"
 #include "text/gbk_codec.h"
+#include "widgets/caption_label.h"
 #include "widgets/picture_box.h"
 #include "widgets/report_list.h"
 
@@ -24,8 +25,9 @@ void show(QPlainTextEdit *box, const std::string &text) {
     box->setPlainText(gbkToUnicode(text));
 }
 
-void show(QLabel *label, const std::string &text) {
-    label->setText(gbkToUnicode(text));
+// Through setCaption, so the box named after the caption is renamed with it.
+void show(CaptionLabel *label, const std::string &text) {
+    label->setCaption(gbkToUnicode(text));
 }
 
 void showPicture(PictureBox *box, const QImage &picture) {
@@ -62,12 +64,12 @@ ItemDetailPanel::ItemDetailPanel(const QWidget *window)
       price_(findControl<QLineEdit>(window, u"编辑框10"_s)),
       recipe_(findControl<QPlainTextEdit>(window, u"编辑框6"_s)),
       drops_(findControl<QPlainTextEdit>(window, u"编辑框7"_s)),
-      recipeCaption_(findControl<QLabel>(window, u"标签11"_s)),
+      recipeCaption_(findControl<CaptionLabel>(window, u"标签11"_s)),
       placement_(findControl<QLineEdit>(window, u"编辑框27"_s)),
-      placementCaption_(findControl<QLabel>(window, u"标签54"_s)),
+      placementCaption_(findControl<CaptionLabel>(window, u"标签54"_s)),
       damageBonus_(findControl<QLineEdit>(window, u"编辑框24"_s)),
       critBonus_(findControl<QLineEdit>(window, u"编辑框25"_s)),
-      damageCaption_(findControl<QLabel>(window, u"标签30"_s)),
+      damageCaption_(findControl<CaptionLabel>(window, u"标签30"_s)),
       critChance_(findControl<QLineEdit>(window, u"编辑框16"_s)),
       useSpeedTier_(findControl<QLineEdit>(window, u"编辑框17"_s)),
       knockbackTier_(findControl<QLineEdit>(window, u"编辑框18"_s)) {}

@@ -5,7 +5,7 @@
 
 #include "data/item_table.h"
 
-class QLabel;
+class CaptionLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
@@ -49,12 +49,12 @@ private:
     QLineEdit *price_;                     // 编辑框10
     QPlainTextEdit *recipe_;               // 编辑框6
     QPlainTextEdit *drops_;                // 编辑框7
-    QLabel *recipeCaption_;                // 标签11
+    CaptionLabel *recipeCaption_;          // 标签11
     QLineEdit *placement_;                 // 编辑框27
-    QLabel *placementCaption_;             // 标签54
+    CaptionLabel *placementCaption_;       // 标签54
     QLineEdit *damageBonus_;               // 编辑框24
     QLineEdit *critBonus_;                 // 编辑框25
-    QLabel *damageCaption_;                // 标签30
+    CaptionLabel *damageCaption_;          // 标签30
     QLineEdit *critChance_;                // 编辑框16
     QLineEdit *useSpeedTier_;              // 编辑框17
     QLineEdit *knockbackTier_;             // 编辑框18

@@ -17,6 +17,17 @@ QWidget *AdvancedTabControl::addPage(const QString &title) {
     return page;
 }
 
+int steppedPage(int current, int step, int count) {
+    if (count <= 0) {
+        return -1;
+    }
+    return ((current + step) % count + count) % count;
+}
+
+void AdvancedTabControl::stepPage(int step) {
+    setCurrentIndex(steppedPage(currentIndex(), step, count()));
+}
+
 void AdvancedTabControl::placeOnPage(QWidget *control, const QRect &place) {
     if (!originKnown_) {
         pageOrigin_ = predictedPageOrigin();

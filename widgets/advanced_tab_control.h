@@ -16,6 +16,8 @@ public:
     explicit AdvancedTabControl(QWidget *parent = nullptr);
 
     QWidget *addPage(const QString &title);
+    // Shows the page step pages on, wrapping round at either end.
+    void stepPage(int step);
     // Places control, a child of one of the pages, at place in this control's coordinates.
     void placeOnPage(QWidget *control, const QRect &place);
 
@@ -30,3 +32,6 @@ private:
     QPoint pageOrigin_;
     bool originKnown_ = false;
 };
+
+// The page step pages on from current among count pages, wrapping round.
+int steppedPage(int current, int step, int count);

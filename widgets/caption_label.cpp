@@ -20,6 +20,14 @@ CaptionLabel::CaptionLabel(const QString &text, QColor background, QColor foregr
     setAutoFillBackground(true);
 }
 
+void CaptionLabel::setCaption(const QString &caption) {
+    if (caption == text()) {
+        return;
+    }
+    setText(caption);
+    emit captionChanged(caption);
+}
+
 void CaptionLabel::paintEvent(QPaintEvent *event) {
     QLabel::paintEvent(event);
     QPainter painter(this);

@@ -12,6 +12,13 @@ public:
     CaptionLabel(const QString &text, QColor background, QColor foreground,
                  QWidget *parent = nullptr);
 
+    // Changes the caption and tells the controls named after it, so a screen
+    // reader announces them by the caption shown.
+    void setCaption(const QString &caption);
+
+signals:
+    void captionChanged(const QString &caption);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };

@@ -1,5 +1,8 @@
 #include "widgets/side_button.h"
 
+#include "widgets/return_key.h"
+
+#include <QAccessible>
 #include <QPainter>
 
 SideButton::Look sideButtonLook(bool underMouse, bool pressed, bool focused) {
@@ -15,10 +18,22 @@ SideButton::SideButton(const QString &caption, QColor themeBackground, QColor th
     setText(caption);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    clickOnReturn(this);
 }
 
 SideButton::Look SideButton::look() const {
     return sideButtonLook(underMouse(), isDown(), hasFocus());
+}
+
+void SideButton::setCurrent(bool current) {
+    if (current == current_) {
+        return;
+    }
+    current_ = current;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 QSize SideButton::sizeHint() const {

@@ -2,7 +2,8 @@
 
 // A button down the window's left edge that draws itself in one of three
 // looks: hot (under the mouse or pressed), focused (the page's theme colours),
-// or plain.
+// or plain. The button of the page showing is its page's current button:
+// assistive technology reads it as checked, while its looks stay the same.
 
 #include <QAbstractButton>
 #include <QColor>
@@ -19,6 +20,8 @@ public:
                QWidget *parent = nullptr);
 
     Look look() const;
+    bool isCurrent() const { return current_; }
+    void setCurrent(bool current);
     QColor themeBackground() const { return themeBackground_; }
     QColor themeText() const { return themeText_; }
 
@@ -32,6 +35,7 @@ protected:
 private:
     QColor themeBackground_;
     QColor themeText_;
+    bool current_ = false;
 };
 
 SideButton::Look sideButtonLook(bool underMouse, bool pressed, bool focused);

@@ -1,19 +1,26 @@
 // The main window as a whole: its frame, place and caption, start-up focus
-// and initial states, page switching by the side buttons, and the three looks
-// of the side buttons as drawn.
+// and initial states, page switching by the side buttons, the three looks
+// of the side buttons as drawn, and what a keyboard-only or screen-reader
+// user meets: the tab-page keys, Return on buttons, the caret in multi-line
+// boxes, the current side button, box names that follow their captions.
 
 #include "app/application_setup.h"
 #include "app/main_window.h"
 #include "app/window_geometry.h"
+#include "browser/item_browser.h"
 #include "data/item_table.h"
+#include "widgets/advanced_tab_control.h"
+#include "widgets/caption_label.h"
 #include "widgets/report_list.h"
 #include "widgets/side_button.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -82,6 +89,23 @@ private slots:
     void lookRule_data();
     void lookRule();
     void keywordBoxHasNoLengthLimit();
+    void steppedPage_data();
+    void steppedPage();
+    void tabPageKeys_data();
+    void tabPageKeys();
+    void returnClicksButtons_data();
+    void returnClicksButtons();
+    void caretInFocusedMultiLineBox_data();
+    void caretInFocusedMultiLineBox();
+    void currentSideButtonIsChecked();
+    void boxNames_data();
+    void boxNames();
+    void boxNamesFollowCaptions_data();
+    void boxNamesFollowCaptions();
+    void windowIsAWindowNamedByItsCaption();
+    void valueBoxCharacterPlaces_data();
+    void valueBoxCharacterPlaces();
+    void keyboardRoute();
 
 private:
     void showActive();
@@ -454,6 +478,395 @@ void TestMainWindow::keywordBoxHasNoLengthLimit() {
     box->end(false);
     QTest::keyClicks(box, u"bc"_s);
     QCOMPARE(box->text().size(), 40002);
+}
+
+void TestMainWindow::steppedPage_data() {
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("page");
+    QTest::newRow("next") << 0 << 1 << 3 << 1;
+    QTest::newRow("next from the last wraps") << 2 << 1 << 3 << 0;
+    QTest::newRow("previous") << 2 << -1 << 3 << 1;
+    QTest::newRow("previous from the first wraps") << 0 << -1 << 3 << 2;
+    QTest::newRow("two pages") << 1 << 1 << 2 << 0;
+    QTest::newRow("one page") << 0 << -1 << 1 << 0;
+    QTest::newRow("no page") << -1 << 1 << 0 << -1;
+}
+
+void TestMainWindow::steppedPage() {
+    QFETCH(int, current);
+    QFETCH(int, step);
+    QFETCH(int, count);
+    QFETCH(int, page);
+    QCOMPARE(::steppedPage(current, step, count), page);
+}
+
+void TestMainWindow::tabPageKeys_data() {
+    QTest::addColumn<QString>("sideButton");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("startTab");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("tabControl");
+    QTest::addColumn<int>("tab");
+    const int ctrl = Qt::ControlModifier;
+    const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    const QString items = u"高级选择夹1"_s;
+    // Ctrl+Shift+Tab arrives from X11 as Backtab; both spellings are covered.
+    QTest::newRow("Ctrl+Tab on a side button")
+        << u"超级按钮1"_s << u"超级按钮1"_s << 0 << int(Qt::Key_Tab) << ctrl << items << 1;
+    QTest::newRow("Ctrl+Shift+Tab on a side button wraps")
+        << u"超级按钮1"_s << u"超级按钮1"_s << 0 << int(Qt::Key_Backtab) << ctrlShift << items << 2;
+    QTest::newRow("Ctrl+Shift+Tab as Tab")
+        << u"超级按钮1"_s << u"超级按钮1"_s << 1 << int(Qt::Key_Tab) << ctrlShift << items << 0;
+    QTest::newRow("Ctrl+PgDn in the list")
+        << u"超级按钮1"_s << u"超级列表框1"_s << 1 << int(Qt::Key_PageDown) << ctrl << items << 2;
+    QTest::newRow("Ctrl+PgUp in the list")
+        << u"超级按钮1"_s << u"超级列表框1"_s << 1 << int(Qt::Key_PageUp) << ctrl << items << 0;
+    QTest::newRow("Ctrl+Tab in the drop-down list")
+        << u"超级按钮1"_s << u"组合框1"_s << 2 << int(Qt::Key_Tab) << ctrl << items << 0;
+    QTest::newRow("Ctrl+PgDn in the drop-down list")
+        << u"超级按钮1"_s << u"组合框1"_s << 2 << int(Qt::Key_PageDown) << ctrl << items << 0;
+    QTest::newRow("Ctrl+PgUp in the drop-down list")
+        << u"超级按钮1"_s << u"组合框1"_s << 2 << int(Qt::Key_PageUp) << ctrl << items << 1;
+    QTest::newRow("Ctrl+PgDn in the keyword box")
+        << u"超级按钮1"_s << u"编辑框1"_s << 2 << int(Qt::Key_PageDown) << ctrl << items << 0;
+    QTest::newRow("Ctrl+Tab in a multi-line box")
+        << u"超级按钮1"_s << u"编辑框5"_s << 0 << int(Qt::Key_Tab) << ctrl << items << 1;
+    QTest::newRow("NPC page") << u"超级按钮2"_s << u"超级按钮2"_s << 0 << int(Qt::Key_Tab) << ctrl
+                              << u"高级选择夹2"_s << 1;
+    QTest::newRow("BUFF page, wrapping") << u"超级按钮3"_s << u"超级按钮3"_s << 1
+                                         << int(Qt::Key_PageDown) << ctrl << u"高级选择夹3"_s << 0;
+}
+
+void TestMainWindow::tabPageKeys() {
+    // Wherever the focus is, the keys switch the tab page of the page showing
+    // and change no control's value.
+    QFETCH(QString, sideButton);
+    QFETCH(QString, focus);
+    QFETCH(int, startTab);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, tabControl);
+    QFETCH(int, tab);
+    showActive();
+    QTest::mouseClick(window_->findChild<SideButton *>(sideButton), Qt::LeftButton);
+    auto *list = control<ReportList>(u"超级列表框1");
+    list->setEnabled(true);
+    list->appendRow("1");
+    list->appendRow("2");
+    list->flushRows();
+    list->setCurrentIndex(list->model()->index(0, 0));
+    auto *categories = control<QComboBox>(u"组合框1");
+    categories->setEnabled(true);
+    auto *keyword = control<QLineEdit>(u"编辑框1");
+    keyword->setEnabled(true);
+    keyword->setText(u"abc"_s);
+    auto *description = control<QPlainTextEdit>(u"编辑框5");
+    const QString descriptionText = description->toPlainText();
+
+    auto *tabs = window_->findChild<QTabWidget *>(tabControl);
+    tabs->setCurrentIndex(startTab);
+    QWidget *focused = window_->findChild<QWidget *>(focus);
+    focused->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), focused);
+
+    QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(tabs->currentIndex(), tab);
+    // Only the page showing switches.
+    for (auto *other : window_->findChildren<AdvancedTabControl *>()) {
+        if (other != tabs) {
+            QCOMPARE(other->currentIndex(), 0);
+        }
+    }
+    QCOMPARE(categories->currentIndex(), 0);
+    QCOMPARE(keyword->text(), u"abc"_s);
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(description->toPlainText(), descriptionText);
+    QCOMPARE(window_->findChild<QStackedWidget *>(u"选择夹1"_s)->currentWidget(),
+             tabs->parentWidget());
+}
+
+void TestMainWindow::returnClicksButtons_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("Return on a side button") << u"超级按钮2"_s << int(Qt::Key_Return) << 0 << 1;
+    QTest::newRow("keypad Enter on a side button")
+        << u"超级按钮3"_s << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
+    QTest::newRow("Return on 搜索") << u"按钮1"_s << int(Qt::Key_Return) << 0 << 1;
+    QTest::newRow("Return on 复位") << u"按钮2"_s << int(Qt::Key_Return) << 0 << 1;
+    QTest::newRow("Space still clicks") << u"按钮2"_s << int(Qt::Key_Space) << 0 << 1;
+    QTest::newRow("Ctrl+Return does not")
+        << u"按钮2"_s << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0;
+    QTest::newRow("Shift+Return does not")
+        << u"超级按钮2"_s << int(Qt::Key_Return) << int(Qt::ShiftModifier) << 0;
+}
+
+void TestMainWindow::returnClicksButtons() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, clicks);
+    showActive();
+    control<QTabWidget>(u"高级选择夹1")->setCurrentIndex(2);
+    auto *target = window_->findChild<QAbstractButton *>(button);
+    target->setEnabled(true);
+    target->setFocus(Qt::TabFocusReason);
+    QSignalSpy clicked(target, &QAbstractButton::clicked);
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(clicked.size(), clicks);
+}
+
+void TestMainWindow::caretInFocusedMultiLineBox_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("previous");
+    QTest::newRow("说明") << u"编辑框5"_s << u"编辑框4"_s;
+    QTest::newRow("合成") << u"编辑框6"_s << u"编辑框5"_s;
+    QTest::newRow("掉落") << u"编辑框7"_s << u"编辑框6"_s;
+}
+
+void TestMainWindow::caretInFocusedMultiLineBox() {
+    // A sighted keyboard user sees where the focus is: the caret shows in the
+    // focused box, and the box looks as before once the focus leaves.
+    QFETCH(QString, box);
+    QFETCH(QString, previous);
+    showActive();
+    auto *text = window_->findChild<QPlainTextEdit *>(box);
+    text->setPlainText(u"甲乙丙"_s);
+    window_->findChild<QWidget *>(previous)->setFocus(Qt::TabFocusReason);
+    const QImage unfocused = text->grab().toImage();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), text);
+    QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    QVERIFY(text->isReadOnly());
+    const QRect caret = text->cursorRect();
+    QVERIFY(!caret.isEmpty());
+    const QImage focused = text->grab().toImage();
+    QVERIFY(focused != unfocused);
+    int dark = 0;
+    for (int y = caret.top(); y <= caret.bottom(); ++y) {
+        for (int x = caret.left(); x <= caret.right(); ++x) {
+            dark += qGray(focused.pixel(x, y)) < 128 ? 1 : 0;
+        }
+    }
+    QVERIFY2(dark >= caret.height() / 2, "no caret drawn");
+
+    // The arrow keys move the caret and change nothing.
+    QTest::keyClick(text, Qt::Key_Right);
+    QCOMPARE(text->textCursor().position(), 1);
+    QCOMPARE(text->toPlainText(), u"甲乙丙"_s);
+    QTest::keyClicks(text, u"x"_s);
+    QCOMPARE(text->toPlainText(), u"甲乙丙"_s);
+
+    window_->findChild<QWidget *>(previous)->setFocus(Qt::TabFocusReason);
+    text->moveCursor(QTextCursor::Start);
+    QCOMPARE(text->grab().toImage(), unfocused);
+}
+
+void TestMainWindow::currentSideButtonIsChecked() {
+    showActive();
+    control<QLineEdit>(u"编辑框2")->setFocus();
+    QTest::mouseMove(window_.get(), QPoint(400, 500));
+    auto *items = control<SideButton>(u"超级按钮1");
+    auto *npc = control<SideButton>(u"超级按钮2");
+    auto *buff = control<SideButton>(u"超级按钮3");
+    const auto checked = [](SideButton *button) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
+        return face->state().checked && face->state().checkable;
+    };
+    QVERIFY(checked(items));
+    QVERIFY(!checked(npc));
+    QVERIFY(!checked(buff));
+    const QImage currentLook = items->grab().toImage();
+    const QImage otherLook = npc->grab().toImage();
+
+    window_->onBuffButtonClicked();
+    QVERIFY(!checked(items));
+    QVERIFY(!checked(npc));
+    QVERIFY(checked(buff));
+    // The looks stay as they are: only the focus and the mouse change them.
+    QCOMPARE(items->grab().toImage(), currentLook);
+    QCOMPARE(npc->grab().toImage(), otherLook);
+
+    // A click and Space on the current button keep it current.
+    QTest::mouseClick(buff, Qt::LeftButton);
+    QTest::keyClick(buff, Qt::Key_Space);
+    QVERIFY(checked(buff));
+    QVERIFY(!buff->isChecked());
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(npc);
+    QCOMPARE(face->role(), QAccessible::Button);
+    QCOMPARE(face->text(QAccessible::Name), u"NPC"_s);
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(checked(npc));
+    QCOMPARE(control<QStackedWidget>(u"选择夹1")->currentIndex(), 1);
+}
+
+void TestMainWindow::boxNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spoken");
+    // Boxes whose captions another box of the page shares, and the pictures.
+    QTest::newRow("伤害 of 附加能力") << u"编辑框24"_s << u"附加能力 伤害"_s;
+    QTest::newRow("暴击 of 附加能力") << u"编辑框25"_s << u"附加能力 暴击"_s;
+    QTest::newRow("速度 of 附加能力") << u"编辑框26"_s << u"附加能力 速度"_s;
+    QTest::newRow("first 伤害") << u"编辑框14"_s << u"伤害"_s;
+    QTest::newRow("first 暴击") << u"编辑框16"_s << u"暴击"_s;
+    QTest::newRow("second 未知, NPC") << u"编辑框30"_s << u"详情 未知"_s;
+    QTest::newRow("second 未知, BUFF") << u"编辑框44"_s << u"详情 未知"_s;
+    QTest::newRow("first 未知, NPC") << u"编辑框31"_s << u"未知"_s;
+    QTest::newRow("picture, item page") << u"图片框1"_s << u"图标"_s;
+    QTest::newRow("picture, equipment") << u"图片框2"_s << u"图标"_s;
+    QTest::newRow("picture, NPC") << u"图片框3"_s << u"图标"_s;
+    QTest::newRow("picture, BUFF") << u"图片框4"_s << u"图标"_s;
+}
+
+void TestMainWindow::boxNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, spoken);
+    QWidget *box = window_->findChild<QWidget *>(name);
+    QVERIFY(box);
+    QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), spoken);
+}
+
+void TestMainWindow::boxNamesFollowCaptions_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QStringList>("changed");
+    // The captions these items rewrite; 0 brings every caption back.
+    QTest::newRow("melee weapon") << -47 << QStringList{u"标签11"_s, u"标签30"_s};
+    QTest::newRow("wall") << 1535 << QStringList{u"标签11"_s, u"标签54"_s};
+    QTest::newRow("cleared") << 0 << QStringList{};
+}
+
+void TestMainWindow::boxNamesFollowCaptions() {
+    QFETCH(int, item);
+    QFETCH(QStringList, changed);
+    window_->onWindowCreated();
+    auto *browser = window_->findChild<ItemBrowser *>();
+    QVERIFY(browser);
+    browser->detailPanel().showItemDetails(-47);
+    browser->detailPanel().showItemDetails(item);
+    // Caption, box named after it, and the caption at creation.
+    const struct {
+        const char16_t *caption;
+        const char16_t *box;
+        const char16_t *initial;
+    } kRewritten[] = {
+        {u"标签11", u"编辑框6", u"合成"},
+        {u"标签30", u"编辑框14", u"伤害"},
+        {u"标签54", u"编辑框27", u"未知"},
+    };
+    for (const auto &pair : kRewritten) {
+        auto *caption = control<CaptionLabel>(pair.caption);
+        auto *box = control<QWidget>(pair.box);
+        const QString shown = caption->text();
+        QCOMPARE(shown != QString::fromUtf16(pair.initial),
+                 changed.contains(QString::fromUtf16(pair.caption)));
+        QCOMPARE(box->accessibleName(), shown);
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), shown);
+    }
+}
+
+void TestMainWindow::windowIsAWindowNamedByItsCaption() {
+    showActive();
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(window_.get());
+    QCOMPARE(face->role(), QAccessible::Window);
+    QVERIFY(face->text(QAccessible::Name).isEmpty());
+    const QString ready = u"Bramblox v1.3.0.8百科 - 加载完毕!"_s;
+    window_->setWindowTitle(ready);
+    // That the change is announced is seen over the AT-SPI bus
+    // (accessibility_tree.py): offscreen, Qt passes no accessibility events on.
+    QCOMPARE(face->text(QAccessible::Name), ready);
+}
+
+void TestMainWindow::valueBoxCharacterPlaces_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("centred") << u"编辑框8"_s << u"Copper 铜"_s;
+    QTest::newRow("right-aligned") << u"编辑框2"_s << u"铜短剑 "_s;
+    QTest::newRow("wider than the box") << u"编辑框14"_s << u"1234567890123"_s;
+}
+
+void TestMainWindow::valueBoxCharacterPlaces() {
+    // A magnifier or a reader's pointer finds each character where it is drawn.
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    showActive();
+    auto *line = window_->findChild<QLineEdit *>(box);
+    line->setText(text);
+    line->setCursorPosition(0);
+    QAccessibleTextInterface *reading =
+        QAccessible::queryAccessibleInterface(line)->textInterface();
+    QVERIFY(reading);
+    QCOMPARE(reading->characterCount(), text.size());
+    const QRect boxOnScreen(line->mapToGlobal(QPoint(0, 0)), line->size());
+    const QImage drawn = line->grab().toImage();
+    int previousRight = INT_MIN;
+    for (int i = 0; i < text.size(); ++i) {
+        const QRect place = reading->characterRect(i);
+        QVERIFY(!place.isEmpty());
+        // The glyph is drawn inside the place given for it.
+        const QRect local =
+            QRect(line->mapFromGlobal(place.topLeft()), place.size()) & drawn.rect();
+        if (!text.at(i).isSpace() && !local.isEmpty()) {
+            QVERIFY2(countPixels(drawn, local, [](QColor c) { return c.value() < 224; }) > 0,
+                     qPrintable(u"nothing drawn at character %1"_s.arg(i)));
+        }
+        QVERIFY(place.left() >= previousRight);
+        previousRight = place.right();
+        if (boxOnScreen.contains(place)) {
+            QCOMPARE(reading->offsetAtPoint(place.center()), i);
+        }
+    }
+    QVERIFY(boxOnScreen.contains(reading->characterRect(0)));
+    QVERIFY(reading->characterRect(int(text.size())).isEmpty());
+}
+
+void TestMainWindow::keyboardRoute() {
+    // From start to reading an item's 装备信息 page and to a search, by keys alone.
+    window_->onWindowCreated();
+    showActive();
+    window_->findChild<QTimer *>(u"时钟1"_s)->start();
+    auto *list = control<ReportList>(u"超级列表框1");
+    QTRY_VERIFY_WITH_TIMEOUT(control<QPushButton>(u"按钮1")->isEnabled(), 30000);
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    const auto focusName = [] {
+        return QApplication::focusWidget()->objectName();
+    };
+    QCOMPARE(focusName(), u"超级按钮1"_s);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    QCOMPARE(focusName(), u"超级列表框1"_s);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    QVERIFY(list->currentRow() >= 0);
+    const std::string id = list->cellText(list->currentRow(), 0);
+    QCOMPARE(control<QLineEdit>(u"编辑框3")->text().trimmed(), QString::fromStdString(id));
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    auto *tabs = control<QTabWidget>(u"高级选择夹1");
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCOMPARE(focusName(), u"超级列表框1"_s);
+    press(Qt::Key_Tab);
+    QCOMPARE(focusName(), u"编辑框11"_s);
+
+    // To the search: the next tab page, back to the list and on to the keyword box.
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 2);
+    QCOMPARE(focusName(), u"组合框1"_s);
+    press(Qt::Key_Tab);
+    QCOMPARE(focusName(), u"编辑框1"_s);
+    QTest::keyClicks(QApplication::focusWidget(), u"1535"_s);
+    press(Qt::Key_Tab);
+    QCOMPARE(focusName(), u"按钮1"_s);
+    press(Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(control<QPushButton>(u"按钮1")->isEnabled(), 30000);
+    QCOMPARE(list->rowCount(), 2);
+    QCOMPARE(list->cellText(0, 0), std::string("1535"));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,15 +1,19 @@
 // Every control of the main window, checked against a table written out from
 // the window's design: name, Qt class, parent, place, size, text, enabled
-// state, tab stop, accessible name, plus the settings each kind shares.
+// state, tab stop, accessible name, plus the settings each kind shares and
+// what assistive technology is told of it: its role and the name it reads.
 
 #include "app/application_setup.h"
 #include "app/main_window.h"
 #include "text/gbk_codec.h"
 #include "widgets/caption_label.h"
+#include "widgets/outline_box.h"
 #include "widgets/picture_box.h"
 #include "widgets/report_list.h"
 #include "widgets/side_button.h"
+#include "widgets/value_box.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -53,7 +57,7 @@ const char16_t kControls[] = uR"(
 
 标签1 | label | 高级选择夹1:0 | 8,32 | 88,24 | "图标" | on - |
 标签2 | label | 高级选择夹1:0 | 104,32 | 168,24 | "详细信息" | on - |
-图片框1 | picture | 高级选择夹1:0 | 8,55 | 88,70 | "" | on - |
+图片框1 | picture | 高级选择夹1:0 | 8,55 | 88,70 | "" | on - | 图标
 标签3 | label | 高级选择夹1:0 | 104,55 | 40,24 | "名称" | on - |
 编辑框2 | rvalue | 高级选择夹1:0 | 143,55 | 129,24 | "※ " | on tab | 名称
 标签4 | label | 高级选择夹1:0 | 104,78 | 40,24 | "编号" | on - |
@@ -79,7 +83,7 @@ const char16_t kControls[] = uR"(
 
 标签22 | label | 高级选择夹1:1 | 8,32 | 88,24 | "图标" | on - |
 标签23 | label | 高级选择夹1:1 | 104,32 | 168,24 | "详细信息" | on - |
-图片框2 | picture | 高级选择夹1:1 | 8,55 | 88,70 | "" | on - |
+图片框2 | picture | 高级选择夹1:1 | 8,55 | 88,70 | "" | on - | 图标
 标签29 | label | 高级选择夹1:1 | 104,55 | 40,24 | "挖掘" | on - |
 编辑框11 | value | 高级选择夹1:1 | 143,55 | 129,24 | "※" | on tab | 挖掘
 标签28 | label | 高级选择夹1:1 | 104,78 | 40,24 | "砍伐" | on - |
@@ -101,15 +105,15 @@ const char16_t kControls[] = uR"(
 标签42 | label | 高级选择夹1:1 | 8,271 | 67,24 | "魔法上限" | on - |
 编辑框19 | value | 高级选择夹1:1 | 74,271 | 67,24 | "※" | on tab | 魔法上限
 标签61 | label | 高级选择夹1:1 | 140,271 | 67,24 | "伤害" | on - |
-编辑框24 | value | 高级选择夹1:1 | 205,271 | 67,24 | "※" | on tab | 伤害
+编辑框24 | value | 高级选择夹1:1 | 205,271 | 67,24 | "※" | on tab | 附加能力 伤害
 标签43 | label | 高级选择夹1:1 | 8,294 | 67,24 | "魔耗减少" | on - |
 编辑框20 | value | 高级选择夹1:1 | 74,294 | 67,24 | "※" | on tab | 魔耗减少
 标签58 | label | 高级选择夹1:1 | 140,294 | 67,24 | "暴击" | on - |
-编辑框25 | value | 高级选择夹1:1 | 205,294 | 67,24 | "※" | on tab | 暴击
+编辑框25 | value | 高级选择夹1:1 | 205,294 | 67,24 | "※" | on tab | 附加能力 暴击
 标签44 | label | 高级选择夹1:1 | 8,317 | 67,24 | "移动速度" | on - |
 编辑框21 | value | 高级选择夹1:1 | 74,317 | 67,24 | "※" | on tab | 移动速度
 标签57 | label | 高级选择夹1:1 | 140,317 | 67,24 | "速度" | on - |
-编辑框26 | value | 高级选择夹1:1 | 205,317 | 67,24 | "※" | on tab | 速度
+编辑框26 | value | 高级选择夹1:1 | 205,317 | 67,24 | "※" | on tab | 附加能力 速度
 标签45 | label | 高级选择夹1:1 | 8,340 | 67,24 | "工具范围" | on - |
 编辑框22 | value | 高级选择夹1:1 | 74,340 | 67,24 | "※" | on tab | 工具范围
 标签54 | label | 高级选择夹1:1 | 140,340 | 67,24 | "未知" | on - |
@@ -133,7 +137,7 @@ const char16_t kControls[] = uR"(
 
 标签31 | label | 高级选择夹2:0 | 8,32 | 88,24 | "图标" | on - |
 标签26 | label | 高级选择夹2:0 | 104,32 | 168,24 | "详细信息" | on - |
-图片框3 | picture | 高级选择夹2:0 | 8,55 | 88,70 | "" | on - |
+图片框3 | picture | 高级选择夹2:0 | 8,55 | 88,70 | "" | on - | 图标
 标签25 | label | 高级选择夹2:0 | 104,55 | 40,24 | "名称" | on - |
 编辑框35 | rvalue | 高级选择夹2:0 | 143,55 | 129,24 | "※ " | on tab | 名称
 标签24 | label | 高级选择夹2:0 | 104,78 | 40,24 | "编号" | on - |
@@ -163,7 +167,7 @@ const char16_t kControls[] = uR"(
 标签47 | label | 高级选择夹2:0 | 8,339 | 67,24 | "魔法消耗" | on - |
 编辑框39 | value | 高级选择夹2:0 | 74,339 | 67,24 | "※" | on tab | 魔法消耗
 标签19 | label | 高级选择夹2:0 | 140,339 | 67,24 | "未知" | on - |
-编辑框30 | value | 高级选择夹2:0 | 205,339 | 67,24 | "※" | on tab | 未知
+编辑框30 | value | 高级选择夹2:0 | 205,339 | 67,24 | "※" | on tab | 详情 未知
 分组框3 | group | 高级选择夹2:1 | 11,38 | 256,64 | "筛选" | on - |
 组合框2 | dropdown | 分组框3 | 72,24 | 168,20 | "无" | off tab | 类型:
 标签73 | plain | 分组框3 | 16,24 | 56,24 | "类型:" | on - |
@@ -175,7 +179,7 @@ const char16_t kControls[] = uR"(
 
 标签71 | label | 高级选择夹3:0 | 8,32 | 88,24 | "图标" | on - |
 标签70 | label | 高级选择夹3:0 | 104,32 | 168,24 | "详细信息" | on - |
-图片框4 | picture | 高级选择夹3:0 | 8,55 | 88,70 | "" | on - |
+图片框4 | picture | 高级选择夹3:0 | 8,55 | 88,70 | "" | on - | 图标
 标签69 | label | 高级选择夹3:0 | 104,55 | 40,24 | "名称" | on - |
 编辑框56 | rvalue | 高级选择夹3:0 | 143,55 | 129,24 | "※ " | on tab | 名称
 标签68 | label | 高级选择夹3:0 | 104,78 | 40,24 | "编号" | on - |
@@ -205,7 +209,7 @@ const char16_t kControls[] = uR"(
 标签63 | label | 高级选择夹3:0 | 8,339 | 67,24 | "魔法消耗" | on - |
 编辑框49 | value | 高级选择夹3:0 | 74,339 | 67,24 | "※" | on tab | 魔法消耗
 标签52 | label | 高级选择夹3:0 | 140,339 | 67,24 | "未知" | on - |
-编辑框44 | value | 高级选择夹3:0 | 205,339 | 67,24 | "※" | on tab | 未知
+编辑框44 | value | 高级选择夹3:0 | 205,339 | 67,24 | "※" | on tab | 详情 未知
 分组框5 | group | 高级选择夹3:1 | 11,38 | 256,64 | "筛选" | on - |
 组合框3 | dropdown | 分组框5 | 72,24 | 168,20 | "无" | off tab | 类型:
 标签72 | plain | 分组框5 | 16,24 | 56,24 | "类型:" | on - |
@@ -257,6 +261,32 @@ QString shownText(const QWidget *control) {
         return button->text();
     }
     return {};
+}
+
+// The role a screen reader announces for each kind of control.
+QAccessible::Role roleOf(const QString &kind) {
+    static const QHash<QString, QAccessible::Role> kRoles{
+        {u"side"_s, QAccessible::Button},        {u"container"_s, QAccessible::LayeredPane},
+        {u"list"_s, QAccessible::Table},         {u"tabs"_s, QAccessible::Client},
+        {u"label"_s, QAccessible::StaticText},   {u"plain"_s, QAccessible::StaticText},
+        {u"value"_s, QAccessible::EditableText}, {u"rvalue"_s, QAccessible::EditableText},
+        {u"multi"_s, QAccessible::EditableText}, {u"keyword"_s, QAccessible::EditableText},
+        {u"dropdown"_s, QAccessible::ComboBox},  {u"push"_s, QAccessible::Button},
+        {u"group"_s, QAccessible::Grouping},     {u"frame"_s, QAccessible::Client},
+        {u"picture"_s, QAccessible::Graphic},
+    };
+    return kRoles.value(kind, QAccessible::NoRole);
+}
+
+// The captions that label a control, as assistive technology reads them.
+QStringList labelCaptions(QAccessibleInterface *control) {
+    QStringList captions;
+    for (const auto &[label, relation] : control->relations(QAccessible::Label)) {
+        if (label->role() == QAccessible::StaticText) {
+            captions << label->text(QAccessible::Name);
+        }
+    }
+    return captions;
 }
 
 bool hasSimplifiedChineseFace(const QFont &font) {
@@ -398,6 +428,24 @@ void TestWindowLayout::control() {
     QCOMPARE(bool(control->focusPolicy() & Qt::TabFocus), tabStop);
     QCOMPARE(control->accessibleName(), accessibleName);
 
+    // What assistive technology sees.
+    QAccessibleInterface *seen = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(seen);
+    QCOMPARE(seen->role(), roleOf(kind));
+    if (kind == u"dropdown"_s) {
+        // On Linux a drop-down list is named by its entry: its caption reaches
+        // a screen reader as the label it is labelled by.
+        QCOMPARE(labelCaptions(seen), QStringList{accessibleName});
+    } else if (kind == u"side"_s || kind == u"push"_s) {
+        QCOMPARE(seen->text(QAccessible::Name), text);
+    } else if (!accessibleName.isEmpty()) {
+        QCOMPARE(seen->text(QAccessible::Name), accessibleName);
+    }
+    if (kind == u"side"_s) {
+        QVERIFY(seen->state().checkable);
+        QCOMPARE(bool(seen->state().checked), name == u"超级按钮1"_s);
+    }
+
     // Every control is visible on its page.
     QVERIFY(!control->isHidden());
 
@@ -446,10 +494,15 @@ void TestWindowLayout::control() {
                  label->style()->standardPalette().color(QPalette::Button));
         QVERIFY(label->autoFillBackground());
     } else if (kind == u"value"_s || kind == u"rvalue"_s) {
-        auto *box = qobject_cast<QLineEdit *>(control);
+        auto *box = qobject_cast<ValueBox *>(control);
         QVERIFY(box);
         QVERIFY(box->isReadOnly());
         QVERIFY(box->hasFrame());
+        // Read as read-only text, which a screen reader offers no typing in.
+        QVERIFY(seen->state().readOnly);
+        QVERIFY(!seen->state().editable);
+        QCOMPARE(seen->textInterface()->text(0, seen->textInterface()->characterCount()), text);
+        QCOMPARE(seen->text(QAccessible::Value), text);
         const Qt::Alignment horizontal = kind == u"value"_s ? Qt::AlignHCenter : Qt::AlignRight;
         QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, horizontal);
         QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::white));
@@ -464,11 +517,19 @@ void TestWindowLayout::control() {
         QCOMPARE(box->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::white));
         QCOMPARE(box->palette().color(QPalette::Text), QColor(Qt::black));
-        QVERIFY(qobject_cast<QFrame *>(box->parentWidget()));
+        QVERIFY(qobject_cast<OutlineBox *>(box->parentWidget()));
+        // Read as text, inside no frame, which a screen reader would take for a window.
+        QVERIFY(seen->state().multiLine);
+        QVERIFY(seen->state().readOnly);
+        QCOMPARE(seen->textInterface()->text(0, seen->textInterface()->characterCount()), text);
+        const QAccessible::Role holder = seen->parent()->role();
+        QVERIFY(holder != QAccessible::Border && holder != QAccessible::Window);
     } else if (kind == u"keyword"_s) {
         auto *box = qobject_cast<QLineEdit *>(control);
         QVERIFY(box);
         QVERIFY(!box->isReadOnly());
+        QVERIFY(seen->state().editable);
+        QVERIFY(!seen->state().readOnly);
         QVERIFY(box->maxLength() > 1'000'000);
         QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     } else if (kind == u"dropdown"_s) {
@@ -483,15 +544,17 @@ void TestWindowLayout::control() {
         QVERIFY(group);
         QCOMPARE(group->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     } else if (kind == u"frame"_s) {
-        auto *frame = qobject_cast<QFrame *>(control);
+        auto *frame = qobject_cast<OutlineBox *>(control);
         QVERIFY(frame);
-        QCOMPARE(frame->frameShape(), QFrame::Box);
-        QCOMPARE(frame->frameShadow(), QFrame::Plain);
-        QCOMPARE(frame->lineWidth(), 1);
+        QVERIFY(!qobject_cast<QFrame *>(control));
+        // As drawn: a one-pixel black outline round a white inside.
         const QImage image = frame->grab().toImage();
         QCOMPARE(QColor(image.pixel(0, 0)), QColor(Qt::black));
         QCOMPARE(QColor(image.pixel(image.width() - 1, image.height() - 1)), QColor(Qt::black));
         QCOMPARE(QColor(image.pixel(1, 1)), QColor(Qt::white));
+        QCOMPARE(QColor(image.pixel(image.width() - 1, 0)), QColor(Qt::black));
+        QCOMPARE(QColor(image.pixel(0, image.height() - 1)), QColor(Qt::black));
+        QCOMPARE(QColor(image.pixel(image.width() - 2, image.height() - 2)), QColor(Qt::white));
         QCOMPARE(frame->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
     } else if (kind == u"picture"_s) {
         auto *box = qobject_cast<PictureBox *>(control);

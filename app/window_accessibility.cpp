@@ -1,0 +1,33 @@
+#include "app/window_accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QAccessibleInterface *accessibleMainWindow(const QString &className, QObject *object) {
+    if (className == u"MainWindow"_s && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString boxName(const QString &groupCaption, const QString &caption) {
+    if (groupCaption.isEmpty()) {
+        return caption;
+    }
+    return groupCaption + u' ' + caption;
+}
+
+void installWindowAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&accessibleMainWindow);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}

@@ -1,0 +1,305 @@
+#!/usr/bin/python3
+"""The real program as a screen reader sees it over the AT-SPI bus.
+
+Run by accessibility_tree.sh inside a private D-Bus session on a virtual X
+server. Starts the program, waits for its ready caption, walks its accessible
+tree and checks that every value box is named by its caption (also after the
+detail pages rewrite a caption), that multi-line boxes are text inside no
+frame, that the drop-down lists are labelled by "类型:", that no two boxes of a
+tab page share a name, that only the keyword boxes are editable, and that the
+window and the side buttons say what they are. Exits 0 when all holds, 1 with one line per fault otherwise.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+try:
+    import pyatspi
+    from gi.repository import GLib
+except ImportError as missing:
+    sys.exit(f"FAULT: {missing}: the Debian package python3-pyatspi is needed "
+             "(scripts/install-deps installs it)")
+
+READY_CAPTION = "Bramblox v1.3.0.8百科 - 加载完毕!"
+# Generous for a loaded machine, still far below CTest's limit.
+WAIT_SECONDS = 30
+
+INFO_BOXES = ["名称", "编号", "品质", "说明", "生命上限", "伤害", "攻击力", "暴击",
+              "防御力", "速度", "工具范围", "未知", "魔法消耗", "详情 未知"]
+# The value boxes of each tab page, in tab order, by the name a screen reader reads.
+EXPECTED_BOXES = {
+    "道具信息": ["名称", "编号", "品质", "说明", "合成", "掉落", "NPC", "条件", "价格"],
+    "装备信息": ["挖掘", "砍伐", "锤击", "伤害", "防御", "暴击", "速度", "击退",
+             "魔法上限", "附加能力 伤害", "魔耗减少", "附加能力 暴击", "移动速度",
+             "附加能力 速度", "工具范围", "未知", "魔法消耗", "价值", "说明"],
+    "NPC信息": INFO_BOXES,
+    "BUFF信息": INFO_BOXES,
+    "搜索": ["关键词:"],
+}
+MULTI_LINE_BOXES = {"道具信息": 3, "装备信息": 1, "NPC信息": 1, "BUFF信息": 1}
+
+# Captions the detail pages rewrite: (tab page, index among its labels, index
+# among its value boxes) of the caption and the box named after it.
+REWRITTEN_CAPTIONS = [("道具信息", 6, 4), ("装备信息", 5, 3), ("装备信息", 19, 15)]
+# Items whose details rewrite those captions, found by their number.
+ITEMS_TO_SHOW = ["-47", "1535"]
+
+faults = []
+START = time.monotonic()
+
+
+def phase(text):
+    print(f"{time.monotonic() - START:6.1f} s {text}", flush=True)
+
+
+def fault(text):
+    faults.append(text)
+    print("FAULT: " + text, flush=True)
+
+
+program_process = None
+
+
+def wait_for(what, probe, seconds=WAIT_SECONDS):
+    """Polls probe() while pumping events until it returns something true."""
+    deadline = time.monotonic() + seconds
+    while True:
+        if program_process is not None and program_process.poll() is not None:
+            raise TimeoutError(f"the program ended with code {program_process.returncode} "
+                               f"while waiting for {what}")
+        try:
+            result = probe()
+        except GLib.Error:
+            result = None  # the bus or the program is still starting
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"waited {seconds} s for {what}")
+        pump(0.1)
+
+
+def pump(seconds):
+    deadline = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def children(node):
+    return [node.getChildAtIndex(i) for i in range(node.childCount)]
+
+
+def fresh_name(node):
+    node.clear_cache()
+    return node.name
+
+
+def find_program():
+    for app in children(pyatspi.Registry.getDesktop(0)):
+        if app is not None and app.name == "bramblox-wiki":
+            return app
+    return None
+
+
+# Roles that hold no value box: the walk does not look inside them, which
+# keeps the number of calls over the bus, and so the time, small.
+LEAVES = {"text", "combo box", "table", "label", "push button", "page tab list", "image"}
+
+
+def walk(node, found=None):
+    """Every descendant by role, not looking inside a leaf."""
+    found = {} if found is None else found
+    for child in children(node):
+        role = child.getRoleName()
+        found.setdefault(role, []).append(child)
+        if role not in LEAVES:
+            walk(child, found)
+    return found
+
+
+def tab_pages(window):
+    """(title, page) for every tab page of the window, and the item list."""
+    pages = []
+    lists = []
+    container = [c for c in children(window) if c.getRoleName() == "layered pane"][0]
+    for page in children(container):
+        for part in children(page):
+            role = part.getRoleName()
+            if role == "table":
+                lists.append(part)
+                continue
+            parts = children(part)
+            headers = [p for p in parts if p.getRoleName() == "page tab list"]
+            stacks = [p for p in parts if p.getRoleName() == "layered pane"]
+            if headers and stacks:
+                titles = [t.name for t in children(headers[0]) if t.getRoleName() == "page tab"]
+                pages.extend(zip(titles, children(stacks[0])))
+    return pages, lists[0]
+
+
+def labelled_by(node):
+    """The captions labelling node; Qt adds its group box's title, which is none."""
+    names = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            targets = [relation.getTarget(i) for i in range(relation.getNTargets())]
+            names.extend(t.name for t in targets if t.getRoleName() == "label")
+    return names
+
+
+def check_window(window):
+    if window.getRoleName() != "frame":
+        fault(f"the window's role is {window.getRoleName()}, not frame")
+    buttons = [c for c in children(window) if c.getRoleName() == "push button"]
+    states = {b.name: b.getState().contains(pyatspi.STATE_CHECKED) for b in buttons}
+    if states != {"物品": True, "NPC": False, "BUFF": False}:
+        fault(f"side buttons checked: {states}, only 物品 expected")
+
+
+def check_tab_page(title, controls):
+    boxes = controls.get("text", [])
+    names = [b.name for b in boxes]
+    if names != EXPECTED_BOXES.get(title):
+        fault(f"{title}: boxes named {names}, expected {EXPECTED_BOXES.get(title)}")
+    repeated = sorted({n for n in names if names.count(n) > 1})
+    if repeated:
+        fault(f"{title}: several boxes named {repeated}")
+    multi_line = [b for b in boxes if b.getState().contains(pyatspi.STATE_MULTI_LINE)]
+    if len(multi_line) != MULTI_LINE_BOXES.get(title, 0):
+        fault(f"{title}: {len(multi_line)} multi-line boxes reachable as text")
+    for box in multi_line:
+        if box.parent.getRoleName() == "frame":
+            fault(f"{title}: multi-line box {box.name} sits in a frame")
+        if box.queryText().getText(0, -1) != "※":
+            fault(f"{title}: multi-line box {box.name} does not read as its text")
+    for box in boxes:
+        states = box.getState()
+        typed_in = title == "搜索"  # the keyword box; every other box is read-only
+        if states.contains(pyatspi.STATE_EDITABLE) != typed_in:
+            fault(f"{title}: box {box.name} editable: {not typed_in}")
+        if states.contains(pyatspi.STATE_READ_ONLY) == typed_in:
+            fault(f"{title}: box {box.name} read-only: {typed_in}")
+        for label in labelled_by(box):
+            if box.name != label and not box.name.endswith(" " + label):
+                fault(f"{title}: box {box.name} labelled by {label}")
+    pictures = [p.name for p in controls.get("image", [])]
+    if pictures != (["图标"] if title in MULTI_LINE_BOXES else []):
+        fault(f"{title}: pictures named {pictures}")
+    for combo in controls.get("combo box", []):
+        if "类型:" not in labelled_by(combo):
+            fault(f"{title}: drop-down list labelled by {labelled_by(combo)}, not 类型:")
+
+
+def show_item(pages, number):
+    """Searches for the item's number and clicks its row, as a user would."""
+    search = pages["搜索"]
+    keyword = search["text"][0]
+    button = [b for b in search["push button"] if b.name == "搜索"][0]
+    wait_for("the search controls", lambda: keyword.getState().contains(pyatspi.STATE_ENABLED))
+    keyword.queryEditableText().setTextContents(number)
+    action = button.queryAction()
+    action.doAction([action.getName(i) for i in range(action.nActions)].index("Press"))
+    table = pages["table"].queryTable()
+
+    def first_row():
+        if table.nRows != 2:  # the item and the empty last row
+            return None
+        cell = table.getAccessibleAt(0, 0)
+        return cell if cell.name == number else None
+
+    cell = wait_for(f"the list to show item {number}", first_row)
+    phase(f"item {number} listed")
+    x, y, width, height = cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, "b1c")
+
+
+def check_rewritten_captions(pages, announced):
+    changed = set()
+    for number in ITEMS_TO_SHOW:
+        show_item(pages, number)
+        for title, label_index, box_index in REWRITTEN_CAPTIONS:
+            label = pages[title]["label"][label_index]
+            box = pages[title]["text"][box_index]
+            initial = EXPECTED_BOXES[title][box_index]
+            if label_index == 6:  # 合成 shows its yield once an item is shown
+                wait_for(f"item {number}'s details", lambda: fresh_name(label) != initial, 10)
+            try:
+                wait_for(f"the box under {fresh_name(label)} to follow it",
+                         lambda: fresh_name(box) == fresh_name(label), 5)
+            except TimeoutError:
+                fault(f"item {number}: box named {fresh_name(box)} under the caption "
+                      f"{fresh_name(label)}")
+                continue
+            if box.name != initial:
+                changed.add(initial)
+                try:
+                    wait_for(f"the announcement of {box.name}",
+                             lambda: ("text", box.name) in announced, 5)
+                except TimeoutError:
+                    fault(f"the new name {box.name} was never announced")
+    for title, _, box_index in REWRITTEN_CAPTIONS:
+        initial = EXPECTED_BOXES[title][box_index]
+        if initial not in changed:
+            fault(f"no item shown rewrote the caption {initial}")
+
+
+def main():
+    program = sys.argv[1]
+    announced = set()
+
+    def on_name_change(event):
+        try:
+            announced.add((event.source.getRoleName(), event.source.name))
+        except GLib.Error:
+            pass  # the source has gone
+
+    # Listening from the start, so the ready caption's announcement is heard.
+    wait_for("the accessibility bus", lambda: pyatspi.Registry.getDesktop(0))
+    pyatspi.Registry.registerEventListener(on_name_change,
+                                           "object:property-change:accessible-name")
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    global program_process
+    child = subprocess.Popen([program], env=environment)
+    program_process = child
+    try:
+        app = wait_for("the program on the accessibility bus", find_program)
+        window = wait_for("the window", lambda: app.childCount > 0 and app.getChildAtIndex(0))
+        wait_for("the ready caption", lambda: fresh_name(window) == READY_CAPTION)
+        phase("ready")
+        check_window(window)
+        try:
+            wait_for("the ready caption's announcement",
+                     lambda: ("frame", READY_CAPTION) in announced, 5)
+        except TimeoutError:
+            fault("the window's new name was never announced")
+        pages = {}
+        tabs, item_list = tab_pages(window)
+        for title, page in tabs:
+            controls = walk(page)
+            check_tab_page(title, controls)
+            pages.setdefault(title, controls)
+        pages["table"] = item_list
+        phase("tree walked")
+
+        check_rewritten_captions(pages, announced)
+    except TimeoutError as error:
+        fault(str(error))
+    finally:
+        child.terminate()
+        try:
+            child.wait(10)
+        except subprocess.TimeoutExpired:
+            child.kill()
+    if faults:
+        print(f"{len(faults)} accessibility faults", flush=True)
+        return 1
+    print("the accessible tree is as a screen reader needs it", flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

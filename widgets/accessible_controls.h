@@ -1,0 +1,16 @@
+#pragma once
+
+// What assistive technology is told about the program's own controls: a side
+// button is a push button, checked while its page is showing; a picture box
+// is a picture (Qt would report both as plain, nameless panes); a value box is
+// read-only text, not an editable field.
+
+class QAccessibleInterface;
+class QObject;
+class QString;
+
+// Makes Qt use these descriptions; once is enough, and more calls do nothing.
+void installAccessibleControls();
+
+// The description of object, or nullptr when it is none of these controls.
+QAccessibleInterface *accessibleControl(const QString &className, QObject *object);
