@@ -539,7 +539,8 @@ void TestCatalogPacker::badCatalogIsRefused_data() {
         "items.jsonl:6: id 3 lies beyond the last id 2");
     row("id as text", replaceLine(1, R"({"id":"1","icon":"icons/slate_brick.png"})"),
         R"(items.jsonl:4: "id" is missing or not an integer)");
-    row("not JSON", replaceLine(1, R"({"id":1,"icon":)"), "items.jsonl:4: not valid JSON");
+    row("not JSON", replaceLine(1, R"({"id":1,"icon":)"),
+        R"(items.jsonl:4: item 1, field "icon": not valid JSON)");
     row("not an object", replaceLine(1, "[1, 2]"), "items.jsonl:4: not a JSON object");
     row(
         "empty line", [](TestCatalog &c) { c.lines.insert(c.lines.begin() + 2, ""); },
@@ -670,8 +671,8 @@ void TestCatalogPacker::hostileCatalogIsRefused_data() {
         deepObject += R"({"a":)";
     }
     deepObject += "1" + std::string(50'000, '}');
-    row("deep object", replaceLine(1, itemOneWith("name", deepObject)),
-        R"(items.jsonl:4: item 1, field "name": must be a JSON string, not {"a":{"a":{"a":)");
+    row("deep object", replaceLine(1, itemOneWith("description", deepObject)),
+        R"(item 1, field "description": must be a JSON string, not {"a":{"a":{"a":)");
 
     // Files that are no regular file inside the catalog folder.
     row("icon is a folder",

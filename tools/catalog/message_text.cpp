@@ -176,14 +176,19 @@ std::string jsonExcerpt(const nlohmann::json &value) {
 }
 
 std::string jsonErrorExcerpt(std::string_view message) {
-    // The library quotes the input it stopped at in single quotes, at the end.
+    // The library quotes the input it stopped at in single quotes, which may
+    // hold quotes of their own; a list of what it expected may follow.
     const std::size_t open = message.find('\'');
     if (open == std::string_view::npos) {
         return printable(message);
     }
-    std::string_view quoted = message.substr(open + 1);
-    if (quoted.ends_with('\'')) {
-        quoted.remove_suffix(1);
+    std::size_t close = message.rfind("'; expected ");
+    if (close == std::string_view::npos || close <= open) {
+        close = message.rfind('\'');
     }
-    return printable(message.substr(0, open)) + "'" + excerpt(quoted) + "'";
+    if (close <= open) {
+        return printable(message.substr(0, open)) + "'" + excerpt(message.substr(open + 1));
+    }
+    return printable(message.substr(0, open)) + "'" +
+           excerpt(message.substr(open + 1, close - open - 1)) + printable(message.substr(close));
 }
