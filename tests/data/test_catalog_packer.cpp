@@ -749,6 +749,13 @@ void TestCatalogPacker::hostileCatalogIsRefused_data() {
             [=](const TestCatalog &, const fs::path &path) { fs::copy_file(slateBrick, path); }),
         R"("icons/a*b.png" holds the character '*', which the build's list of dependencies)");
 
+    for (const char *name : {"icons/a#b.png", "icons/a$b.png", "icons/a:b.png"}) {
+        row(name,
+            setIconFile(name, [=](const TestCatalog &,
+                                  const fs::path &path) { fs::copy_file(slateBrick, path); }),
+            "which the build's list of dependencies cannot name");
+    }
+
     // Messages that would flood or forge the output.
     row("20 MB of empty lines", setItems(std::string(20'000'000, '\n')),
         "items.jsonl is 20000000 bytes long, more than the 16777216 bytes a catalog may hold", 2);
