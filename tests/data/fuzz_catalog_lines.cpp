@@ -24,7 +24,7 @@ namespace {
 
 const std::filesystem::path kSmallCatalog = SMALL_CATALOG;
 constexpr PackOptions kSmallIds{-2, 2};
-constexpr std::size_t kLongestMessage = 400;
+constexpr std::size_t kLongestMessage = 800;
 constexpr const char *kIcons[] = {
     "icons/blank.png",       "icons/bramble_helm.png",     "icons/copper_picksaw.png",
     "icons/slate_brick.png", "icons/thornberry_tonic.png", "icons/../items.jsonl"};

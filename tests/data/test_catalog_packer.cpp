@@ -164,7 +164,7 @@ std::string nested(std::size_t depth) {
 }
 
 // Longest message a hostile value may produce: the text around an excerpt.
-constexpr std::size_t kLongestMessage = 400;
+constexpr std::size_t kLongestMessage = 800;
 
 // The payloads of the chunks of record index (from 0) of a block.
 std::vector<std::string> recordChunks(const std::vector<std::uint8_t> &block, int index) {

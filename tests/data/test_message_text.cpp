@@ -42,8 +42,10 @@ void TestMessageText::excerptEscapesAndCuts_data() {
     row("61 characters cut", std::string(61, 'x'), (std::string(60, 'x') + "...").c_str());
     row("cut between characters, not bytes", std::string(59, 'x') + "砖砖",
         (std::string(59, 'x') + "砖...").c_str());
-    row("escapes count as one character", std::string(59, 'x') + "\n\n",
-        (std::string(59, 'x') + R"(\n...)").c_str());
+    row("escapes count with their length", std::string(57, 'x') + "\n\n",
+        (std::string(57, 'x') + R"(\n...)").c_str());
+    row("an escape is never cut", std::string(58, 'x') + "\x1b",
+        (std::string(58, 'x') + "...").c_str());
 }
 
 void TestMessageText::excerptEscapesAndCuts() {
@@ -84,7 +86,7 @@ void TestMessageText::jsonErrorKeepsItsWordsAndCutsTheInput() {
     QVERIFY2(message.starts_with("[json.exception.parse_error.101] parse error at line 1, column "
                                  "1002: syntax error while parsing value - invalid string: "),
              message.c_str());
-    QVERIFY2(message.ends_with("; last read: '\\\"" + std::string(59, 'x') + "...'"),
+    QVERIFY2(message.ends_with("; last read: '\\\"" + std::string(58, 'x') + "...'"),
              message.c_str());
 }
 

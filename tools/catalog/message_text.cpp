@@ -51,45 +51,43 @@ std::string hexEscape(const char *format, unsigned value) {
     return text;
 }
 
-// Appends the escaped text to out until out holds limit characters; whether
-// all of it fitted.
+// The escape that shows c, or nothing when c is shown as it is.
+std::string escapeOf(char32_t c) {
+    switch (c) {
+    case '\r':
+        return "\\r";
+    case '\n':
+        return "\\n";
+    case '\t':
+        return "\\t";
+    case '"':
+        return "\\\"";
+    case '\\':
+        return "\\\\";
+    default:
+        return actsOnTerminal(c) ? hexEscape("\\u%04x", static_cast<unsigned>(c)) : std::string();
+    }
+}
+
+// Appends the escaped text to out as long as out shows at most limit
+// characters, an escape counting with its length; whether all of it fitted.
 bool appendEscaped(std::string &out, std::size_t &shown, std::string_view text, std::size_t limit) {
     while (!text.empty()) {
-        if (shown >= limit) {
-            return false;
-        }
         char32_t c = 0;
         const std::size_t length = utf8Length(text, c);
-        if (length == 0) {
-            out += hexEscape("\\x%02x", static_cast<std::uint8_t>(text[0]));
-            text.remove_prefix(1);
-        } else {
-            switch (c) {
-            case '\r':
-                out += "\\r";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            default:
-                if (actsOnTerminal(c)) {
-                    out += hexEscape("\\u%04x", static_cast<unsigned>(c));
-                } else {
-                    out.append(text.substr(0, length));
-                }
-            }
-            text.remove_prefix(length);
+        const std::string escape =
+            length == 0 ? hexEscape("\\x%02x", static_cast<std::uint8_t>(text[0])) : escapeOf(c);
+        const std::size_t width = escape.empty() ? 1 : escape.size();
+        if (shown > limit || limit - shown < width) {
+            return false;
         }
-        ++shown;
+        if (escape.empty()) {
+            out.append(text.substr(0, length));
+        } else {
+            out += escape;
+        }
+        shown += width;
+        text.remove_prefix(length == 0 ? 1 : length);
     }
     return true;
 }

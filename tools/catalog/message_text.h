@@ -9,7 +9,8 @@
 #include <string>
 #include <string_view>
 
-// The longest excerpt, in output characters before the mark of a cut.
+// The longest excerpt, in characters shown (an escape counts with its length)
+// before the mark of a cut.
 constexpr std::size_t kExcerptLength = 60;
 
 // The text with control characters, quotes, backslashes and bytes that are no
