@@ -136,9 +136,10 @@ add_custom_target(block ALL DEPENDS \${CMAKE_BINARY_DIR}/item_data.block)
     file(TOUCH "${icon}")
     build(PASS "build after touching ${icon}")
     expect_repack(TRUE "build after touching ${icon}")
-    build(PASS "build after the repack of ${icon}")
-    expect_repack(FALSE "build after the repack of ${icon}")
   endforeach()
+  # A dependency the build cannot find (a name it reads back wrong) would repack every time.
+  build(PASS "build after the repacks")
+  expect_repack(FALSE "build after the repacks")
   # A new picture under an old name ends in the block.
   file(COPY_FILE ${catalog}/icons/bramble_helm.png ${catalog}/icons/slate_brick.png)
   build(PASS "build after redrawing an icon")
