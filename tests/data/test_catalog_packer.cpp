@@ -771,7 +771,12 @@ void TestCatalogPacker::hostileCatalogIsRefused_data() {
                 }),
         R"(has the chunks IHDR sRGB gAMA PLTE IDAT IE\u0000D, not IHDR)");
     row("10 MB value", setField(2, "name", std::string(10'000'000, 'x')),
-        R"(field "name": the text "xxxxxxxxxx)");
+        R"(item 2, field "name": "xxxxxxxxxx)");
+    row("1 MB value ending in a character GBK lacks",
+        setField(2, "description", std::string(1'000'000, 'x') + "😀"),
+        (R"(field "description": ")" + std::string(59, 'x') +
+         "... is 1000004 bytes long; no field holds more than 274 bytes")
+            .c_str());
     row("10 MB number", setField(2, "rarity", std::string(10'000'000, '7')),
         R"(item 2, field "rarity": "777777777)");
     row("empty file", setItems(""), "items.jsonl: the file is empty; ids -2 to 2 are missing");

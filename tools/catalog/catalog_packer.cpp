@@ -7,6 +7,7 @@
 #include "message_text.h"
 #include "png_check.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <limits>
@@ -30,6 +31,23 @@ constexpr std::int32_t kBlockVersion = 1;
 // shows only an excerpt, which never reaches this deep.
 constexpr int kDeepestKept = 64;
 static_assert(kDeepestKept > static_cast<int>(kExcerptLength));
+
+// The longest value of any field in GBK bytes: the longest text (numbers are
+// far shorter). A character GBK holds takes at most one and a half times its
+// GBK bytes in UTF-8, so a longer UTF-8 text is refused before its conversion,
+// which is slow to name the character GBK lacks in a long text.
+std::size_t longestValue() {
+    std::int64_t longest = 0;
+    for (const PositionRule &rule : positionRules()) {
+        if (rule.kind == ValueKind::Text || rule.kind == ValueKind::AsciiText ||
+            rule.kind == ValueKind::Recipe) {
+            longest = std::max(longest, rule.max);
+        }
+    }
+    return static_cast<std::size_t>(longest);
+}
+const std::size_t kLongestValue = longestValue();
+const std::size_t kLongestUtf8Value = kLongestValue * 3 / 2;
 
 // What the parser has seen of a line so far, for the duplicate-key check and
 // for naming the item and field in a message about a line that is no JSON.
@@ -302,6 +320,14 @@ void Packer::readField(Record &record, const std::string &key, const json &value
     }
     if (value.get_ref<const std::string &>().empty()) {
         problem(record, key, "empty string (leave the field out for no value)");
+        return;
+    }
+    if (const std::size_t size = value.get_ref<const std::string &>().size();
+        size > kLongestUtf8Value) {
+        problem(record, key,
+                jsonExcerpt(value) + " is " + std::to_string(size) +
+                    " bytes long; no field holds more than " + std::to_string(kLongestValue) +
+                    " bytes");
         return;
     }
     GbkText gbk = utf8ToGbk(value.get_ref<const std::string &>());
