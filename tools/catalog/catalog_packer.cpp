@@ -1,12 +1,15 @@
 #include "catalog_packer.h"
 
+#include "catalog_files.h"
 #include "catalog_rules.h"
+#include "dependency_list.h"
 #include "gbk_encoding.h"
+#include "message_text.h"
 #include "png_check.h"
 
+#include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
+#include <exception>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -23,18 +26,47 @@ constexpr std::string_view kItemsFile = "items.jsonl";
 constexpr std::int32_t kBlankId = 0;
 constexpr std::uint32_t kBlankIconSide = 16;
 constexpr std::int32_t kBlockVersion = 1;
+// No field of a record holds an array or an object, so deeper values are
+// dropped while parsing: they are refused whatever they hold, and a message
+// shows only an excerpt, which never reaches this deep.
+constexpr int kDeepestKept = 64;
+static_assert(kDeepestKept > static_cast<int>(kExcerptLength));
 
-std::optional<std::vector<std::uint8_t>> readFile(const fs::path &path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
+// The longest value of any field in GBK bytes: the longest text (numbers are
+// far shorter). A character GBK holds takes at most one and a half times its
+// GBK bytes in UTF-8, so a longer UTF-8 text is refused before its conversion,
+// which is slow to name the character GBK lacks in a long text.
+std::size_t longestValue() {
+    std::int64_t longest = 0;
+    for (const PositionRule &rule : positionRules()) {
+        if (rule.kind == ValueKind::Text || rule.kind == ValueKind::AsciiText ||
+            rule.kind == ValueKind::Recipe) {
+            longest = std::max(longest, rule.max);
+        }
     }
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                    std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        return std::nullopt;
+    return static_cast<std::size_t>(longest);
+}
+const std::size_t kLongestValue = longestValue();
+const std::size_t kLongestUtf8Value = kLongestValue * 3 / 2;
+
+// What the parser has seen of a line so far, for the duplicate-key check and
+// for naming the item and field in a message about a line that is no JSON.
+struct LineProgress {
+    std::set<std::string> keys;
+    std::vector<std::string> repeatedKeys;
+    std::optional<std::string> field; // the top-level key whose value is being read
+    std::optional<std::string> id;    // the id as written, once read
+};
+
+// A JSON integer as the signed number it is; numbers beyond 64 bits become
+// the largest value, which lies beyond every id range.
+std::int64_t signedValue(const json &number) {
+    if (number.is_number_unsigned() &&
+        number.get<std::uint64_t>() >
+            static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        return std::numeric_limits<std::int64_t>::max();
     }
-    return bytes;
+    return number.get<std::int64_t>();
 }
 
 struct Icon {
@@ -66,9 +98,11 @@ public:
     Packer(fs::path folder, PackOptions options)
         : folder_(std::move(folder)), options_(options), expectedId_(options.firstId) {}
 
-    PackResult run();
+    // Reads items.jsonl from the folder, or takes items as its text.
+    PackResult run(const std::optional<std::string_view> &items);
 
 private:
+    void readItems(std::string_view text);
     void readLine(std::string_view text, int line);
     void readField(Record &record, const std::string &key, const json &value);
     void readIcon(Record &record, const json &value);
@@ -86,95 +120,155 @@ private:
         if (const PositionRule *rule = findPositionRule(field)) {
             record.refused[rule->position - 1] = true;
         }
-        problems_.push_back(where(record) + ", field \"" + std::string(field) + "\": " + what);
+        if (problems_.size() < kProblemsKept) {
+            problems_.push_back(where(record) + ", field " + quotedExcerpt(field) + ": " + what);
+        }
+        ++problemCount_;
     }
+    void problem(const std::string &what) {
+        if (problems_.size() < kProblemsKept) {
+            problems_.push_back(what);
+        }
+        ++problemCount_;
+    }
+    PackResult result();
 
     fs::path folder_;
+    fs::path resolvedFolder_; // with its links followed: every file read lies inside it
     PackOptions options_;
     std::int64_t expectedId_;
     std::vector<Record> records_;
     std::vector<std::string> problems_;
+    std::size_t problemCount_ = 0;
+    bool unreadable_ = false;
     std::vector<fs::path> filesRead_;
+    std::vector<std::uint8_t> block_;
     std::map<fs::path, Icon> icons_;
     // For each position: first holder of each value, and of an irregular value.
     std::array<std::map<std::string, std::int32_t>, kPositionsPerRecord> holders_;
     std::array<std::optional<std::int32_t>, kPositionsPerRecord> irregularHolder_;
 };
 
-PackResult Packer::run() {
+PackResult Packer::run(const std::optional<std::string_view> &items) {
     if (options_.firstId > kBlankId || options_.lastId < kBlankId) {
-        return {{}, {"the id range must include the blank record, id 0"}, {}};
+        problem("the id range must include the blank record, id 0");
+        return result();
     }
     const fs::path itemsPath = folder_ / kItemsFile;
-    std::optional<std::vector<std::uint8_t>> items = readFile(itemsPath);
-    if (!items) {
-        return {{}, {"cannot read " + itemsPath.string()}, {}};
+    std::error_code error;
+    resolvedFolder_ = fs::canonical(folder_, error);
+    if (error) {
+        problem("cannot read " + printable(itemsPath.string()) + ": the catalog folder " +
+                "cannot be used (" + error.message() + ")");
+        unreadable_ = true;
+        return result();
+    }
+    if (items) {
+        readItems(*items);
+        return result();
+    }
+    CatalogFile file = readCatalogFile(resolvedFolder_, kItemsFile, kLargestItemsFile,
+                                       "more than the " + std::to_string(kLargestItemsFile) +
+                                           " bytes a catalog may hold");
+    if (!file.problem.empty()) {
+        problem(printable(itemsPath.string()) + " " + file.problem);
+        unreadable_ = true;
+        return result();
     }
     filesRead_.push_back(itemsPath);
-    std::string_view text(reinterpret_cast<const char *>(items->data()), items->size());
+    readItems({reinterpret_cast<const char *>(file.bytes.data()), file.bytes.size()});
+    return result();
+}
+
+void Packer::readItems(std::string_view text) {
     int line = 0;
     while (!text.empty()) {
         std::size_t end = text.find('\n');
         readLine(text.substr(0, end), ++line);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     }
-    if (expectedId_ <= options_.lastId) {
-        problems_.push_back(where(line) + ": the catalog ends before id " +
-                            std::to_string(expectedId_) + "; ids up to " +
-                            std::to_string(options_.lastId) + " are missing");
+    if (line == 0) {
+        problem(std::string(kItemsFile) + ": the file is empty; ids " +
+                std::to_string(options_.firstId) + " to " + std::to_string(options_.lastId) +
+                " are missing");
+    } else if (expectedId_ <= options_.lastId) {
+        problem(where(line) + ": the catalog ends before id " + std::to_string(expectedId_) +
+                "; ids up to " + std::to_string(options_.lastId) + " are missing");
     }
+    if (problemCount_ == 0) {
+        block_ = writeBlock();
+    }
+}
+
+PackResult Packer::result() {
     PackResult result;
-    if (problems_.empty()) {
-        result.block = writeBlock();
-    }
-    if (!problems_.empty()) {
-        result.block.clear();
+    if (problemCount_ == 0) {
+        result.block = std::move(block_);
     }
     result.problems = std::move(problems_);
+    result.problemCount = problemCount_;
+    result.unreadable = unreadable_;
     result.filesRead = std::move(filesRead_);
     return result;
 }
 
 void Packer::readLine(std::string_view text, int line) {
     if (text.find_first_not_of(" \t\r") == std::string_view::npos) {
-        problems_.push_back(where(line) + ": empty line");
+        problem(where(line) + ": empty line");
         return;
     }
-    std::set<std::string> keys;
-    std::vector<std::string> repeatedKeys;
-    json::parser_callback_t noteKeys = [&](int depth, json::parse_event_t event, json &parsed) {
-        if (event == json::parse_event_t::key && depth == 1 &&
-            !keys.insert(parsed.get<std::string>()).second) {
-            repeatedKeys.push_back(parsed.get<std::string>());
+    LineProgress seen;
+    json::parser_callback_t note = [&](int depth, json::parse_event_t event, json &parsed) {
+        if (depth > kDeepestKept) {
+            return false;
+        }
+        if (depth != 1) {
+            return true;
+        }
+        if (event == json::parse_event_t::key) {
+            seen.field = parsed.get<std::string>();
+            if (!seen.keys.insert(*seen.field).second) {
+                seen.repeatedKeys.push_back(*seen.field);
+            }
+        } else if (event == json::parse_event_t::value || event == json::parse_event_t::array_end ||
+                   event == json::parse_event_t::object_end) {
+            if (seen.field == "id" && parsed.is_number_integer()) {
+                seen.id = parsed.dump();
+            }
+            seen.field.reset();
         }
         return true;
     };
     json object;
     try {
-        object = json::parse(text, noteKeys);
-    } catch (const json::parse_error &error) {
-        problems_.push_back(where(line) + ": not valid JSON: " + error.what());
+        object = json::parse(text, note);
+    } catch (const json::exception &error) {
+        problem(where(line) + (seen.id ? ": item " + *seen.id : std::string()) +
+                (seen.field ? (seen.id ? ", field " : ": field ") + quotedExcerpt(*seen.field)
+                            : std::string()) +
+                ": not valid JSON: " + jsonErrorExcerpt(error.what()));
         ++expectedId_; // most likely the line of the expected item: one message, not two
         return;
     }
     if (!object.is_object()) {
-        problems_.push_back(where(line) + ": not a JSON object");
+        problem(where(line) + ": not a JSON object");
         ++expectedId_;
         return;
     }
     auto id = object.find("id");
     if (id == object.end() || !id->is_number_integer()) {
-        problems_.push_back(where(line) + ": \"id\" is missing or not an integer");
+        problem(where(line) + ": \"id\" is missing or not an integer" +
+                (id == object.end() ? std::string() : " (" + jsonExcerpt(*id) + ")"));
         ++expectedId_;
         return;
     }
-    const std::int64_t idValue = id->get<std::int64_t>();
+    const std::int64_t idValue = signedValue(*id);
     if (idValue != expectedId_ || idValue > options_.lastId) {
-        problems_.push_back(where(line) + ": id " + std::to_string(idValue) +
-                            (expectedId_ > options_.lastId
-                                 ? " lies beyond the last id " + std::to_string(options_.lastId)
-                                 : " where id " + std::to_string(expectedId_) + " was expected") +
-                            " (ids run in ascending order, each once)");
+        problem(where(line) + ": id " + id->dump() +
+                (expectedId_ > options_.lastId
+                     ? " lies beyond the last id " + std::to_string(options_.lastId)
+                     : " where id " + std::to_string(expectedId_) + " was expected") +
+                " (ids run in ascending order, each once)");
         if (idValue > expectedId_ && idValue <= options_.lastId) {
             expectedId_ = idValue + 1; // one message for a gap, not one per line after it
         }
@@ -185,7 +279,7 @@ void Packer::readLine(std::string_view text, int line) {
     Record record;
     record.line = line;
     record.id = static_cast<std::int32_t>(idValue);
-    for (const std::string &key : repeatedKeys) {
+    for (const std::string &key : seen.repeatedKeys) {
         problem(record, key, "written twice");
     }
     for (const auto &[key, value] : object.items()) {
@@ -210,7 +304,7 @@ void Packer::readField(Record &record, const std::string &key, const json &value
     }
     if (rule->kind == ValueKind::Flag) {
         if (!value.is_boolean() || !value.get<bool>()) {
-            problem(record, key, "a flag is JSON true or absent, not " + value.dump());
+            problem(record, key, "a flag is JSON true or absent, not " + jsonExcerpt(value));
             return;
         }
         record.values[rule->position - 1] = "true";
@@ -221,11 +315,19 @@ void Packer::readField(Record &record, const std::string &key, const json &value
         return;
     }
     if (!value.is_string()) {
-        problem(record, key, "must be a JSON string, not " + value.dump());
+        problem(record, key, "must be a JSON string, not " + jsonExcerpt(value));
         return;
     }
     if (value.get_ref<const std::string &>().empty()) {
         problem(record, key, "empty string (leave the field out for no value)");
+        return;
+    }
+    if (const std::size_t size = value.get_ref<const std::string &>().size();
+        size > kLongestUtf8Value) {
+        problem(record, key,
+                jsonExcerpt(value) + " is " + std::to_string(size) +
+                    " bytes long; no field holds more than " + std::to_string(kLongestValue) +
+                    " bytes");
         return;
     }
     GbkText gbk = utf8ToGbk(value.get_ref<const std::string &>());
@@ -238,7 +340,7 @@ void Packer::readField(Record &record, const std::string &key, const json &value
                 (rule->kind == ValueKind::Integer || rule->kind == ValueKind::Fraction ||
                          rule->kind == ValueKind::IntegerOrFraction
                      ? ""
-                     : "the text " + value.dump() + " ") +
+                     : "the text " + jsonExcerpt(value) + " ") +
                     what);
         return;
     }
@@ -257,28 +359,35 @@ void Packer::readField(Record &record, const std::string &key, const json &value
 
 void Packer::readIcon(Record &record, const json &value) {
     if (!value.is_string() || value.get_ref<const std::string &>().empty()) {
-        problem(record, "icon", "must be a file path (a JSON string), not " + value.dump());
+        problem(record, "icon", "must be a file path (a JSON string), not " + jsonExcerpt(value));
         return;
     }
-    const fs::path path = fs::path(value.get<std::string>()).lexically_normal();
+    const std::string &written = value.get_ref<const std::string &>();
+    if (std::string what = unnameableInDependencyList(written); !what.empty()) {
+        problem(record, "icon", jsonExcerpt(value) + " " + what);
+        return;
+    }
+    const fs::path path = fs::path(written).lexically_normal();
     if (path.is_absolute() || path.empty() || *path.begin() == "..") {
-        problem(record, "icon", value.dump() + " is not a path inside the catalog folder");
+        problem(record, "icon", jsonExcerpt(value) + " is not a path inside the catalog folder");
         return;
     }
     auto [it, added] = icons_.try_emplace(path);
     Icon &icon = it->second;
     if (added) {
-        std::optional<std::vector<std::uint8_t>> bytes = readFile(folder_ / path);
-        if (!bytes || !fs::is_regular_file(folder_ / path)) {
-            icon.problem = "cannot read the file";
-        } else {
+        const PositionRule &rule = *findPositionRule("icon");
+        CatalogFile file =
+            readCatalogFile(resolvedFolder_, path, rule.max,
+                            "not " + std::to_string(rule.min) + " to " + std::to_string(rule.max));
+        icon.problem = file.problem;
+        if (file.problem.empty()) {
             filesRead_.push_back(folder_ / path);
-            icon.bytes = std::move(*bytes);
+            icon.bytes = std::move(file.bytes);
             icon.problem = checkIconPng(icon.bytes, icon.facts);
         }
     }
     if (!icon.problem.empty()) {
-        problem(record, "icon", value.dump() + " " + icon.problem);
+        problem(record, "icon", jsonExcerpt(value) + " " + icon.problem);
         return;
     }
     record.values[findPositionRule("icon")->position - 1] = path.string();
@@ -331,7 +440,7 @@ void Packer::checkUnique(Record &record) {
         auto [it, added] = holders_[rule.position - 1].try_emplace(*value, record.id);
         if (!added) {
             problem(record, rule.field,
-                    "\"" + *value + "\" is held by item " + std::to_string(it->second) +
+                    quotedExcerpt(*value) + " is held by item " + std::to_string(it->second) +
                         " already (no value twice)");
         }
     }
@@ -363,7 +472,7 @@ std::vector<std::uint8_t> Packer::writeBlock() {
     }
     const std::size_t streamLength = block.size() - 8;
     if (streamLength > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
-        problems_.push_back("the chunk stream would be longer than 2^31 - 1 bytes");
+        problem("the chunk stream would be longer than 2^31 - 1 bytes");
         return {};
     }
     std::vector<std::uint8_t> length;
@@ -374,6 +483,33 @@ std::vector<std::uint8_t> Packer::writeBlock() {
 
 } // namespace
 
+namespace {
+
+PackResult pack(const fs::path &folder, const std::optional<std::string_view> &items,
+                const PackOptions &options) {
+    try {
+        return Packer(folder, options).run(items);
+    } catch (const std::exception &error) {
+        // Memory or a library gave out: the catalog cannot be packed, and says why.
+        PackResult result;
+        result.problems.push_back("cannot pack the catalog: " + excerpt(error.what()));
+        result.problemCount = 1;
+        return result;
+    } catch (...) {
+        PackResult result;
+        result.problems.push_back("cannot pack the catalog: an unknown failure");
+        result.problemCount = 1;
+        return result;
+    }
+}
+
+} // namespace
+
 PackResult packCatalog(const fs::path &folder, const PackOptions &options) {
-    return Packer(folder, options).run();
+    return pack(folder, std::nullopt, options);
+}
+
+PackResult packCatalogItems(const fs::path &folder, std::string_view items,
+                            const PackOptions &options) {
+    return pack(folder, items, options);
 }

@@ -1,5 +1,7 @@
 #include "catalog_rules.h"
 
+#include "message_text.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -82,7 +84,9 @@ constexpr bool positionsInOrder() {
 }
 static_assert(positionsInOrder());
 
-constexpr std::int64_t kLargestInteger = 999'999'999; // nine digits never overflow
+// Integers larger than every bound all read as this, so that a long run of
+// digits is out of range rather than no integer, and never overflows.
+constexpr std::int64_t kBeyondEveryBound = 1'000'000'000;
 constexpr std::string_view kCrLf = "\r\n";
 
 bool isDigit(char c) {
@@ -93,7 +97,7 @@ bool isLetter(char c) {
 }
 
 std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return quotedExcerpt(text);
 }
 
 std::string rangeText(const PositionRule &rule) {
@@ -169,8 +173,7 @@ std::string checkNumber(const PositionRule &rule, std::string_view value) {
         break;
     default:
         number = integerValue(value);
-        number = number >= 0 && number <= kLargestInteger / 1000 ? number * 1000
-                                                                 : fractionThousandths(value);
+        number = number >= 0 ? number * 1000 : fractionThousandths(value);
         break;
     }
     if (number < 0) {
@@ -207,7 +210,7 @@ const PositionRule *findPositionRule(std::string_view field) {
 }
 
 std::int64_t integerValue(std::string_view text) {
-    if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), isDigit)) {
+    if (text.empty() || !std::all_of(text.begin(), text.end(), isDigit)) {
         return -1;
     }
     if (text.size() > 1 && text.front() == '0') {
@@ -215,7 +218,7 @@ std::int64_t integerValue(std::string_view text) {
     }
     std::int64_t value = 0;
     for (char c : text) {
-        value = value * 10 + (c - '0');
+        value = std::min(value * 10 + (c - '0'), kBeyondEveryBound);
     }
     return value;
 }
@@ -227,7 +230,7 @@ std::int64_t fractionThousandths(std::string_view text) {
     }
     std::int64_t whole = integerValue(text.substr(0, point));
     std::string_view digits = text.substr(point + 1);
-    if (whole < 0 || whole > kLargestInteger / 1000 || digits.empty() || digits.size() > 3 ||
+    if (whole < 0 || digits.empty() || digits.size() > 3 ||
         !std::all_of(digits.begin(), digits.end(), isDigit)) {
         return -1;
     }

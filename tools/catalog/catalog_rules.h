@@ -49,7 +49,8 @@ std::string checkRecipe(std::string_view recipe);
 // An expression kept as written in a position that otherwise holds integers.
 bool isIrregularValue(std::string_view value);
 
-// The decimal value of an integer or fraction text, in thousandths, or -1
-// when the text is not one.
+// The decimal value of an integer text, or of a fraction text in thousandths,
+// or -1 when the text is not one. Values beyond every bound of the rules read
+// as 10^9 (an integer) or 10^12 (a fraction), whatever their length.
 std::int64_t integerValue(std::string_view text);
 std::int64_t fractionThousandths(std::string_view text);

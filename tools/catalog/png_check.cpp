@@ -1,5 +1,7 @@
 #include "png_check.h"
 
+#include "message_text.h"
+
 #include <algorithm>
 #include <array>
 #include <png.h>
@@ -46,7 +48,7 @@ std::string readChunks(std::span<const std::uint8_t> file, std::vector<Chunk> &c
         uLong crc = crc32(0, typeBytes.data(), 4);
         crc = crc32(crc, data.data(), static_cast<uInt>(data.size()));
         if (crc != stored) {
-            return "has a wrong CRC in its " + std::string(type) + " chunk";
+            return "has a wrong CRC in its " + printable(type) + " chunk";
         }
         chunks.push_back({type, data});
         pos += 12 + length;
@@ -57,10 +59,16 @@ std::string readChunks(std::span<const std::uint8_t> file, std::vector<Chunk> &c
     return {};
 }
 
+// The chunk types in order; a file of the largest size can hold some two
+// hundred chunks, so the list stops after the first few.
 std::string chunkList(const std::vector<Chunk> &chunks) {
+    constexpr std::size_t kChunksListed = 12;
     std::string list;
-    for (const Chunk &chunk : chunks) {
-        list += (list.empty() ? "" : " ") + std::string(chunk.type);
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
+        if (i == kChunksListed) {
+            return list + " ... (" + std::to_string(chunks.size()) + " chunks)";
+        }
+        list += (list.empty() ? "" : " ") + printable(chunks[i].type);
     }
     return list;
 }

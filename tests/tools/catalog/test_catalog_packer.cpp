@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
@@ -52,6 +53,8 @@ public:
     }
 
     fs::path folder() const { return dir_.path().toStdString(); }
+    // A folder beside the catalog, for files that lie outside it.
+    fs::path outside() const { return outsideDir_.path().toStdString(); }
 
     std::size_t lineOf(int id) const {
         for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -75,7 +78,14 @@ public:
     }
 
     void save() const {
+        if (!fs::is_regular_file(folder() / "items.jsonl")) {
+            return; // a test made it something else
+        }
         std::ofstream out(folder() / "items.jsonl", std::ios::binary);
+        if (items) {
+            out << *items;
+            return;
+        }
         for (const std::string &line : lines) {
             out << line << '\n';
         }
@@ -87,9 +97,11 @@ public:
     }
 
     std::vector<std::string> lines;
+    std::optional<std::string> items; // written as items.jsonl instead of the lines
 
 private:
     QTemporaryDir dir_;
+    QTemporaryDir outsideDir_;
 };
 
 using CatalogEdit = std::function<void(TestCatalog &)>;
@@ -124,6 +136,35 @@ CatalogEdit setIcon(int id, const std::function<void(PngParts &)> &change) {
     change(parts);
     return setIcon(id, buildPng(parts));
 }
+
+// Item 1's icon becomes the file at path, which make() creates.
+CatalogEdit setIconFile(const std::string &path,
+                        const std::function<void(const TestCatalog &, const fs::path &)> &make) {
+    return [=](TestCatalog &catalog) {
+        make(catalog, catalog.folder() / path);
+        catalog.edit(1, [&](Json &item) { item["icon"] = path; });
+    };
+}
+
+CatalogEdit setItems(const std::string &text) {
+    return [=](TestCatalog &catalog) {
+        catalog.items = text;
+    };
+}
+
+// Item 1 with the given JSON text as the value of field; Json cannot hold it
+// when it nests deeper than its writer recurses.
+std::string itemOneWith(const std::string &field, const std::string &valueText) {
+    return R"({"id":1,"icon":"icons/slate_brick.png","englishName":"Slate Brick","name":"Xy",")" +
+           field + "\":" + valueText + "}";
+}
+
+std::string nested(std::size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+// Longest message a hostile value may produce: the text around an excerpt.
+constexpr std::size_t kLongestMessage = 800;
 
 // The payloads of the chunks of record index (from 0) of a block.
 std::vector<std::string> recordChunks(const std::vector<std::uint8_t> &block, int index) {
@@ -170,6 +211,9 @@ private slots:
     void badCatalogIsRefused_data();
     void badCatalogIsRefused();
     void problemsOfSeveralItemsAreAllReported();
+    void hostileCatalogIsRefused_data();
+    void hostileCatalogIsRefused();
+    void problemsBeyondTheKeptOnesAreCounted();
     void commandWritesBlockAndDependencies();
     void commandRefusesBadCatalogAndRemovesOldBlock();
     void commandChecksItsArguments_data();
@@ -495,7 +539,8 @@ void TestCatalogPacker::badCatalogIsRefused_data() {
         "items.jsonl:6: id 3 lies beyond the last id 2");
     row("id as text", replaceLine(1, R"({"id":"1","icon":"icons/slate_brick.png"})"),
         R"(items.jsonl:4: "id" is missing or not an integer)");
-    row("not JSON", replaceLine(1, R"({"id":1,"icon":)"), "items.jsonl:4: not valid JSON");
+    row("not JSON", replaceLine(1, R"({"id":1,"icon":)"),
+        R"(items.jsonl:4: item 1, field "icon": not valid JSON)");
     row("not an object", replaceLine(1, "[1, 2]"), "items.jsonl:4: not a JSON object");
     row(
         "empty line", [](TestCatalog &c) { c.lines.insert(c.lines.begin() + 2, ""); },
@@ -509,7 +554,7 @@ void TestCatalogPacker::badCatalogIsRefused_data() {
     row("icon outside the catalog", setField(1, "icon", "../small_catalog/icons/blank.png"),
         R"(field "icon": "../small_catalog/icons/blank.png" is not a path inside the catalog folder)");
     row("icon file missing", setField(1, "icon", "icons/none.png"),
-        R"(item 1, field "icon": "icons/none.png" cannot read the file)");
+        R"(item 1, field "icon": "icons/none.png" cannot be read (No such file or directory))");
     row("icon not PNG", setIcon(1, std::vector<std::uint8_t>(200, 'x')), "is not a PNG file");
     row("icon colour type", setIcon(1, [](PngParts &p) { p.colourType = 2; }),
         R"(item 1, field "icon": "icons/edited.png" has colour type 2, not 6 (RGB with alpha))");
@@ -593,6 +638,214 @@ void TestCatalogPacker::problemsOfSeveralItemsAreAllReported() {
     QVERIFY(result.problems[1].starts_with("items.jsonl:5: item 2, field \"isMagic\""));
 }
 
+void TestCatalogPacker::hostileCatalogIsRefused_data() {
+    QTest::addColumn<CatalogEdit>("edit");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("exitCode");
+    auto row = [](const char *name, CatalogEdit edit, const char *message, int exitCode = 1) {
+        QTest::newRow(name) << edit << QString::fromUtf8(message) << exitCode;
+    };
+    const std::string slateBrick = (kSmallCatalog / "icons/slate_brick.png").string();
+
+    // Numbers beyond what the parser holds.
+    row("id 1e400", replaceLine(-1, R"({"id":1e400,"icon":"icons/blank.png"})"),
+        R"(items.jsonl:2: field "id": not valid JSON: )"
+        R"([json.exception.out_of_range.406] number overflow parsing '1e400')");
+    row("value 1e400", replaceLine(1, itemOneWith("value", "1e400")),
+        R"(items.jsonl:4: item 1, field "value": not valid JSON:)");
+    row("id beyond 64 bits", replaceLine(-1, R"({"id":18446744073709551615,"icon":"x.png"})"),
+        "items.jsonl:2: id 18446744073709551615 where id -1 was expected");
+    row("id beyond every integer", replaceLine(-1, R"({"id":-18446744073709551616})"),
+        R"(items.jsonl:2: "id" is missing or not an integer (-1.8446744073709552e+19))");
+
+    // Nesting far deeper than a recursive writer survives.
+    row("deep flag", replaceLine(1, itemOneWith("isMelee", nested(100'000))),
+        R"(items.jsonl:4: item 1, field "isMelee": a flag is JSON true or absent, not [[[[[[)");
+    row("deep text", replaceLine(1, itemOneWith("description", nested(100'000))),
+        R"(item 1, field "description": must be a JSON string, not [[[[[[)");
+    row("deep icon",
+        replaceLine(1, R"({"icon":)" + nested(100'000) + R"(,"id":1,"englishName":"Xy"})"),
+        R"(item 1, field "icon": must be a file path (a JSON string), not [[[[[[)");
+    std::string deepObject;
+    for (int level = 0; level < 50'000; ++level) {
+        deepObject += R"({"a":)";
+    }
+    deepObject += "1" + std::string(50'000, '}');
+    row("deep object", replaceLine(1, itemOneWith("description", deepObject)),
+        R"(item 1, field "description": must be a JSON string, not {"a":{"a":{"a":)");
+
+    // Files that are no regular file inside the catalog folder.
+    row("icon is a folder",
+        setIconFile("icons/folder.png",
+                    [](const TestCatalog &, const fs::path &path) { fs::create_directory(path); }),
+        R"(item 1, field "icon": "icons/folder.png" is a folder, not a regular file)");
+    row(
+        "items.jsonl is a folder",
+        [](TestCatalog &c) {
+            fs::remove(c.folder() / "items.jsonl");
+            fs::create_directory(c.folder() / "items.jsonl");
+        },
+        "items.jsonl is a folder, not a regular file", 2);
+    row("icon links to the memory of the process",
+        setIconFile("icons/mem.png",
+                    [](const TestCatalog &, const fs::path &path) {
+                        fs::create_symlink("/proc/self/mem", path);
+                    }),
+        R"("icons/mem.png" leads outside the catalog folder, to "/proc/)");
+    row("icon links to /dev/zero",
+        setIconFile("icons/zero.png",
+                    [](const TestCatalog &, const fs::path &path) {
+                        fs::create_symlink("/dev/zero", path);
+                    }),
+        R"("icons/zero.png" leads outside the catalog folder, to "/dev/zero")");
+    row("icon is a FIFO",
+        setIconFile("icons/fifo.png",
+                    [](const TestCatalog &, const fs::path &path) {
+                        QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
+                    }),
+        R"("icons/fifo.png" is a FIFO, not a regular file)");
+    row("icon is a sparse 4 GiB file",
+        setIconFile("icons/huge.png",
+                    [](const TestCatalog &, const fs::path &path) {
+                        std::ofstream{path};
+                        fs::resize_file(path, std::uintmax_t(4) << 30);
+                    }),
+        R"("icons/huge.png" is 4294967296 bytes long, not 122 to 2345)");
+    row("icon links to a PNG outside",
+        setIconFile("icons/outside.png",
+                    [=](const TestCatalog &c, const fs::path &path) {
+                        fs::copy_file(slateBrick, c.outside() / "slate_brick.png");
+                        fs::create_symlink(c.outside() / "slate_brick.png", path);
+                    }),
+        R"(item 1, field "icon": "icons/outside.png" leads outside the catalog folder)");
+    row(
+        "icon folder links outside",
+        [](TestCatalog &c) {
+            fs::copy(c.folder() / "icons", c.outside() / "icons");
+            fs::remove_all(c.folder() / "icons");
+            fs::create_directory_symlink(c.outside() / "icons", c.folder() / "icons");
+        },
+        R"(items.jsonl:1: item -2, field "icon": "icons/copper_picksaw.png" leads outside)");
+    row(
+        "items.jsonl links outside",
+        [](TestCatalog &c) {
+            fs::rename(c.folder() / "items.jsonl", c.outside() / "items.jsonl");
+            fs::create_symlink(c.outside() / "items.jsonl", c.folder() / "items.jsonl");
+        },
+        "items.jsonl leads outside the catalog folder", 2);
+
+    // Paths the file system or the build's dependency list cannot take.
+    row("zero character in a path",
+        setField(1, "icon", std::string("icons/slate_brick.png\0x", 23)),
+        R"("icons/slate_brick.png\u0000x" holds the control character \u0000)");
+    row("line break in a file name",
+        setIconFile(
+            "icons/line\nbreak.png",
+            [=](const TestCatalog &, const fs::path &path) { fs::copy_file(slateBrick, path); }),
+        R"(item 1, field "icon": "icons/line\nbreak.png" holds the control character \n)");
+    row("file name a build tool reads as syntax",
+        setIconFile(
+            "icons/a*b.png",
+            [=](const TestCatalog &, const fs::path &path) { fs::copy_file(slateBrick, path); }),
+        R"("icons/a*b.png" holds the character '*', which the build's list of dependencies)");
+
+    for (const char *name : {"icons/a#b.png", "icons/a$b.png", "icons/a:b.png"}) {
+        row(name,
+            setIconFile(name, [=](const TestCatalog &,
+                                  const fs::path &path) { fs::copy_file(slateBrick, path); }),
+            "which the build's list of dependencies cannot name");
+    }
+
+    // Messages that would flood or forge the output.
+    row("20 MB of empty lines", setItems(std::string(20'000'000, '\n')),
+        "items.jsonl is 20000000 bytes long, more than the 16777216 bytes a catalog may hold", 2);
+    row("unknown key forging a line", setField(2, "x\nitems.jsonl:1: fine\x1b[31m", "1"),
+        R"(item 2, field "x\nitems.jsonl:1: fine\u001b[31m": unknown field)");
+    row("unknown key with a zero character", setField(2, std::string("ra\0rity", 7), "1"),
+        R"(item 2, field "ra\u0000rity": unknown field)");
+    row("chunk type with a zero character",
+        setIcon(1,
+                [](PngParts &p) {
+                    p.chunkOrder = {"IHDR", "sRGB", "gAMA",
+                                    "PLTE", "IDAT", std::string("IE\0D", 4)};
+                }),
+        R"(has the chunks IHDR sRGB gAMA PLTE IDAT IE\u0000D, not IHDR)");
+    row("10 MB value", setField(2, "name", std::string(10'000'000, 'x')),
+        R"(item 2, field "name": "xxxxxxxxxx)");
+    row("1 MB value ending in a character GBK lacks",
+        setField(2, "description", std::string(1'000'000, 'x') + "😀"),
+        (R"(field "description": ")" + std::string(59, 'x') +
+         "... is 1000004 bytes long; no field holds more than 274 bytes")
+            .c_str());
+    row("10 MB number", setField(2, "rarity", std::string(10'000'000, '7')),
+        R"(item 2, field "rarity": "777777777)");
+    row("empty file", setItems(""), "items.jsonl: the file is empty; ids -2 to 2 are missing");
+    row("ten digits", setField(2, "rarity", "1234567890"),
+        R"(item 2, field "rarity": "1234567890" is out of range 0 to 10)");
+    row(
+        "no items.jsonl", [](TestCatalog &c) { fs::remove(c.folder() / "items.jsonl"); },
+        "items.jsonl cannot be read (No such file or directory)", 2);
+}
+
+// Each hostile catalog is refused with a message that names where and what,
+// holds no control character and no long run of the input, and the command
+// leaves no block, not even an older one.
+void TestCatalogPacker::hostileCatalogIsRefused() {
+    QFETCH(CatalogEdit, edit);
+    QFETCH(QString, message);
+    QFETCH(int, exitCode);
+    TestCatalog catalog;
+    edit(catalog);
+    PackResult result = catalog.pack();
+    QVERIFY(result.block.empty());
+    QVERIFY(result.problemCount >= 1);
+    QCOMPARE(result.unreadable, exitCode == 2);
+    QVERIFY2(QString::fromStdString(result.problems.front()).contains(message),
+             qPrintable(QString::fromStdString(result.problems.front())));
+    for (const std::string &problem : result.problems) {
+        QVERIFY2(problem.size() <= kLongestMessage, qPrintable(QString::number(problem.size())));
+        QVERIFY2(std::none_of(problem.begin(), problem.end(),
+                              [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
+                 qPrintable(QString::fromStdString(problem)));
+    }
+
+    QTemporaryDir out;
+    const QString block = out.filePath(u"item_data.block"_s);
+    std::ofstream(block.toStdString()) << "a block packed from an older catalog";
+    QProcess pack;
+    pack.start(QString::fromUtf8(PACK_CATALOG),
+               {u"--ids"_s, u"-2:2"_s, QString::fromStdString(catalog.folder().string()), block});
+    QVERIFY(pack.waitForFinished());
+    QCOMPARE(pack.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(pack.exitCode(), exitCode);
+    const QString errors = QString::fromUtf8(pack.readAllStandardError());
+    QVERIFY2(errors.contains(message), qPrintable(errors.left(2000)));
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList());
+}
+
+// Every problem is counted, but only the first ones are kept as messages, so
+// a catalog of a million faults costs little to refuse.
+void TestCatalogPacker::problemsBeyondTheKeptOnesAreCounted() {
+    TestCatalog catalog;
+    catalog.items = std::string(1'000'000, '\n');
+    PackResult result = catalog.pack();
+    QVERIFY(result.block.empty());
+    QCOMPARE(result.problems.size(), kProblemsKept);
+    QCOMPARE(result.problemCount, std::size_t(1'000'001)); // and the missing ids
+    QCOMPARE(result.problems.back(), "items.jsonl:200: empty line");
+
+    QTemporaryDir out;
+    QProcess pack;
+    pack.start(QString::fromUtf8(PACK_CATALOG),
+               {u"--ids"_s, u"-2:2"_s, QString::fromStdString(catalog.folder().string()),
+                out.filePath(u"item_data.block"_s)});
+    QVERIFY(pack.waitForFinished());
+    QCOMPARE(pack.exitCode(), 1);
+    const QString errors = QString::fromUtf8(pack.readAllStandardError());
+    QVERIFY2(errors.endsWith(u"  items.jsonl:200: empty line\n  ... and 999801 more\n"_s),
+             qPrintable(errors.right(200)));
+}
+
 void TestCatalogPacker::commandWritesBlockAndDependencies() {
     QTemporaryDir out;
     const QString block = out.filePath(u"item_data.block"_s);
@@ -646,7 +899,7 @@ void TestCatalogPacker::commandChecksItsArguments_data() {
                                         << u"the id range must include the blank record"_s;
     QTest::newRow("default range")
         << QStringList{small, u"x"_s} << 1 << u"items.jsonl:1: id -2 where id -48 was expected"_s;
-    QTest::newRow("no catalog") << QStringList{u"/nonexistent"_s, u"x"_s} << 1
+    QTest::newRow("no catalog") << QStringList{u"/nonexistent"_s, u"x"_s} << 2
                                 << u"cannot read /nonexistent/items.jsonl"_s;
 }
 
