@@ -90,7 +90,7 @@ bool isHan(char32_t cp) {
 
 // Words whose doubled character is the word itself, not a seam between two parts.
 const std::set<std::string> kReduplicatedWords = {"猩猩", "蝈蝈", "悠悠", "泡泡", "娃娃",
-                                                  "蛐蛐", "宝宝", "星星", "乒乓"};
+                                                  "蛐蛐", "宝宝", "星星", "可可"};
 
 } // namespace
 

@@ -45,6 +45,10 @@ void addBlocks(Catalog &c) {
         o.wantsRarity = Want::likely;
         o.price = tierPrice(m.tier) / 40 + 5;
         o.wantsValue = Want::likely;
+        o.origin = m.tier <= 2   ? "在浅层的洞穴里开采"
+                   : m.tier <= 5 ? "在地下深处开采"
+                   : m.tier <= 7 ? "在熔岩附近的矿脉中开采"
+                                 : "只在浮空岛和虚空裂隙中找到";
     }
     for (const Wood &w : woods()) {
         std::string key = "wood/" + slug(w.prefix.en);
