@@ -309,8 +309,13 @@ void addPartsAndCollectibles(Catalog &c) {
             m.icon.kind = IconKind::Coin;
         if (p.en == "Lens")
             m.icon.kind = IconKind::Gem;
-        recipe(m, {"station/tinker"}, {{"bar/" + slug(metals()[1 + i % 6].name.en), 1 + i % 3}}, 1,
-               Want::likely);
+        // Parts are forged at the anvil (the tinker's bench is itself built from gears); a lens
+        // is ground from glass.
+        if (p.en == "Lens")
+            recipe(m, {"station/glass-kiln"}, {{"glass/glass", 2}}, 1, Want::likely);
+        else
+            recipe(m, {"station/anvil"}, {{"bar/" + slug(metals()[1 + i % 6].name.en), 1 + i % 3}},
+                   1, Want::likely);
         ++i;
     }
     c.beginSection(section::collectibles);

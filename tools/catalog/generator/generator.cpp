@@ -48,6 +48,7 @@ GeneratedCatalog generateCatalog() {
     applyRarityAndValue(catalog);
     balanceKnockback(catalog);
     writeRecipes(catalog);
+    settleCraftedWorth(catalog);
     out.icons = makeIcons(catalog);
     std::int64_t budget = kPayloadBytes - kPngBytes - textBytesBesidesDescriptions(catalog);
     writeDescriptions(catalog, budget);
