@@ -160,7 +160,7 @@ const Rule kRules[] = {
     {"flask/", "同时恢复生命值和魔法值", ""},
     {"food/", "使各项属性略微提升", ""},
     {"pet/", "召唤一只@跟着你", "铃铛"},
-    {"mount/", "召唤可以骑乘的@", ""},
+    {"mount/", "召唤可以骑乘的@", "缰绳"},
     {"offering/bramble", "召唤荆棘之王", ""},
     {"offering/frozen", "召唤冰霜巨龙", ""},
     {"offering/cracked", "召唤空心巨像", ""},

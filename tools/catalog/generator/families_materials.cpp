@@ -319,8 +319,10 @@ void addPartsAndCollectibles(Catalog &c) {
         ++i;
     }
     c.beginSection(section::collectibles);
-    for (std::size_t k = 0; k < 12; ++k) {
-        const Animal &a = animals()[k * 2];
+    // Fossils of creatures with bones or shells; golems and wraiths leave none.
+    const std::size_t fossilAnimals[] = {0, 2, 4, 6, 8, 10, 1, 14, 16, 18, 9, 22};
+    for (std::size_t k : fossilAnimals) {
+        const Animal &a = animals()[k];
         Item &f = addMaterial(c, "fossil/" + slug(a.name.en), Family::Collectible,
                               enJoin(a.name.en, "Fossil"), cat(a.name.zh, "化石"), 3, IconKind::Ore,
                               {200, 186, 150}, {120, 110, 90});
@@ -462,8 +464,10 @@ void addMasterworkVariants(Catalog &catalog) {
         v.set(Field::damage, std::stoi(copy[Field::damage]) * 11 / 10 + 1);
         v.icon = copy.icon;
         v.icon.sharedWith = baseKey;
-        v.recipe = RecipePlan{{copy.tier >= 5 ? "station/moonsilver-anvil" : "station/anvil"},
-                              {{baseKey, 1}, {"basic/whetstone", 2 + copy.tier}}};
+        v.recipe = RecipePlan{
+            {copy.tier >= 5 ? "station/moonsilver-anvil" : "station/anvil"},
+            {{baseKey, 1},
+             {baseKey.rfind("bow/", 0) == 0 ? "basic/string" : "basic/whetstone", 2 + copy.tier}}};
         v.wantsRecipe = Want::must;
     }
 }

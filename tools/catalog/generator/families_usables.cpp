@@ -115,8 +115,9 @@ void addCompanions(Catalog &c) {
     i = 0;
     for (const Term &mount : mountAnimals()) {
         std::string key = "mount/" + slug(mount.en);
-        Item &m = addUsable(c, key, Family::Mount, std::string(mount.en), std::string(mount.zh), 20,
-                            3 + i * 7 / 14, IconKind::Critter,
+        // A mount is called up by its reins, and named for them.
+        Item &m = addUsable(c, key, Family::Mount, enJoin(mount.en, "Reins"), cat(mount.zh, "缰绳"),
+                            20, 3 + i * 7 / 14, IconKind::Critter,
                             animals()[(i * 4) % animals().size()].rgb, {150, 90, 50});
         m.wantsRarity = Want::must;
         m[Field::buffId] = "#" + key;

@@ -439,8 +439,17 @@ const WeaponKind kBlaster{{"Blaster", "爆能枪"},
 
 void addRanged(Catalog &c) {
     c.beginSection(section::ranged);
-    for (const Metal &m : metals())
-        addMetalWeapon(c, "bow/", kBow, m, 8, 0).recipe->ingredients.push_back({"basic/string", 1});
+    for (const Metal &m : metals()) {
+        Item &bow = addMetalWeapon(c, "bow/", kBow, m, 8, 0);
+        bow.recipe->ingredients.push_back({"basic/string", 1});
+        // The first bow is carved from yew, not knapped from flint; it keeps its place (and
+        // key) at the foot of the ladder.
+        if (m.tier == 0) {
+            bow.english = "Yew Bow";
+            bow.chinese = "紫杉弓";
+            bow.recipe->ingredients[0] = {"wood/yew", 8};
+        }
+    }
     for (int i = 1; i <= 10; ++i)
         addMetalWeapon(c, "crossbow/", kCrossbow, metals()[i], 10, 4);
     for (int i = 8; i <= 15; ++i)

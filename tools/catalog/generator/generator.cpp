@@ -34,6 +34,7 @@ GeneratedCatalog generateCatalog() {
     addMaterials(catalog);
     addCreatureDrops(catalog, kHighestId);
     addMasterworkVariants(catalog);
+    useCreatureParts(catalog);
     checkRecipeReferences(catalog);
     catalog.number();
     if (static_cast<int>(catalog.items().size()) != kRecordCount)
