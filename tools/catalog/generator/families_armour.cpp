@@ -594,6 +594,14 @@ void useCreatureParts(Catalog &catalog) {
     for (Item &item : catalog.items()) {
         if (!item.recipe)
             continue;
+        // A summoning staff holds a token of the creature it calls.
+        for (const Creature &cr : creatures()) {
+            std::string token = "drop/" + slug(enJoin(cr.en, cr.animal->parts[0].en));
+            if (item.key == "summon/" + slug(cr.en) && catalog.contains(token)) {
+                item.recipe->ingredients.push_back({token, 6});
+                taken.insert(token);
+            }
+        }
         for (const PartSource &s : kPartSources) {
             if (!matches(item, s.match))
                 continue;

@@ -2,6 +2,8 @@
 #include "families.h"
 #include "prng.h"
 
+#include <cstdlib>
+
 namespace {
 
 struct WeaponKind {
@@ -634,7 +636,8 @@ void addSummons(Catalog &c) {
     c.beginSection(section::summon);
     for (std::size_t i = 0; i < 17; ++i) {
         const Creature &creature = creatures()[i * 11];
-        int tier = static_cast<int>(i) * 10 / 16;
+        // A staff is as strong as the creature it calls; the machine is the strongest of all.
+        int tier = i == 16 ? 10 : creature.habitat->tier;
         std::string english = enJoin(creature.en, "Summoning Staff");
         std::string chinese = cat(creature.zh, "召唤杖");
         std::string key = "summon/" + slug(creature.en);
@@ -649,9 +652,18 @@ void addSummons(Catalog &c) {
         w.set(Field::manaCost, 5 + 2 * tier);
         w[Field::buffId] = "#" + key; // the minion's own buff
         w.wantsDescription = Want::must;
-        w.recipe = RecipePlan{{stationForTier(tier)},
-                              {{"bar/" + slug(metals()[1 + i % 14].name.en), 10},
-                               {"essence/" + slug(elements()[i % 12].name.en), 5}}};
+        // Bound in a metal of the staff's tier, charged with the essence nearest it.
+        const Metal *metal = &metals()[1];
+        for (const Metal &m : metals())
+            if (m.tier <= tier && m.hasOre)
+                metal = &m;
+        const Element *essence = &elements()[0];
+        for (const Element &e : elements())
+            if (std::abs(e.tier - tier) < std::abs(essence->tier - tier))
+                essence = &e;
+        w.recipe =
+            RecipePlan{{stationForTier(tier)},
+                       {{materialKey(*metal), 10}, {"essence/" + slug(essence->name.en), 5}}};
         w.wantsRecipe = Want::likely;
     }
 }
