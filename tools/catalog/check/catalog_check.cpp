@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace catalog_check {
 
@@ -54,6 +55,16 @@ bool hasOwnUse(const CheckedItem &item) {
         "buffId",      "tileId",       "wallId",    "useSpeed"};
     for (const char *field : kUseFields) {
         if (item.has(field)) {
+            return true;
+        }
+    }
+    // Kinds used in play without a field of their own: dyes go on clothes, paint goes on
+    // with a brush or roller, a key opens its chest, coins are money.
+    static const char *const kUsedDirectly[] = {" Dye", " Paint", " Key", " Coin"};
+    const std::string &english = item.field("englishName");
+    for (std::string_view kind : kUsedDirectly) {
+        if (english.size() >= kind.size() &&
+            english.compare(english.size() - kind.size(), kind.size(), kind) == 0) {
             return true;
         }
     }

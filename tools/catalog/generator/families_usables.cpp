@@ -80,7 +80,7 @@ void addPotions(Catalog &c) {
         {"Fish Soup", "鱼汤"},    {"Honey Bread", "蜂蜜面包"},   {"Pumpkin Porridge", "南瓜粥"},
         {"Apple Tart", "苹果挞"}, {"Rice Ball", "饭团"},         {"Dumplings", "饺子"},
         {"Noodle Soup", "汤面"},  {"Fried Egg", "煎蛋"},         {"Plum Cake", "梅子蛋糕"}};
-    const char *mains[] = {"cook/berry", "cook/mushroom", "cook/raw-meat", "cook/fish-fillet",
+    const char *mains[] = {"cook/berry", "cook/mushroom", "cook/raw-meat", "fish/marsh-catfish",
                            "cook/honey", "cook/pumpkin",  "cook/apple",    "cook/rice",
                            "cook/flour", "cook/noodles",  "cook/egg",      "cook/plum"};
     i = 0;
@@ -108,8 +108,11 @@ void addCompanions(Catalog &c) {
         p.icon.kind = i % 3 == 0 ? IconKind::Critter : IconKind::Coin;
         p.wantsRarity = Want::must;
         p[Field::buffId] = "#" + key;
-        brew(p, {{"basic/bell", 1}, {"cook/" + std::string(i % 2 ? "berry" : "fish-fillet"), 5}},
-             "station/tinker", Want::maybe);
+        // The bell comes with the pet's favourite treat: berries, or a catch of one fish.
+        std::string treat = i % 2 ? "cook/berry"
+                                  : "fish/" + slug(habitats()[(i * 5) % 12].name.en) + "-" +
+                                        slug(fishKinds()[(i * 7) % 12].en);
+        brew(p, {{"basic/bell", 1}, {treat, 5}}, "station/tinker", Want::maybe);
         ++i;
     }
     i = 0;
