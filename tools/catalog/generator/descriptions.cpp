@@ -4,6 +4,7 @@
 #include "passes.h"
 #include "prng.h"
 #include "targets.h"
+#include "vocabulary.h"
 
 #include <algorithm>
 #include <iostream>
@@ -233,6 +234,17 @@ const Rule kRules[] = {
     {"basic/dragon-bone", "巨龙留下的骨骼，坚硬无比", ""},
 };
 
+bool elementalOnly(std::string_view prefix) {
+    return prefix == "arrow/" || prefix == "bullet/" || prefix == "dart/" || prefix == "rocket/";
+}
+
+bool startsWithElement(const std::string &english) {
+    for (const Element &e : elements())
+        if (startsWith(english, std::string(e.name.en) + " "))
+            return true;
+    return false;
+}
+
 std::string stationText(const Item &item) {
     // Stations say what they make.
     static const std::pair<std::string_view, std::string_view> kUses[] = {
@@ -298,6 +310,9 @@ std::string mainText(const Item &item) {
     for (const Rule &rule : kRules) {
         if (!startsWith(item.key, rule.prefix))
             continue;
+        // Ammunition tells its element; plain metal rounds have nothing to add.
+        if (elementalOnly(rule.prefix) && !startsWithElement(item.english))
+            return "";
         std::string text(rule.text);
         std::size_t at = text.find('@');
         if (at != std::string::npos)

@@ -2,6 +2,7 @@
 #include "families.h"
 #include "prng.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -727,7 +728,15 @@ void addAmmunition(Catalog &c) {
     auto elementAmmo = [&c](const AmmoKind &kind, int count, std::string_view base) {
         for (int i = 0; i < count; ++i) {
             const Element &e = elements()[i];
-            Item &a = addAmmo(c, kind, e.name, e.tier, e.rgb, {200, 200, 200});
+            // Coating a round never makes it weaker or humbler than the round itself (the
+            // nature dart is the plain dart, added on the way).
+            bool coated = c.contains(base);
+            int baseTier = coated ? c.at(base).tier : 0;
+            int baseDamage = coated ? std::stoi(c.at(base)[Field::damage]) : 0;
+            Item &a = addAmmo(c, kind, e.name, std::max(e.tier, baseTier), e.rgb, {200, 200, 200});
+            if (coated)
+                a.set(Field::damage,
+                      std::max(std::stoi(a[Field::damage]), baseDamage + 1 + e.tier / 3));
             a.recipe =
                 RecipePlan{{}, {{std::string(base), 50}, {"essence/" + slug(e.name.en), 1}}, 50};
             a.recipe->stationOptional = true;
