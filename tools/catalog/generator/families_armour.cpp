@@ -578,6 +578,7 @@ const PartSource kPartSources[] = {
     {"spiked-shield/", "basic/thorn", "Wasp", "Stinger"},
     {"furniture/bone-", "basic/bone", "Skeleton", "Bone"},
     {"furniture/honeycomb-", "basic/honeycomb", "Wasp", "Comb"},
+    {"bomb/venom-flask", "herb/mirecap", "Serpent", "Venom"},
 };
 
 bool matches(const Item &item, std::string_view match) {

@@ -178,8 +178,13 @@ void addOfferings(Catalog &c) {
                             std::string(d.zh), 34, 2, IconKind::Dye, colours()[i * 9].rgb,
                             {230, 230, 230});
         u.flag(Field::isConsumable);
-        brew(u, {{"basic/bottled-water", 1}, {"dye/" + slug(colours()[i * 9].name.en), 2}},
-             "station/dye-vat");
+        const std::vector<Ingredient> colourings[] = {
+            {{"dye/red", 1}, {"dye/yellow", 1}, {"dye/blue", 1}},
+            {{"dye/silver", 2}},
+            {{"herb/emberweed", 3}}};
+        std::vector<Ingredient> parts{{"basic/bottled-water", 1}};
+        parts.insert(parts.end(), colourings[i].begin(), colourings[i].end());
+        brew(u, parts, "station/dye-vat");
         ++i;
     }
 }

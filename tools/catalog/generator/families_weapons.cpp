@@ -853,6 +853,20 @@ void addThrown(Catalog &c) {
                           {"Frost Grenade", "冰霜手榴弹"},
                           {"Venom Flask", "毒液瓶"},
                           {"Acid Flask", "酸液瓶"}};
+    // What each is filled with: powder and a fuse, resin to stick, herbs that burn or freeze,
+    // a casing of zinc; the flasks hold poison and acid.
+    const std::vector<Ingredient> bombParts[] = {{{"basic/gunpowder", 3}, {"basic/rope", 1}},
+                                                 {{"basic/gunpowder", 3}, {"basic/resin", 2}},
+                                                 {{"basic/gunpowder", 3}, {"herb/emberweed", 2}},
+                                                 {{"basic/gunpowder", 3}, {"herb/frostmint", 2}},
+                                                 {{"bomb/bomb", 4}, {"basic/rope", 1}},
+                                                 {{"basic/saltpeter", 2}, {"block/ash", 3}},
+                                                 {{"basic/gunpowder", 2}, {"bar/zinc", 1}},
+                                                 {{"bomb/grenade", 1}, {"basic/resin", 2}},
+                                                 {{"bomb/grenade", 1}, {"herb/emberweed", 2}},
+                                                 {{"bomb/grenade", 1}, {"herb/frostmint", 2}},
+                                                 {{"basic/glass-bottle", 1}, {"herb/mirecap", 2}},
+                                                 {{"basic/glass-bottle", 1}, {"basic/sulfur", 2}}};
     int index = 0;
     for (const Term &name : bombs) {
         int tier = 1 + index / 3;
@@ -862,7 +876,7 @@ void addThrown(Catalog &c) {
         if (index >= 10)
             t.icon.kind = IconKind::Potion;
         t.wantsDescription = Want::likely;
-        t.recipe = RecipePlan{{}, {{"basic/gunpowder", 2 + index % 3}, {"basic/rope", 1}}, 1};
+        t.recipe = RecipePlan{{}, bombParts[index], 1};
         t.recipe->stationOptional = true;
         t.wantsRecipe = Want::likely;
         ++index;
