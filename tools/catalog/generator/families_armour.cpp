@@ -374,8 +374,9 @@ void addAccessories(Catalog &c) {
             a.set(f, v);
         for (Field f : {Field::damageBonus1, Field::damageBonus2, Field::damageBonus3})
             a[f] = hundredths(v);
+        // Struck in a metal of the emblem's own tier.
         craft(a, {"station/tinker"},
-              {{"bar/pyrite", 4 + v}, {"gem/" + slug(gems()[i % 12].name.en), 2}});
+              {{barOf(metalOfTier(v * 10 / 15)), 8}, {"gem/" + slug(gems()[i % 12].name.en), 2}});
     }
     // Rings of might (damage share 2% to 22%): plain metal rings first, then gems set in a
     // metal of the ring's own tier, so that the setting and the stone decide its worth.
@@ -433,8 +434,10 @@ void addAccessories(Catalog &c) {
                                     1 + static_cast<int>(i) * 9 / 12, IconKind::Amulet,
                                     i < 12 ? gems()[i].rgb : metals()[15].base, {220, 200, 120});
         a.set(Field::maxManaBonus, 20 + 5 * (16 * (static_cast<int>(i) * 2 + 1) / 24));
+        const Metal &setting = metalOfTier(1 + static_cast<int>(i) * 9 / 12);
         craft(a, {"station/jeweler"},
-              {{i < 12 ? "gem/" + slug(name.en) : barOf(metals()[15]), 3}, {"basic/chain", 1}});
+              {{i < 12 ? "gem/" + slug(name.en) : barOf(metals()[15]), 3},
+               {setting.hasOre ? "chain/" + slug(setting.name.en) : "basic/chain", 1}});
     }
     for (int i = 0; i < 7; ++i) {
         const Element &e = elements()[i];

@@ -188,11 +188,15 @@ void addDyes(Catalog &c) {
                                   finish.en.empty() ? 1 : 2, IconKind::Dye,
                                   shade(col.rgb, brightness), {230, 230, 236});
             d.price = 1500;
+            // The first fifteen colours are pressed from insects of that colour, the rest
+            // steeped from herbs.
+            std::size_t index = static_cast<std::size_t>(&col - colours().data());
+            const char *const bugs[] = {"butterfly", "dragonfly", "ladybird", "grasshopper"};
+            std::string source = index < 15 ? "critter/" + slug(col.name.en) + "-" + bugs[index % 4]
+                                            : "herb/" + slug(herbs()[index % 16].name.en);
             if (finish.en.empty())
-                recipe(d, {"station/dye-vat"},
-                       {{"basic/bottled-water", 1},
-                        {"herb/" + slug(herbs()[(&col - colours().data()) % 16].name.en), 2}},
-                       1, Want::likely);
+                recipe(d, {"station/dye-vat"}, {{"basic/bottled-water", 1}, {source, 2}}, 1,
+                       Want::likely);
             else
                 recipe(d, {"station/dye-vat"},
                        {{"dye/" + slug(col.name.en), 1},

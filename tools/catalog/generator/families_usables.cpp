@@ -219,7 +219,9 @@ void addGadgets(Catalog &c) {
         std::string bar = m.hasOre      ? "bar/" + slug(m.name.en)
                           : m.tier == 0 ? "basic/flint"
                                         : "basic/dragon-bone";
-        u.recipe = RecipePlan{{"station/anvil"}, {{bar, 12}, {"basic/chain", 3}}};
+        // The hook hangs on a chain of its own metal.
+        std::string chain = m.hasOre ? "chain/" + slug(m.name.en) : "basic/chain";
+        u.recipe = RecipePlan{{"station/anvil"}, {{bar, 12}, {chain, 3}}};
         u.wantsRecipe = Want::likely;
     }
     for (const Wood &w : woods()) {

@@ -284,7 +284,7 @@ void addMelee(Catalog &c) {
     for (int i = 0; i < 4; ++i) {
         const Metal &m = metals()[3 + 3 * i];
         addMetalWeapon(c, "flail/", kFlail, m, 12, 0)
-            .recipe->ingredients.push_back({"basic/chain", 3});
+            .recipe->ingredients.push_back({"chain/" + slug(m.name.en), 3});
     }
     for (int i = 0; i < 8; ++i) {
         const Element &e = elements()[i];
