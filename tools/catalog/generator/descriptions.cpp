@@ -17,12 +17,15 @@ namespace {
 std::string percent(const std::string &fraction) {
     int whole = 0, frac = 0, digits = 0;
     std::size_t i = 0;
-    for (; i < fraction.size() && fraction[i] != '.'; ++i)
+    for (; i < fraction.size() && fraction[i] != '.'; ++i) {
         whole = whole * 10 + (fraction[i] - '0');
-    for (++i; i < fraction.size() && digits < 2; ++i, ++digits)
+    }
+    for (++i; i < fraction.size() && digits < 2; ++i, ++digits) {
         frac = frac * 10 + (fraction[i] - '0');
-    if (digits == 1)
+    }
+    if (digits == 1) {
         frac *= 10;
+    }
     return std::to_string(whole * 100 + frac) + "%";
 }
 
@@ -48,24 +51,31 @@ std::string bonusText(const Item &item) {
                                                                : item[Field::damageBonus3];
         parts.push_back("伤害提高" + percent(f));
     }
-    for (Field f : {Field::critBonus1, Field::critBonus2, Field::critBonus3})
+    for (Field f : {Field::critBonus1, Field::critBonus2, Field::critBonus3}) {
         if (item.has(f)) {
             parts.push_back("暴击率提高" + item[f] + "%");
             break;
         }
-    if (item.has(Field::moveSpeedBonus))
+    }
+    if (item.has(Field::moveSpeedBonus)) {
         parts.push_back("移动速度提高" + percent(item[Field::moveSpeedBonus]));
-    if (item.has(Field::speedBonus))
+    }
+    if (item.has(Field::speedBonus)) {
         parts.push_back("攻击速度提高" + percent(item[Field::speedBonus]));
-    if (item.has(Field::maxManaBonus))
+    }
+    if (item.has(Field::maxManaBonus)) {
         parts.push_back("魔法上限增加" + item[Field::maxManaBonus] + "点");
-    if (item.has(Field::manaCostReduction))
+    }
+    if (item.has(Field::manaCostReduction)) {
         parts.push_back("魔法消耗降低" + percent(item[Field::manaCostReduction]));
-    if (item.has(Field::toolRange))
+    }
+    if (item.has(Field::toolRange)) {
         parts.push_back("工具范围增加1格");
+    }
     std::string text;
-    for (const std::string &p : parts)
+    for (const std::string &p : parts) {
         text += (text.empty() ? "" : "，") + p;
+    }
     return text;
 }
 
@@ -80,8 +90,9 @@ std::string stripAny(const std::string &zh, std::string_view suffixes) {
         std::size_t bar = suffixes.find('|');
         std::string_view one = suffixes.substr(0, bar);
         std::string stripped = stripSuffix(zh, one);
-        if (stripped != zh)
+        if (stripped != zh) {
             return stripped;
+        }
         suffixes = bar == std::string_view::npos ? "" : suffixes.substr(bar + 1);
     }
     return zh;
@@ -239,9 +250,11 @@ bool elementalOnly(std::string_view prefix) {
 }
 
 bool startsWithElement(const std::string &english) {
-    for (const Element &e : elements())
-        if (startsWith(english, std::string(e.name.en) + " "))
+    for (const Element &e : elements()) {
+        if (startsWith(english, std::string(e.name.en) + " ")) {
             return true;
+        }
+    }
     return false;
 }
 
@@ -272,51 +285,65 @@ std::string stationText(const Item &item) {
         {"station/void-altar", "用于召唤虚空中的存在"},
         {"station/dragon-forge", "用于锻造传说级装备"},
         {"station/potters-wheel", "用于制作陶器"}};
-    for (const auto &[key, text] : kUses)
-        if (item.key == key)
+    for (const auto &[key, text] : kUses) {
+        if (item.key == key) {
             return std::string(text);
+        }
+    }
     return "";
 }
 
 std::string coinText(const Item &item) {
-    if (item.key == "coin/copper-coin")
+    if (item.key == "coin/copper-coin") {
         return "100枚铜币可以换1枚银币";
-    if (item.key == "coin/silver-coin")
+    }
+    if (item.key == "coin/silver-coin") {
         return "100枚银币可以换1枚金币";
-    if (item.key == "coin/gold-coin")
+    }
+    if (item.key == "coin/gold-coin") {
         return "100枚金币可以换1枚铂币";
+    }
     return "最贵重的钱币";
 }
 
 // What the item does, or "" when it has nothing to say beyond flavour.
 std::string mainText(const Item &item) {
     std::string bonus = bonusText(item);
-    if (!bonus.empty() && (item.family == Family::Accessory || item.family == Family::Armour))
+    if (!bonus.empty() && (item.family == Family::Accessory || item.family == Family::Armour)) {
         return bonus;
-    if (item.key == "basic/bristle")
+    }
+    if (item.key == "basic/bristle") {
         return "合成材料";
-    if (item.family == Family::Station)
+    }
+    if (item.family == Family::Station) {
         return stationText(item);
-    if (startsWith(item.key, "coin/"))
+    }
+    if (startsWith(item.key, "coin/")) {
         return coinText(item);
-    if (startsWith(item.key, "dye/") && item.key.find("-element") != std::string::npos)
+    }
+    if (startsWith(item.key, "dye/") && item.key.find("-element") != std::string::npos) {
         return "带有" + stripSuffix(item.chinese, "染料") + "般的光泽";
+    }
     if (startsWith(item.key, "music-box/")) {
         std::string theme = item.chinese.substr(std::string("音乐盒（").size());
         return "录有" + stripSuffix(theme, "）") + "的乐曲，放在家中循环播放";
     }
-    if (!item.origin.empty())
+    if (!item.origin.empty()) {
         return item.origin;
+    }
     for (const Rule &rule : kRules) {
-        if (!startsWith(item.key, rule.prefix))
+        if (!startsWith(item.key, rule.prefix)) {
             continue;
+        }
         // Ammunition tells its element; plain metal rounds have nothing to add.
-        if (elementalOnly(rule.prefix) && !startsWithElement(item.english))
+        if (elementalOnly(rule.prefix) && !startsWithElement(item.english)) {
             return "";
+        }
         std::string text(rule.text);
         std::size_t at = text.find('@');
-        if (at != std::string::npos)
+        if (at != std::string::npos) {
             text.replace(at, 1, stripAny(item.chinese, rule.strip));
+        }
         return text;
     }
     return "";
@@ -468,12 +495,14 @@ public:
                usesOf(r) < kMostUsesOfARemark;
     }
     void take(const Description &d, std::size_t v) {
-        if (d.remarks[v] >= 0)
+        if (d.remarks[v] >= 0) {
             ++uses_[d.remarks[v]];
+        }
     }
     void give(const Description &d, std::size_t v) {
-        if (d.remarks[v] >= 0)
+        if (d.remarks[v] >= 0) {
             --uses_[d.remarks[v]];
+        }
     }
 
 private:
@@ -493,29 +522,35 @@ void writeDescriptions(Catalog &catalog, std::int64_t budget) {
     catalog.at(kShortest).wantsDescription = Want::must;
     catalog.at(kLongest).wantsDescription = Want::must;
     auto want = [](const Item &item) {
-        if (item.family == Family::Blank)
+        if (item.family == Family::Blank) {
             return Want::never;
+        }
         Want w = item.wantsDescription;
         // Flavour alone suits any item; what counts is whether it has something to say.
-        if (w == Want::never)
+        if (w == Want::never) {
             w = Want::maybe;
+        }
         // Whatever has something to say says it before another item's remark is written.
-        if (w == Want::maybe && !mainText(item).empty())
+        if (w == Want::maybe && !mainText(item).empty()) {
             w = Want::likely;
+        }
         return w;
     };
     std::vector<Item *> chosen = selectExactly(
         catalog.items(), kFilled[static_cast<int>(Field::description)], want, "description");
     // Items with something to say get a second line first.
     std::vector<Item *> twoLine;
-    for (Item *item : chosen)
-        if (!mainText(*item).empty() && item->key != kShortest && item->key != kLongest)
+    for (Item *item : chosen) {
+        if (!mainText(*item).empty() && item->key != kShortest && item->key != kLongest) {
             twoLine.push_back(item);
+        }
+    }
     std::sort(twoLine.begin(), twoLine.end(), [](const Item *a, const Item *b) {
         return stableHash(a->key, 142) < stableHash(b->key, 142);
     });
-    if (twoLine.size() < kTwoLineDescriptions)
+    if (twoLine.size() < kTwoLineDescriptions) {
         throw std::logic_error("too few items for two-line descriptions");
+    }
     twoLine.resize(kTwoLineDescriptions - 1); // the longest text is the last one
     // Two texts end in a stray space, as hand-typed data do.
     std::vector<Item *> trailing{chosen[chosen.size() / 3], chosen[chosen.size() * 2 / 3]};
@@ -537,18 +572,21 @@ void writeDescriptions(Catalog &catalog, std::int64_t budget) {
         } else if (item->key == kLongest) {
             add(main + "\r\n摆在城里，镇民们都会驻足聆听", -1);
         } else {
-            if (!two && !main.empty())
+            if (!two && !main.empty()) {
                 add(main + tail, -1);
+            }
             for (std::size_t f = 0; f < std::size(kFlavour); ++f) {
-                if ((kFlavour[f].suits & suits) == 0)
+                if ((kFlavour[f].suits & suits) == 0) {
                     continue;
+                }
                 int r = static_cast<int>(f);
-                if (two)
+                if (two) {
                     add(main + "\r\n" + kFlavour[f].text + tail, r);
-                else if (!main.empty())
+                } else if (!main.empty()) {
                     add(main + "。" + kFlavour[f].text + tail, r);
-                else
+                } else {
                     add(kFlavour[f].text + tail, r);
+                }
             }
         }
         Description kept{item, {}, {}, {}, 0};
@@ -560,8 +598,9 @@ void writeDescriptions(Catalog &catalog, std::int64_t budget) {
                 kept.remarks.push_back(d.remarks[v]);
             }
         }
-        if (kept.variants.empty())
+        if (kept.variants.empty()) {
             throw std::logic_error("no description of fitting length for " + item->key);
+        }
         all.push_back(std::move(kept));
     }
     // Spread the difference over many texts in small steps, so that each keeps a variant
@@ -582,8 +621,9 @@ void writeDescriptions(Catalog &catalog, std::int64_t budget) {
                 break;
             }
         }
-        if (d.chosen == n)
+        if (d.chosen == n) {
             throw std::logic_error("every remark is used up for " + d.item->key);
+        }
         uses.take(d, d.chosen);
         total += d.lengths[d.chosen];
     }
@@ -591,10 +631,12 @@ void writeDescriptions(Catalog &catalog, std::int64_t budget) {
     // near ones chosen by the item's own hash, so that items do not all pick the same line.
     auto closest = [&uses](const Description &d, std::int64_t want, std::int64_t slack) {
         std::int64_t bestMiss = std::llabs(want);
-        for (std::size_t v = 0; v < d.variants.size(); ++v)
-            if (uses.open(d, v))
+        for (std::size_t v = 0; v < d.variants.size(); ++v) {
+            if (uses.open(d, v)) {
                 bestMiss = std::min<std::int64_t>(
                     bestMiss, std::llabs(want - (d.lengths[v] - d.lengths[d.chosen])));
+            }
+        }
         std::size_t best = d.chosen;
         std::uint64_t bestRank = UINT64_MAX;
         for (std::size_t v = 0; v < d.variants.size(); ++v) {
@@ -618,22 +660,27 @@ void writeDescriptions(Catalog &catalog, std::int64_t budget) {
         for (Description &d : all) {
             std::int64_t diff = budget - total;
             std::int64_t step = diff / left--;
-            if (step == 0)
+            if (step == 0) {
                 step = diff > 0 ? 1 : diff < 0 ? -1 : 0;
+            }
             std::size_t best = closest(d, step, 3);
             std::int64_t change = d.lengths[best] - d.lengths[d.chosen];
-            if (std::llabs(diff - change) < std::llabs(diff))
+            if (std::llabs(diff - change) < std::llabs(diff)) {
                 choose(d, best);
+            }
         }
     }
     for (Description &d : all) {
-        if (total == budget)
+        if (total == budget) {
             break;
+        }
         choose(d, closest(d, budget - total, 0));
     }
     // A miss is reported by the figure check, which then refuses to write the catalog.
-    if (total != budget)
+    if (total != budget) {
         std::cerr << "descriptions: " << total << " bytes for a budget of " << budget << "\n";
-    for (Description &d : all)
+    }
+    for (Description &d : all) {
         (*d.item)[Field::description] = d.variants[d.chosen];
+    }
 }

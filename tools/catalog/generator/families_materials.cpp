@@ -315,11 +315,12 @@ void addPartsAndCollectibles(Catalog &c) {
             m.icon.kind = IconKind::Gem;
         // Parts are forged at the anvil (the tinker's bench is itself built from gears); a lens
         // is ground from glass.
-        if (p.en == "Lens")
+        if (p.en == "Lens") {
             recipe(m, {"station/glass-kiln"}, {{"glass/glass", 2}}, 1, Want::likely);
-        else
+        } else {
             recipe(m, {"station/anvil"}, {{"bar/" + slug(metals()[1 + i % 6].name.en), 1 + i % 3}},
                    1, Want::likely);
+        }
         ++i;
     }
     c.beginSection(section::collectibles);
@@ -415,8 +416,9 @@ namespace {
 std::string joinOverlapping(const std::string &creature, std::string_view part) {
     const std::size_t kHanBytes = 3; // one character in UTF-8
     if (creature.size() >= kHanBytes && part.size() > kHanBytes &&
-        creature.compare(creature.size() - kHanBytes, kHanBytes, part, 0, kHanBytes) == 0)
+        creature.compare(creature.size() - kHanBytes, kHanBytes, part, 0, kHanBytes) == 0) {
         return creature + std::string(part.substr(kHanBytes));
+    }
     return creature + std::string(part);
 }
 
@@ -425,8 +427,9 @@ std::string joinOverlapping(const std::string &creature, std::string_view part) 
 void addCreatureDrops(Catalog &catalog, int total) {
     catalog.beginSection(section::creatureParts);
     int positives = 0;
-    for (const Item &item : catalog.items())
+    for (const Item &item : catalog.items()) {
         positives += item.section > 0 ? 1 : 0;
+    }
     const std::vector<Creature> &list = creatures();
     for (std::size_t i = 0; positives < total; ++i) {
         const Creature &cr = list.at(i / 4);
@@ -450,9 +453,11 @@ void addBlank(Catalog &catalog) {
 void addMasterworkVariants(Catalog &catalog) {
     // Masterwork pieces are the same weapons, honed: same look, a little stronger, dearer.
     std::vector<std::string> bases;
-    for (const char *group : {"broadsword/", "shortsword/", "bow/"})
-        for (const Metal &m : metals())
+    for (const char *group : {"broadsword/", "shortsword/", "bow/"}) {
+        for (const Metal &m : metals()) {
             bases.push_back(group + slug(m.name.en));
+        }
+    }
     catalog.beginSection(section::variants);
     for (const std::string &baseKey : bases) {
         Item copy = catalog.at(baseKey);

@@ -13,9 +13,11 @@ std::string_view habitatOfElement(const std::string &english) {
         {"Fire", "Ember"},  {"Frost", "Frost"}, {"Lightning", "Storm"}, {"Earth", "Dune"},
         {"Wind", "Sky"},    {"Tide", "Tide"},   {"Holy", "Star"},       {"Shadow", "Dusk"},
         {"Venom", "Marsh"}, {"Nature", "Moss"}, {"Arcane", "Crystal"},  {"Star", "Star"}};
-    for (const auto &[element, habitat] : kHomes)
-        if (english.rfind(std::string(element) + " ", 0) == 0)
+    for (const auto &[element, habitat] : kHomes) {
+        if (english.rfind(std::string(element) + " ", 0) == 0) {
             return habitat;
+        }
+    }
     return "";
 }
 
@@ -47,8 +49,9 @@ const PartSource kPartSources[] = {
 
 bool matches(const Item &item, std::string_view match) {
     const std::string_view kHide = "hide:";
-    if (match.rfind(kHide, 0) == 0)
+    if (match.rfind(kHide, 0) == 0) {
         return item.english.rfind(std::string(match.substr(kHide.size())) + " ", 0) == 0;
+    }
     return item.key.rfind(match, 0) == 0;
 }
 
@@ -92,11 +95,13 @@ std::string pickPart(const Catalog &catalog, const PartSource &s, std::string_vi
     std::string best;
     int bestScore = 1 << 20;
     for (const Creature &cr : creatures()) {
-        if (cr.animal->name.en != s.animal)
+        if (cr.animal->name.en != s.animal) {
             continue;
+        }
         std::string key = "drop/" + slug(enJoin(cr.en, s.part));
-        if (!catalog.contains(key))
+        if (!catalog.contains(key)) {
             continue;
+        }
         int score = cr.habitat->name.en == home
                         ? 0
                         : 1 + std::abs(cr.habitat->tier - tier) * 2 + (taken.count(key) ? 3 : 0);
@@ -113,8 +118,9 @@ std::string pickPart(const Catalog &catalog, const PartSource &s, std::string_vi
 void useCreatureParts(Catalog &catalog) {
     std::set<std::string> taken;
     for (Item &item : catalog.items()) {
-        if (!item.recipe)
+        if (!item.recipe) {
             continue;
+        }
         // A summoning staff holds a token of the creature it calls.
         for (const Creature &cr : creatures()) {
             std::string token = "drop/" + slug(enJoin(cr.en, cr.animal->parts[0].en));
@@ -124,19 +130,22 @@ void useCreatureParts(Catalog &catalog) {
             }
         }
         for (const PartSource &s : kPartSources) {
-            if (!matches(item, s.match))
+            if (!matches(item, s.match)) {
                 continue;
+            }
             std::string best =
                 pickPart(catalog, s, habitatOfElement(item.english), item.tier, taken);
-            for (Ingredient &ing : item.recipe->ingredients)
+            for (Ingredient &ing : item.recipe->ingredients) {
                 if (ing.key == s.generic && !best.empty()) {
                     ing.key = best;
                     taken.insert(best);
                 }
+            }
         }
         for (const PartSource &s : kPotionParts) {
-            if (item.key != s.match)
+            if (item.key != s.match) {
                 continue;
+            }
             std::string part = pickPart(catalog, s, "", item.tier, taken);
             if (!part.empty()) {
                 item.recipe->ingredients.push_back({part, 1});

@@ -147,8 +147,9 @@ void settleCraftedWorth(Catalog &catalog) {
     constexpr std::int64_t kMostWorth = 5000000;
     auto worthOf = [](const Item &item) -> std::int64_t {
         const std::string &v = item[Field::value];
-        if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos)
+        if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos) {
             return -1;
+        }
         return std::stoll(v);
     };
     // A change can move the bounds of whatever the item goes into; repeat until settled.
@@ -165,8 +166,9 @@ void settleCraftedWorth(Catalog &catalog) {
                 known = known && w >= 0;
                 inputs += w * ing.count;
             }
-            if (!known || inputs == 0)
+            if (!known || inputs == 0) {
                 continue;
+            }
             const std::int64_t yield = item.recipe->yield;
             std::int64_t lowest = (inputs + 2 * yield - 1) / (2 * yield);
             std::int64_t highest = 10 * inputs / yield;
@@ -177,7 +179,8 @@ void settleCraftedWorth(Catalog &catalog) {
                 changed = true;
             }
         }
-        if (!changed)
+        if (!changed) {
             return;
+        }
     }
 }
