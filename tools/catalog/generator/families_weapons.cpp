@@ -451,6 +451,7 @@ void addRanged(Catalog &c) {
             bow.english = "Yew Bow";
             bow.chinese = "紫杉弓";
             bow.recipe->ingredients[0] = {"wood/yew", 8};
+            bow.icon.base = woods()[13].colour;
         }
     }
     for (int i = 1; i <= 10; ++i)
