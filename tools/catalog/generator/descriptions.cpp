@@ -4,9 +4,11 @@
 #include "passes.h"
 #include "prng.h"
 #include "targets.h"
+#include "vocabulary.h"
 
 #include <algorithm>
 #include <iostream>
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -15,12 +17,15 @@ namespace {
 std::string percent(const std::string &fraction) {
     int whole = 0, frac = 0, digits = 0;
     std::size_t i = 0;
-    for (; i < fraction.size() && fraction[i] != '.'; ++i)
+    for (; i < fraction.size() && fraction[i] != '.'; ++i) {
         whole = whole * 10 + (fraction[i] - '0');
-    for (++i; i < fraction.size() && digits < 2; ++i, ++digits)
+    }
+    for (++i; i < fraction.size() && digits < 2; ++i, ++digits) {
         frac = frac * 10 + (fraction[i] - '0');
-    if (digits == 1)
+    }
+    if (digits == 1) {
         frac *= 10;
+    }
     return std::to_string(whole * 100 + frac) + "%";
 }
 
@@ -46,32 +51,52 @@ std::string bonusText(const Item &item) {
                                                                : item[Field::damageBonus3];
         parts.push_back("伤害提高" + percent(f));
     }
-    for (Field f : {Field::critBonus1, Field::critBonus2, Field::critBonus3})
+    for (Field f : {Field::critBonus1, Field::critBonus2, Field::critBonus3}) {
         if (item.has(f)) {
             parts.push_back("暴击率提高" + item[f] + "%");
             break;
         }
-    if (item.has(Field::moveSpeedBonus))
+    }
+    if (item.has(Field::moveSpeedBonus)) {
         parts.push_back("移动速度提高" + percent(item[Field::moveSpeedBonus]));
-    if (item.has(Field::speedBonus))
+    }
+    if (item.has(Field::speedBonus)) {
         parts.push_back("攻击速度提高" + percent(item[Field::speedBonus]));
-    if (item.has(Field::maxManaBonus))
+    }
+    if (item.has(Field::maxManaBonus)) {
         parts.push_back("魔法上限增加" + item[Field::maxManaBonus] + "点");
-    if (item.has(Field::manaCostReduction))
+    }
+    if (item.has(Field::manaCostReduction)) {
         parts.push_back("魔法消耗降低" + percent(item[Field::manaCostReduction]));
-    if (item.has(Field::toolRange))
+    }
+    if (item.has(Field::toolRange)) {
         parts.push_back("工具范围增加1格");
+    }
     std::string text;
-    for (const std::string &p : parts)
+    for (const std::string &p : parts) {
         text += (text.empty() ? "" : "，") + p;
+    }
     return text;
 }
 
 struct Rule {
     std::string_view prefix; // key prefix
     std::string_view text;   // "@" is replaced by the item's Chinese name minus `strip`
-    std::string_view strip;
+    std::string_view strip;  // suffixes to strip, the longest first, separated by '|'
 };
+
+std::string stripAny(const std::string &zh, std::string_view suffixes) {
+    while (!suffixes.empty()) {
+        std::size_t bar = suffixes.find('|');
+        std::string_view one = suffixes.substr(0, bar);
+        std::string stripped = stripSuffix(zh, one);
+        if (stripped != zh) {
+            return stripped;
+        }
+        suffixes = bar == std::string_view::npos ? "" : suffixes.substr(bar + 1);
+    }
+    return zh;
+}
 
 // Sentences by key prefix: the first matching rule describes the item.
 const Rule kRules[] = {
@@ -147,7 +172,7 @@ const Rule kRules[] = {
     {"flask/", "同时恢复生命值和魔法值", ""},
     {"food/", "使各项属性略微提升", ""},
     {"pet/", "召唤一只@跟着你", "铃铛"},
-    {"mount/", "召唤可以骑乘的@", ""},
+    {"mount/", "召唤可以骑乘的@", "缰绳"},
     {"offering/bramble", "召唤荆棘之王", ""},
     {"offering/frozen", "召唤冰霜巨龙", ""},
     {"offering/cracked", "召唤空心巨像", ""},
@@ -178,7 +203,7 @@ const Rule kRules[] = {
     {"drone/", "部署一架@型无人机协助你作战", ""},
     {"note/", "敲击时发出@音", ""},
     {"die/", "掷一次试试手气", ""},
-    {"summon/", "召唤@为你作战", "召唤杖"},
+    {"summon/", "召唤@为你作战", "召唤法杖|召唤杖"},
     {"blade/", "挥动时带有@之力", "之刃"},
     {"longbow/", "射出的箭会附带@之力", "长弓"},
     {"blaster/", "发射@能量弹", "爆能枪"},
@@ -188,7 +213,9 @@ const Rule kRules[] = {
     {"scepter/", "凝聚魔力，发射穿透的光束", ""},
     {"rifle/", "射程远，精准度高", ""},
     {"gun/flare-gun", "发射信号弹照亮四周", ""},
-    {"masterwork/", "经过名匠的精心打磨，比普通的更锋利", ""},
+    {"masterwork/broadsword/", "名匠重新开刃的阔剑，劈砍更加有力", ""},
+    {"masterwork/shortsword/", "名匠亲手打磨的短剑，出手又快又准", ""},
+    {"masterwork/bow/", "名匠重新上弦校准，射得更远更稳", ""},
     {"arrow/", "命中时附带@效果", "箭"},
     {"bullet/", "命中时附带@效果", "子弹"},
     {"dart/", "蘸有@之力的飞镖", "飞镖"},
@@ -218,6 +245,19 @@ const Rule kRules[] = {
     {"basic/dragon-bone", "巨龙留下的骨骼，坚硬无比", ""},
 };
 
+bool elementalOnly(std::string_view prefix) {
+    return prefix == "arrow/" || prefix == "bullet/" || prefix == "dart/" || prefix == "rocket/";
+}
+
+bool startsWithElement(const std::string &english) {
+    for (const Element &e : elements()) {
+        if (startsWith(english, std::string(e.name.en) + " ")) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string stationText(const Item &item) {
     // Stations say what they make.
     static const std::pair<std::string_view, std::string_view> kUses[] = {
@@ -245,131 +285,233 @@ std::string stationText(const Item &item) {
         {"station/void-altar", "用于召唤虚空中的存在"},
         {"station/dragon-forge", "用于锻造传说级装备"},
         {"station/potters-wheel", "用于制作陶器"}};
-    for (const auto &[key, text] : kUses)
-        if (item.key == key)
+    for (const auto &[key, text] : kUses) {
+        if (item.key == key) {
             return std::string(text);
+        }
+    }
     return "";
 }
 
 std::string coinText(const Item &item) {
-    if (item.key == "coin/copper-coin")
+    if (item.key == "coin/copper-coin") {
         return "100枚铜币可以换1枚银币";
-    if (item.key == "coin/silver-coin")
+    }
+    if (item.key == "coin/silver-coin") {
         return "100枚银币可以换1枚金币";
-    if (item.key == "coin/gold-coin")
+    }
+    if (item.key == "coin/gold-coin") {
         return "100枚金币可以换1枚铂币";
+    }
     return "最贵重的钱币";
 }
 
 // What the item does, or "" when it has nothing to say beyond flavour.
 std::string mainText(const Item &item) {
     std::string bonus = bonusText(item);
-    if (!bonus.empty() && (item.family == Family::Accessory || item.family == Family::Armour))
+    if (!bonus.empty() && (item.family == Family::Accessory || item.family == Family::Armour)) {
         return bonus;
-    if (item.key == "basic/bristle")
+    }
+    if (item.key == "basic/bristle") {
         return "合成材料";
-    if (item.family == Family::Station)
+    }
+    if (item.family == Family::Station) {
         return stationText(item);
-    if (startsWith(item.key, "coin/"))
+    }
+    if (startsWith(item.key, "coin/")) {
         return coinText(item);
-    if (startsWith(item.key, "dye/") && item.key.find("-element") != std::string::npos)
+    }
+    if (startsWith(item.key, "dye/") && item.key.find("-element") != std::string::npos) {
         return "带有" + stripSuffix(item.chinese, "染料") + "般的光泽";
+    }
     if (startsWith(item.key, "music-box/")) {
         std::string theme = item.chinese.substr(std::string("音乐盒（").size());
         return "录有" + stripSuffix(theme, "）") + "的乐曲，放在家中循环播放";
     }
+    if (!item.origin.empty()) {
+        return item.origin;
+    }
     for (const Rule &rule : kRules) {
-        if (!startsWith(item.key, rule.prefix))
+        if (!startsWith(item.key, rule.prefix)) {
             continue;
+        }
+        // Ammunition tells its element; plain metal rounds have nothing to add.
+        if (elementalOnly(rule.prefix) && !startsWithElement(item.english)) {
+            return "";
+        }
         std::string text(rule.text);
         std::size_t at = text.find('@');
-        if (at != std::string::npos)
-            text.replace(at, 1, stripSuffix(item.chinese, rule.strip));
+        if (at != std::string::npos) {
+            text.replace(at, 1, stripAny(item.chinese, rule.strip));
+        }
         return text;
     }
     return "";
 }
 
-// Second lines and stand-alone remarks. Lengths vary widely (and some hold digits) so that
-// the description total can be met exactly.
-const char *const kFlavour[] = {
-    "小心轻放",
-    "看起来很结实",
-    "摸上去凉凉的",
-    "商人们很乐意收购",
-    "据说是一位老工匠的作品",
-    "新手冒险者的好帮手",
-    "老冒险家都有一件",
-    "在集市上很常见",
-    "适合送给朋友",
-    "似乎还能再改进一下",
-    "闻起来有股奇怪的味道",
-    "村里的孩子们很喜欢它",
-    "据说共有7件，散落在各地",
-    "传说它已有1000多年的历史",
-    "重约3斤",
-    "第2代改良款",
-    "镇上的铁匠对它赞不绝口",
-    "在月光下会微微发亮",
-    "上面刻着看不懂的文字",
-    "好好保管，别弄丢了",
-    "用久了会有些磨损",
-    "比看上去要轻一些",
-    "不要在室内使用",
-    "据说能卖个好价钱",
-    "出自荆棘镇的工坊",
-    "收藏家们争相寻找",
-    "小贩说这是最后1件了",
-    "做工精细，值得珍藏",
-    "最早由一位旅行者带来",
-    "它曾陪伴一位英雄走过100场战斗",
-    "上面沾着些许泥土",
-    "放在阳光下晒一晒会更好",
-    "有人说它会带来好运，也有人不信",
-    "这是工匠学徒的第一件作品",
-    "不知为何总是在夜里嗡嗡作响",
-    "说明书只剩下第3页",
-    "仿佛能听到远方的风声",
-    "常被误认为是普通的石头",
-    "价格随季节变化",
-    "矿工们的必备之物",
-    "每隔10天需要保养一次",
-    "在北方的集市上卖得最好",
-    "据说是用99种材料做成的",
-    "旧货摊上偶尔能淘到",
-    "荆棘镇的老铁匠说，他年轻时见过更好的",
-    "据说在某个雨夜，有人在河边捡到了它",
-    "冒险者公会的告示板上经常有人求购",
-    "如果仔细看，能在角落里发现工匠的签名",
-    "它的来历众说纷纭，没有人说得清楚",
-    "放在床头可以睡个好觉，至少传说如此",
-    "第一次拿到它的人往往会高兴好几天",
-    "商队从遥远的东方运来，一路上历经波折",
-    "工坊里的学徒们私下里给它起了个外号",
-    "用了整整3个月才做出第1件成品",
-    "有人愿意出500枚金币收购，但主人没有卖",
-    "据说在满月之夜，它会发出奇怪的声响",
-    "图书馆的古籍里记载过类似的东西",
-    "镇上的孩子们总喜欢围着它转",
-    "别让猫碰到它",
-    "拿在手里沉甸甸的",
-    "旅店老板把它挂在墙上当装饰",
-    "听说北边的矿工用它换了2袋面粉",
-    "做这个的工匠后来去了很远的地方",
-    "外表朴素，却很受欢迎",
-    "每逢节日，集市上都会多出几件",
+// Second lines and stand-alone remarks, each for the kinds of item it suits. Lengths vary
+// widely (and some hold digits) so that the description total can be met exactly.
+enum Suits : unsigned { kGear = 1, kUsable = 2, kPlaced = 4, kGoods = 8 };
+
+struct Flavour {
+    const char *text;
+    unsigned suits;
 };
+
+const Flavour kFlavour[] = {
+    {"小心轻放", kPlaced},
+    {"看起来很结实", kGear | kPlaced},
+    {"摸上去凉凉的", kGear | kGoods},
+    {"商人们很乐意收购", kGear | kGoods},
+    {"据说是一位老工匠的作品", kGear | kPlaced},
+    {"新手冒险者的好帮手", kGear | kUsable},
+    {"老冒险家都有一件", kGear},
+    {"在集市上很常见", kGear | kUsable | kPlaced | kGoods},
+    {"适合送给朋友", kUsable | kPlaced},
+    {"似乎还能再改进一下", kGear | kPlaced},
+    {"闻起来有股奇怪的味道", kUsable | kGoods},
+    {"村里的孩子们很喜欢它", kUsable | kPlaced},
+    {"据说共有7件，散落在各地", kGear},
+    {"传说它已有1000多年的历史", kGear | kPlaced},
+    {"重约3斤", kGear},
+    {"第2代改良款", kGear},
+    {"镇上的铁匠对它赞不绝口", kGear},
+    {"在月光下会微微发亮", kGear | kGoods},
+    {"上面刻着看不懂的文字", kGear | kPlaced},
+    {"好好保管，别弄丢了", kUsable | kGoods},
+    {"用久了会有些磨损", kGear},
+    {"比看上去要轻一些", kGear | kPlaced},
+    {"据说能卖个好价钱", kGoods},
+    {"出自荆棘镇的工坊", kGear | kPlaced},
+    {"收藏家们争相寻找", kPlaced | kGoods},
+    {"小贩说这是最后1件了", kGear | kUsable | kPlaced},
+    {"做工精细，值得珍藏", kGear | kPlaced},
+    {"最早由一位旅行者带来", kGear | kUsable | kPlaced | kGoods},
+    {"它曾陪伴一位英雄走过100场战斗", kGear},
+    {"上面沾着些许泥土", kGoods},
+    {"放在阳光下晒一晒会更好", kGoods},
+    {"有人说它会带来好运，也有人不信", kGear | kUsable | kPlaced | kGoods},
+    {"这是工匠学徒的第一件作品", kGear | kPlaced},
+    {"不知为何总是在夜里嗡嗡作响", kGear | kPlaced},
+    {"说明书只剩下第3页", kUsable | kPlaced},
+    {"仿佛能听到远方的风声", kGear | kUsable | kPlaced | kGoods},
+    {"价格随季节变化", kUsable | kGoods},
+    {"矿工们的必备之物", kGear},
+    {"每隔10天需要保养一次", kGear | kPlaced},
+    {"在北方的集市上卖得最好", kUsable | kGoods},
+    {"据说是用99种材料做成的", kGear | kUsable | kPlaced},
+    {"旧货摊上偶尔能淘到", kGear | kPlaced},
+    {"荆棘镇的老铁匠说，他年轻时见过更好的", kGear},
+    {"据说在某个雨夜，有人在河边捡到了它", kGear | kUsable | kPlaced | kGoods},
+    {"冒险者公会的告示板上经常有人求购", kGear | kGoods},
+    {"如果仔细看，能在角落里发现工匠的签名", kGear | kPlaced},
+    {"它的来历众说纷纭，没有人说得清楚", kGear | kUsable | kPlaced | kGoods},
+    {"放在床头可以睡个好觉，至少传说如此", kPlaced | kGoods},
+    {"第一次拿到它的人往往会高兴好几天", kGear},
+    {"商队从遥远的东方运来，一路上历经波折", kUsable | kPlaced | kGoods},
+    {"工坊里的学徒们私下里给它起了个外号", kGear | kPlaced},
+    {"用了整整3个月才做出第1件成品", kGear | kPlaced},
+    {"有人愿意出500枚金币收购，但主人没有卖", kGear | kPlaced},
+    {"据说在满月之夜，它会发出奇怪的声响", kGear | kPlaced},
+    {"图书馆的古籍里记载过类似的东西", kGear | kUsable | kPlaced | kGoods},
+    {"镇上的孩子们总喜欢围着它转", kUsable | kPlaced},
+    {"别让猫碰到它", kGear | kUsable | kPlaced | kGoods},
+    {"拿在手里沉甸甸的", kGear | kGoods},
+    {"旅店老板把它挂在墙上当装饰", kGear | kPlaced},
+    {"听说北边的矿工用它换了2袋面粉", kGear | kGoods},
+    {"做这个的工匠后来去了很远的地方", kGear | kUsable | kPlaced},
+    {"外表朴素，却很受欢迎", kGear | kUsable | kPlaced | kGoods},
+    {"每逢节日，集市上都会多出几件", kGear | kUsable | kPlaced | kGoods},
+    {"炼金术士常来收购", kGoods},
+    {"晒干后可以保存很久", kGoods},
+    {"新鲜的时候最好用", kGoods},
+    {"猎人们常拿它换钱", kGoods},
+    {"工匠们总是嫌它不够用", kGoods},
+    {"装在布袋里带着走最方便", kGoods},
+    {"药剂师说它的用处比人们想的多", kUsable | kGoods},
+    {"摆在家里显得格外气派", kPlaced},
+    {"客人来了总要多看两眼", kPlaced},
+    {"摆放的位置很有讲究", kPlaced},
+};
+
+// A remark may close at most this many descriptions, so that none reads as filler.
+constexpr int kMostUsesOfARemark = 20;
+
+unsigned suitsOf(Family family) {
+    switch (family) {
+    case Family::Tool:
+    case Family::MeleeWeapon:
+    case Family::RangedWeapon:
+    case Family::MagicWeapon:
+    case Family::SummonWeapon:
+    case Family::Ammo:
+    case Family::Thrown:
+    case Family::Armour:
+    case Family::Vanity:
+    case Family::Accessory:
+        return kGear;
+    case Family::Potion:
+    case Family::Food:
+    case Family::Healing:
+    case Family::Pet:
+    case Family::Mount:
+    case Family::Gadget:
+    case Family::BossSummon:
+    case Family::HairDye:
+        return kUsable;
+    case Family::Block:
+    case Family::Brick:
+    case Family::Wall:
+    case Family::Furniture:
+    case Family::Station:
+    case Family::Light:
+    case Family::Decoration:
+    case Family::Trap:
+    case Family::Seed:
+        return kPlaced;
+    default:
+        return kGoods;
+    }
+}
 
 struct Description {
     Item *item;
     std::vector<std::string> variants;
     std::vector<std::int64_t> lengths;
+    std::vector<int> remarks; // the remark each variant closes with, -1 for none
     std::size_t chosen = 0;
 };
 
 bool fits(std::size_t length) {
     return length >= kDescriptionMinBytes + 2 && length <= kDescriptionMaxBytes - 2;
 }
+
+// How many descriptions close with each remark; a variant is open when its remark has room.
+class RemarkUses {
+public:
+    bool open(const Description &d, std::size_t v) const {
+        int r = d.remarks[v];
+        return r < 0 || (d.chosen < d.remarks.size() && d.remarks[d.chosen] == r) ||
+               usesOf(r) < kMostUsesOfARemark;
+    }
+    void take(const Description &d, std::size_t v) {
+        if (d.remarks[v] >= 0) {
+            ++uses_[d.remarks[v]];
+        }
+    }
+    void give(const Description &d, std::size_t v) {
+        if (d.remarks[v] >= 0) {
+            --uses_[d.remarks[v]];
+        }
+    }
+
+private:
+    int usesOf(int remark) const {
+        auto found = uses_.find(remark);
+        return found == uses_.end() ? 0 : found->second;
+    }
+    std::map<int, int> uses_;
+};
 
 } // namespace
 
@@ -380,117 +522,165 @@ void writeDescriptions(Catalog &catalog, std::int64_t budget) {
     catalog.at(kShortest).wantsDescription = Want::must;
     catalog.at(kLongest).wantsDescription = Want::must;
     auto want = [](const Item &item) {
-        if (item.family == Family::Blank)
+        if (item.family == Family::Blank) {
             return Want::never;
+        }
         Want w = item.wantsDescription;
         // Flavour alone suits any item; what counts is whether it has something to say.
-        return w == Want::never ? Want::maybe : w;
+        if (w == Want::never) {
+            w = Want::maybe;
+        }
+        // Whatever has something to say says it before another item's remark is written.
+        if (w == Want::maybe && !mainText(item).empty()) {
+            w = Want::likely;
+        }
+        return w;
     };
     std::vector<Item *> chosen = selectExactly(
         catalog.items(), kFilled[static_cast<int>(Field::description)], want, "description");
     // Items with something to say get a second line first.
     std::vector<Item *> twoLine;
-    for (Item *item : chosen)
-        if (!mainText(*item).empty() && item->key != kShortest && item->key != kLongest)
+    for (Item *item : chosen) {
+        if (!mainText(*item).empty() && item->key != kShortest && item->key != kLongest) {
             twoLine.push_back(item);
+        }
+    }
     std::sort(twoLine.begin(), twoLine.end(), [](const Item *a, const Item *b) {
         return stableHash(a->key, 142) < stableHash(b->key, 142);
     });
-    if (twoLine.size() < kTwoLineDescriptions)
+    if (twoLine.size() < kTwoLineDescriptions) {
         throw std::logic_error("too few items for two-line descriptions");
+    }
     twoLine.resize(kTwoLineDescriptions - 1); // the longest text is the last one
     // Two texts end in a stray space, as hand-typed data do.
     std::vector<Item *> trailing{chosen[chosen.size() / 3], chosen[chosen.size() * 2 / 3]};
 
     std::vector<Description> all;
-    std::int64_t total = 0;
     for (Item *item : chosen) {
-        Description d{item, {}, {}, 0};
+        Description d{item, {}, {}, {}, 0};
         std::string main = mainText(*item);
         bool two = std::find(twoLine.begin(), twoLine.end(), item) != twoLine.end();
         std::string tail =
             std::find(trailing.begin(), trailing.end(), item) != trailing.end() ? " " : "";
+        unsigned suits = suitsOf(item->family);
+        auto add = [&d](std::string text, int remark) {
+            d.variants.push_back(std::move(text));
+            d.remarks.push_back(remark);
+        };
         if (item->key == kShortest) {
-            d.variants.push_back(main);
+            add(main, -1);
         } else if (item->key == kLongest) {
-            d.variants.push_back(main + "\r\n摆在城里，镇民们都会驻足聆听");
-        } else if (two) {
-            for (const char *f : kFlavour)
-                d.variants.push_back(main + "\r\n" + f + tail);
-        } else if (!main.empty()) {
-            // Some entries close with a full stop, some do not, as typed by different hands.
-            d.variants.push_back(main + tail);
-            d.variants.push_back(main + "。" + tail);
-            for (const char *f : kFlavour)
-                d.variants.push_back(main + "。" + f + tail);
+            add(main + "\r\n摆在城里，镇民们都会驻足聆听", -1);
         } else {
-            for (const char *f : kFlavour)
-                d.variants.push_back(f + tail);
-        }
-        std::vector<std::string> kept;
-        for (const std::string &v : d.variants) {
-            std::int64_t len = static_cast<std::int64_t>(gbkLength(v));
-            if (d.variants.size() == 1 || fits(static_cast<std::size_t>(len))) {
-                kept.push_back(v);
-                d.lengths.push_back(len);
+            if (!two && !main.empty()) {
+                add(main + tail, -1);
+            }
+            for (std::size_t f = 0; f < std::size(kFlavour); ++f) {
+                if ((kFlavour[f].suits & suits) == 0) {
+                    continue;
+                }
+                int r = static_cast<int>(f);
+                if (two) {
+                    add(main + "\r\n" + kFlavour[f].text + tail, r);
+                } else if (!main.empty()) {
+                    add(main + "。" + kFlavour[f].text + tail, r);
+                } else {
+                    add(kFlavour[f].text + tail, r);
+                }
             }
         }
-        if (kept.empty())
+        Description kept{item, {}, {}, {}, 0};
+        for (std::size_t v = 0; v < d.variants.size(); ++v) {
+            std::int64_t len = static_cast<std::int64_t>(gbkLength(d.variants[v]));
+            if (d.variants.size() == 1 || fits(static_cast<std::size_t>(len))) {
+                kept.variants.push_back(d.variants[v]);
+                kept.lengths.push_back(len);
+                kept.remarks.push_back(d.remarks[v]);
+            }
+        }
+        if (kept.variants.empty()) {
             throw std::logic_error("no description of fitting length for " + item->key);
-        d.variants = std::move(kept);
-        d.chosen = stableHash(item->key, 3) % d.variants.size();
-        total += d.lengths[d.chosen];
-        all.push_back(std::move(d));
+        }
+        all.push_back(std::move(kept));
     }
     // Spread the difference over many texts in small steps, so that each keeps a variant
     // close to its own pick; a last walk takes whatever variant closes the gap exactly.
     std::sort(all.begin(), all.end(), [](const Description &a, const Description &b) {
         return stableHash(a.item->key, 4) < stableHash(b.item->key, 4);
     });
-    // The variant whose change in length is nearest `want`; with some slack, one of the near
-    // ones chosen by the item's own hash, so that items do not all pick the same line.
-    auto closest = [](const Description &d, std::int64_t want, std::int64_t slack) {
+    RemarkUses uses;
+    std::int64_t total = 0;
+    for (Description &d : all) {
+        // The item's own pick, or the next variant whose remark still has room.
+        std::size_t n = d.variants.size(), first = stableHash(d.item->key, 3) % n;
+        d.chosen = n; // none yet
+        for (std::size_t k = 0; k < n; ++k) {
+            std::size_t v = (first + k) % n;
+            if (uses.open(d, v)) {
+                d.chosen = v;
+                break;
+            }
+        }
+        if (d.chosen == n) {
+            throw std::logic_error("every remark is used up for " + d.item->key);
+        }
+        uses.take(d, d.chosen);
+        total += d.lengths[d.chosen];
+    }
+    // The open variant whose change in length is nearest `want`; with some slack, one of the
+    // near ones chosen by the item's own hash, so that items do not all pick the same line.
+    auto closest = [&uses](const Description &d, std::int64_t want, std::int64_t slack) {
         std::int64_t bestMiss = std::llabs(want);
-        for (std::size_t v = 0; v < d.variants.size(); ++v)
-            bestMiss = std::min<std::int64_t>(
-                bestMiss, std::llabs(want - (d.lengths[v] - d.lengths[d.chosen])));
+        for (std::size_t v = 0; v < d.variants.size(); ++v) {
+            if (uses.open(d, v)) {
+                bestMiss = std::min<std::int64_t>(
+                    bestMiss, std::llabs(want - (d.lengths[v] - d.lengths[d.chosen])));
+            }
+        }
         std::size_t best = d.chosen;
         std::uint64_t bestRank = UINT64_MAX;
         for (std::size_t v = 0; v < d.variants.size(); ++v) {
             std::int64_t miss = std::llabs(want - (d.lengths[v] - d.lengths[d.chosen]));
             std::uint64_t rank = stableHash(d.item->key, 100 + v);
-            if (miss <= bestMiss + slack && rank < bestRank) {
+            if (uses.open(d, v) && miss <= bestMiss + slack && rank < bestRank) {
                 bestRank = rank;
                 best = v;
             }
         }
         return best;
     };
-    for (int pass = 0; pass < 4 && total != budget; ++pass) {
+    auto choose = [&uses, &total](Description &d, std::size_t v) {
+        uses.give(d, d.chosen);
+        total += d.lengths[v] - d.lengths[d.chosen];
+        d.chosen = v;
+        uses.take(d, v);
+    };
+    for (int pass = 0; pass < 6 && total != budget; ++pass) {
         std::int64_t left = static_cast<std::int64_t>(all.size());
         for (Description &d : all) {
             std::int64_t diff = budget - total;
             std::int64_t step = diff / left--;
-            if (step == 0)
+            if (step == 0) {
                 step = diff > 0 ? 1 : diff < 0 ? -1 : 0;
+            }
             std::size_t best = closest(d, step, 3);
             std::int64_t change = d.lengths[best] - d.lengths[d.chosen];
             if (std::llabs(diff - change) < std::llabs(diff)) {
-                total += change;
-                d.chosen = best;
+                choose(d, best);
             }
         }
     }
     for (Description &d : all) {
-        if (total == budget)
+        if (total == budget) {
             break;
-        std::size_t best = closest(d, budget - total, 0);
-        total += d.lengths[best] - d.lengths[d.chosen];
-        d.chosen = best;
+        }
+        choose(d, closest(d, budget - total, 0));
     }
     // A miss is reported by the figure check, which then refuses to write the catalog.
-    if (total != budget)
+    if (total != budget) {
         std::cerr << "descriptions: " << total << " bytes for a budget of " << budget << "\n";
-    for (Description &d : all)
+    }
+    for (Description &d : all) {
         (*d.item)[Field::description] = d.variants[d.chosen];
+    }
 }

@@ -60,6 +60,10 @@ void addMaterials(Catalog &catalog);
 void addCreatureDrops(Catalog &catalog, int total);
 void addMasterworkVariants(Catalog &catalog);
 void addBlank(Catalog &catalog);
+// Gear named for an animal's hide is sewn from that hide, wings take feathers, cloaks silk,
+// bone furniture bones: parts of the creature of the item's element or nearest its tier.
+// Runs once the creature drops exist.
+void useCreatureParts(Catalog &catalog);
 
 // Shared helpers of the family files.
 std::string slug(std::string_view english);

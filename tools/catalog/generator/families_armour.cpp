@@ -297,6 +297,14 @@ std::string barOf(const Metal &m) {
     return m.hasOre ? "bar/" + slug(m.name.en) : m.tier == 0 ? "basic/flint" : "basic/dragon-bone";
 }
 
+// The first metal of the ladder at a tier (every tier 0..10 has one).
+const Metal &metalOfTier(int tier) {
+    for (const Metal &m : metals())
+        if (m.tier == tier)
+            return m;
+    return metals().back();
+}
+
 void addAccessories(Catalog &c) {
     c.beginSection(section::accessories);
     for (int i = 1; i <= 11; ++i) {
@@ -363,21 +371,27 @@ void addAccessories(Catalog &c) {
             a.set(f, v);
         for (Field f : {Field::damageBonus1, Field::damageBonus2, Field::damageBonus3})
             a[f] = hundredths(v);
+        // Struck in a metal of the emblem's own tier.
         craft(a, {"station/tinker"},
-              {{"bar/pyrite", 4 + v}, {"gem/" + slug(gems()[i % 12].name.en), 2}});
+              {{barOf(metalOfTier(v * 10 / 15)), 8}, {"gem/" + slug(gems()[i % 12].name.en), 2}});
     }
-    // Rings of might (damage share 2% to 22%), bands of haste, plain rings.
+    // Rings of might (damage share 2% to 22%): plain metal rings first, then gems set in a
+    // metal of the ring's own tier, so that the setting and the stone decide its worth.
     for (std::size_t i = 0; i < 16; ++i) {
-        Term name = i < 12 ? gems()[i].name : metals()[i - 11].name;
-        Rgb base = i < 12 ? Rgb{230, 190, 70} : metals()[i - 11].base;
-        Rgb accent = i < 12 ? gems()[i].rgb : Rgb{240, 240, 240};
+        bool plain = i < 4;
+        Term name = plain ? metals()[i + 1].name : gems()[i - 4].name;
         int share = 2 + 20 * static_cast<int>(i) / 15;
-        Item &a = addNamedAccessory(c, "ring", name, {"Ring", "戒指"}, share * 10 / 22,
-                                    IconKind::Ring, base, accent);
+        int tier = plain ? metals()[i + 1].tier : 2 + static_cast<int>(i - 4) * 8 / 11;
+        const Metal &setting = metalOfTier(tier);
+        Rgb base = plain ? metals()[i + 1].base : setting.base;
+        Rgb accent = plain ? Rgb{240, 240, 240} : gems()[i - 4].rgb;
+        Item &a = addNamedAccessory(c, "ring", name, {"Ring", "戒指"}, tier, IconKind::Ring, base,
+                                    accent);
         a[Field::damageBonus1] = hundredths(share);
         craft(a, {"station/jeweler"},
-              i < 12 ? std::vector<Ingredient>{{"gem/" + slug(name.en), 1}, {"bar/pyrite", 3}}
-                     : std::vector<Ingredient>{{barOf(metals()[i - 11]), 5}});
+              plain ? std::vector<Ingredient>{{barOf(metals()[i + 1]), 5}}
+                    : std::vector<Ingredient>{{"gem/" + slug(name.en), 1 + tier / 3},
+                                              {barOf(setting), 4}});
     }
     std::vector<std::string> haste;
     for (int i = 5; i <= 14; ++i) {
@@ -411,13 +425,16 @@ void addAccessories(Catalog &c) {
     }
     // Mana pendants (the circlets add the rest of the maximum-mana items).
     for (std::size_t i = 0; i < 13; ++i) {
-        Term name = i < 12 ? gems()[i].name : metals()[8].name;
+        // The last and strongest pendant is carved from dragon bone.
+        Term name = i < 12 ? gems()[i].name : metals()[15].name;
         Item &a = addNamedAccessory(c, "pendant", name, {"Pendant", "吊坠"},
                                     1 + static_cast<int>(i) * 9 / 12, IconKind::Amulet,
-                                    i < 12 ? gems()[i].rgb : metals()[8].base, {220, 200, 120});
+                                    i < 12 ? gems()[i].rgb : metals()[15].base, {220, 200, 120});
         a.set(Field::maxManaBonus, 20 + 5 * (16 * (static_cast<int>(i) * 2 + 1) / 24));
+        const Metal &setting = metalOfTier(1 + static_cast<int>(i) * 9 / 12);
         craft(a, {"station/jeweler"},
-              {{i < 12 ? "gem/" + slug(name.en) : "bar/moonsilver", 3}, {"basic/chain", 1}});
+              {{i < 12 ? "gem/" + slug(name.en) : barOf(metals()[15]), 3},
+               {setting.hasOre ? "chain/" + slug(setting.name.en) : "basic/chain", 1}});
     }
     for (int i = 0; i < 7; ++i) {
         const Element &e = elements()[i];

@@ -2,6 +2,8 @@
 #include "families.h"
 #include "prng.h"
 
+#include <algorithm>
+
 namespace {
 
 Item &addMaterial(Catalog &c, std::string key, Family family, std::string english,
@@ -147,22 +149,29 @@ void addHerbs(Catalog &c) {
     c.beginSection(section::herbs);
     for (const Herb &h : herbs()) {
         std::string s = slug(h.name.en);
-        addMaterial(c, "herb/" + s, Family::Material, std::string(h.name.en),
-                    std::string(h.name.zh), 1, IconKind::Plant, h.rgb, {80, 140, 60});
+        Item &herb = addMaterial(c, "herb/" + s, Family::Material, std::string(h.name.en),
+                                 std::string(h.name.zh), 1, IconKind::Plant, h.rgb, {80, 140, 60});
+        herb.origin = "生长在野外，可以直接采摘";
         Item &x = addMaterial(c, "extract/" + s, Family::Material, enJoin(h.name.en, "Extract"),
                               cat(h.name.zh, "提取液"), 2, IconKind::Potion, h.rgb, {160, 120, 80});
         recipe(x, {"station/alchemy"}, {{"herb/" + s, 3}, {"basic/bottled-water", 1}});
     }
-    for (const Wood &w : woods()) {
+    // Bark and sap come from trees; bamboo, driftwood and bramble give neither.
+    const Term trees[] = {{"Oak", "橡树"},      {"Pine", "松树"},     {"Birch", "桦树"},
+                          {"Maple", "枫树"},    {"Willow", "柳树"},   {"Cedar", "雪松"},
+                          {"Walnut", "胡桃树"}, {"Cherry", "樱桃树"}, {"Ashwood", "白蜡树"},
+                          {"Elm", "榆树"},      {"Yew", "紫杉"}};
+    for (const Term &tree : trees) {
+        const Wood &w = *std::find_if(woods().begin(), woods().end(),
+                                      [&tree](const Wood &w) { return w.prefix.en == tree.en; });
         std::string s = slug(w.prefix.en);
-        Item &bark = addMaterial(c, "bark/" + s, Family::Material, enJoin(w.prefix.en, "Bark"),
-                                 cat(w.prefix.zh, "树皮"), 0, IconKind::Material,
-                                 shade(w.colour, 70), w.colour);
-        (void)bark;
-        Item &sap =
-            addMaterial(c, "sap/" + s, Family::Material, enJoin(w.prefix.en, "Sap"),
-                        cat(w.prefix.zh, "树液"), 1, IconKind::Potion, {220, 170, 60}, w.colour);
-        (void)sap;
+        Item &bark =
+            addMaterial(c, "bark/" + s, Family::Material, enJoin(w.prefix.en, "Bark"),
+                        cat(tree.zh, "皮"), 0, IconKind::Material, shade(w.colour, 70), w.colour);
+        bark.origin = cat("从", tree.zh, "上剥下的树皮");
+        Item &sap = addMaterial(c, "sap/" + s, Family::Material, enJoin(w.prefix.en, "Sap"),
+                                cat(tree.zh, "汁"), 1, IconKind::Potion, {220, 170, 60}, w.colour);
+        sap.origin = cat("割开", tree.zh, "的树干收集而来");
     }
 }
 
@@ -179,11 +188,15 @@ void addDyes(Catalog &c) {
                                   finish.en.empty() ? 1 : 2, IconKind::Dye,
                                   shade(col.rgb, brightness), {230, 230, 236});
             d.price = 1500;
+            // The first fifteen colours are pressed from insects of that colour, the rest
+            // steeped from herbs.
+            std::size_t index = static_cast<std::size_t>(&col - colours().data());
+            const char *const bugs[] = {"butterfly", "dragonfly", "ladybird", "grasshopper"};
+            std::string source = index < 15 ? "critter/" + slug(col.name.en) + "-" + bugs[index % 4]
+                                            : "herb/" + slug(herbs()[index % 16].name.en);
             if (finish.en.empty())
-                recipe(d, {"station/dye-vat"},
-                       {{"basic/bottled-water", 1},
-                        {"herb/" + slug(herbs()[(&col - colours().data()) % 16].name.en), 2}},
-                       1, Want::likely);
+                recipe(d, {"station/dye-vat"}, {{"basic/bottled-water", 1}, {source, 2}}, 1,
+                       Want::likely);
             else
                 recipe(d, {"station/dye-vat"},
                        {{"dye/" + slug(col.name.en), 1},
@@ -262,6 +275,7 @@ void addFishAndCritters(Catalog &c) {
                             cat(hab.name.zh, fish.zh), hab.tier, IconKind::Fish, hab.tint,
                             fishKinds()[0].en == fish.en ? Rgb{230, 200, 90} : Rgb{200, 200, 210});
             f.price = 100 + 150 * hab.tier;
+            f.origin = cat("常在", hab.name.zh, "一带的水中钓到");
         }
     }
     c.beginSection(section::critters);
@@ -269,6 +283,8 @@ void addFishAndCritters(Catalog &c) {
                          {"Dragonfly", "蜻蜓"},
                          {"Ladybird", "瓢虫"},
                          {"Grasshopper", "蚱蜢"}};
+    const char *const whereCaught[] = {"在花丛间用捕虫网捕捉", "在水边用捕虫网捕捉",
+                                       "常停在树叶上，伸手就能捉到", "在草地上用捕虫网捕捉"};
     for (const Term &bug : bugs)
         for (int i = 0; i < 15; ++i) {
             const Colour &col = colours()[i];
@@ -277,6 +293,7 @@ void addFishAndCritters(Catalog &c) {
                             enJoin(col.name.en, bug.en), cat(col.name.zh, bug.zh), 0,
                             IconKind::Critter, col.rgb, {40, 40, 40});
             b.price = 200;
+            b.origin = whereCaught[&bug - bugs];
         }
 }
 
@@ -296,13 +313,21 @@ void addPartsAndCollectibles(Catalog &c) {
             m.icon.kind = IconKind::Coin;
         if (p.en == "Lens")
             m.icon.kind = IconKind::Gem;
-        recipe(m, {"station/tinker"}, {{"bar/" + slug(metals()[1 + i % 6].name.en), 1 + i % 3}}, 1,
-               Want::likely);
+        // Parts are forged at the anvil (the tinker's bench is itself built from gears); a lens
+        // is ground from glass.
+        if (p.en == "Lens") {
+            recipe(m, {"station/glass-kiln"}, {{"glass/glass", 2}}, 1, Want::likely);
+        } else {
+            recipe(m, {"station/anvil"}, {{"bar/" + slug(metals()[1 + i % 6].name.en), 1 + i % 3}},
+                   1, Want::likely);
+        }
         ++i;
     }
     c.beginSection(section::collectibles);
-    for (std::size_t k = 0; k < 12; ++k) {
-        const Animal &a = animals()[k * 2];
+    // Fossils of creatures with bones or shells; golems and wraiths leave none.
+    const std::size_t fossilAnimals[] = {0, 2, 4, 6, 8, 10, 1, 14, 16, 18, 9, 22};
+    for (std::size_t k : fossilAnimals) {
+        const Animal &a = animals()[k];
         Item &f = addMaterial(c, "fossil/" + slug(a.name.en), Family::Collectible,
                               enJoin(a.name.en, "Fossil"), cat(a.name.zh, "化石"), 3, IconKind::Ore,
                               {200, 186, 150}, {120, 110, 90});
@@ -361,7 +386,7 @@ void addPartsAndCollectibles(Catalog &c) {
         recipe(key, {"station/anvil"}, {{"bar/" + slug(m.name.en), 2}}, 1, Want::maybe);
     }
     const Term maps[] = {{"North", "北部"}, {"South", "南部"}, {"East", "东部"},
-                         {"West", "西部"},  {"Coast", "海岸"}, {"Mountain", "山地"},
+                         {"West", "西部"},  {"Coast", "海岸"}, {"Mountain", "高山"},
                          {"Sky", "天空"},   {"Depths", "深渊"}};
     for (const Term &m : maps) {
         Item &p = addMaterial(c, "map/" + slug(m.en), Family::Collectible,
@@ -384,19 +409,37 @@ void addMaterials(Catalog &catalog) {
     addPartsAndCollectibles(catalog);
 }
 
+namespace {
+
+// "蜘蛛" and "蛛丝" make "蜘蛛丝", as one says it, not "蜘蛛蛛丝": a part name that starts with
+// the creature's last character shares it.
+std::string joinOverlapping(const std::string &creature, std::string_view part) {
+    const std::size_t kHanBytes = 3; // one character in UTF-8
+    if (creature.size() >= kHanBytes && part.size() > kHanBytes &&
+        creature.compare(creature.size() - kHanBytes, kHanBytes, part, 0, kHanBytes) == 0) {
+        return creature + std::string(part.substr(kHanBytes));
+    }
+    return creature + std::string(part);
+}
+
+} // namespace
+
 void addCreatureDrops(Catalog &catalog, int total) {
     catalog.beginSection(section::creatureParts);
     int positives = 0;
-    for (const Item &item : catalog.items())
+    for (const Item &item : catalog.items()) {
         positives += item.section > 0 ? 1 : 0;
+    }
     const std::vector<Creature> &list = creatures();
     for (std::size_t i = 0; positives < total; ++i) {
         const Creature &cr = list.at(i / 4);
         const Term &part = cr.animal->parts[i % 4];
-        Item &m = addMaterial(catalog, "drop/" + slug(enJoin(cr.en, part.en)), Family::CreaturePart,
-                              enJoin(cr.en, part.en), cat(cr.zh, part.zh), cr.habitat->tier,
-                              IconKind::Material, cr.animal->rgb, cr.habitat->tint);
+        Item &m =
+            addMaterial(catalog, "drop/" + slug(enJoin(cr.en, part.en)), Family::CreaturePart,
+                        enJoin(cr.en, part.en), joinOverlapping(cr.zh, part.zh), cr.habitat->tier,
+                        IconKind::Material, cr.animal->rgb, cr.habitat->tint);
         m.price = 20 + 60 * cr.habitat->tier;
+        m.origin = "击败" + cr.zh + "时有机会获得";
         ++positives;
     }
 }
@@ -410,9 +453,11 @@ void addBlank(Catalog &catalog) {
 void addMasterworkVariants(Catalog &catalog) {
     // Masterwork pieces are the same weapons, honed: same look, a little stronger, dearer.
     std::vector<std::string> bases;
-    for (const char *group : {"broadsword/", "shortsword/", "bow/"})
-        for (const Metal &m : metals())
+    for (const char *group : {"broadsword/", "shortsword/", "bow/"}) {
+        for (const Metal &m : metals()) {
             bases.push_back(group + slug(m.name.en));
+        }
+    }
     catalog.beginSection(section::variants);
     for (const std::string &baseKey : bases) {
         Item copy = catalog.at(baseKey);
@@ -428,8 +473,10 @@ void addMasterworkVariants(Catalog &catalog) {
         v.set(Field::damage, std::stoi(copy[Field::damage]) * 11 / 10 + 1);
         v.icon = copy.icon;
         v.icon.sharedWith = baseKey;
-        v.recipe = RecipePlan{{copy.tier >= 5 ? "station/moonsilver-anvil" : "station/anvil"},
-                              {{baseKey, 1}, {"basic/whetstone", 2 + copy.tier}}};
+        v.recipe = RecipePlan{
+            {copy.tier >= 5 ? "station/moonsilver-anvil" : "station/anvil"},
+            {{baseKey, 1},
+             {baseKey.rfind("bow/", 0) == 0 ? "basic/string" : "basic/whetstone", 2 + copy.tier}}};
         v.wantsRecipe = Want::must;
     }
 }

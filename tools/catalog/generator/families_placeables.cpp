@@ -45,6 +45,10 @@ void addBlocks(Catalog &c) {
         o.wantsRarity = Want::likely;
         o.price = tierPrice(m.tier) / 40 + 5;
         o.wantsValue = Want::likely;
+        o.origin = m.tier <= 2   ? "在浅层的洞穴里开采"
+                   : m.tier <= 5 ? "在地下深处开采"
+                   : m.tier <= 7 ? "在熔岩附近的矿脉中开采"
+                                 : "只在浮空岛和虚空裂隙中找到";
     }
     for (const Wood &w : woods()) {
         std::string key = "wood/" + slug(w.prefix.en);
@@ -600,6 +604,17 @@ void addTraps(Catalog &c) {
                             {{"Frost Mine", "冰霜地雷"}, 100},
                             {{"Shock Mine", "电击地雷"}, 110},
                             {{"Sticky Mine", "粘性地雷"}, 90}};
+    // Powder, and what makes each kind: a casing, a crate of colour, the essence of a mine.
+    const std::vector<Ingredient> blastParts[] = {
+        {{"basic/gunpowder", 10}, {"basic/string", 1}},
+        {{"basic/gunpowder", 8}, {"wood/oak", 4}},
+        {{"basic/gunpowder", 8}, {"basic/string", 2}},
+        {{"basic/gunpowder", 6}, {"bar/bronze", 1}},
+        {{"basic/gunpowder", 3}, {"dye/red", 1}, {"wood/pine", 2}},
+        {{"basic/gunpowder", 5}, {"bar/zinc", 2}},
+        {{"basic/gunpowder", 4}, {"essence/frost", 1}},
+        {{"basic/gunpowder", 4}, {"essence/lightning", 1}},
+        {{"basic/gunpowder", 4}, {"basic/resin", 2}}};
     for (const Blast &b : blasts) {
         std::string key = "explosive/" + slug(b.name.en);
         bool mine = b.name.en.find("Mine") != std::string_view::npos;
@@ -610,7 +625,7 @@ void addTraps(Catalog &c) {
         p.price = 1000;
         p.wantsValue = Want::likely;
         p.wantsDescription = Want::likely;
-        recipe(p, {"station/tinker"}, {{"basic/gunpowder", 5}, {"basic/rope", 1}}, 1, Want::maybe);
+        recipe(p, {"station/tinker"}, blastParts[&b - blasts], 1, Want::maybe);
     }
     c.beginSection(section::misc);
     const Term misc[] = {{"Campfire", "营火"},
@@ -642,6 +657,38 @@ void addTraps(Catalog &c) {
         IconKind::Potion, IconKind::Station, IconKind::Statue, IconKind::Statue, IconKind::Lamp,
         IconKind::Bucket, IconKind::Chest,   IconKind::Statue, IconKind::Chest,  IconKind::Bucket,
         IconKind::Statue, IconKind::Block,   IconKind::Chest};
+    // Each is built of what it is made of: clay is fired in the kiln, the fish bowl blown
+    // from glass (with a fish in it).
+    const std::vector<Ingredient> miscParts[] = {{{"wood/oak", 10}},
+                                                 {{"wood/oak", 8}, {"basic/bone", 3}},
+                                                 {{"wood/oak", 8}, {"block/blue-ice", 3}},
+                                                 {{"wood/oak", 4}},
+                                                 {{"block/slate", 10}},
+                                                 {{"wood/pine", 6}},
+                                                 {{"block/gneiss", 8}},
+                                                 {{"block/basalt", 20}},
+                                                 {{"block/red-clay", 6}},
+                                                 {{"block/red-clay", 4}, {"block/loam", 1}},
+                                                 {{"block/red-clay", 8}},
+                                                 {{"wood/oak", 8}, {"bar/bronze", 2}},
+                                                 {{"wood/oak", 6}, {"bar/zinc", 3}},
+                                                 {{"wood/birch", 8}, {"cloth/white", 2}},
+                                                 {{"bar/bronze", 4}},
+                                                 {{"glass/glass", 6}, {"fish/coral-minnow", 1}},
+                                                 {{"wood/oak", 6}, {"bar/zinc", 2}},
+                                                 {{"wood/oak", 4}, {"cook/wheat", 10}},
+                                                 {{"wood/pine", 10}, {"basic/honeycomb", 2}},
+                                                 {{"block/limestone", 20}, {"basic/rope", 2}},
+                                                 {{"block/limestone", 30}},
+                                                 {{"block/quartz-sand", 3996}},
+                                                 {{"wood/oak", 8}, {"bar/bronze", 1}}};
+    const char *const miscStations[] = {
+        "station/workbench",   "station/workbench", "station/workbench",   "station/workbench",
+        "station/stonecutter", "station/workbench", "station/stonecutter", "station/stonecutter",
+        "station/kiln",        "station/kiln",      "station/kiln",        "station/workbench",
+        "station/workbench",   "station/sewing",    "station/anvil",       "station/glass-kiln",
+        "station/workbench",   "station/workbench", "station/workbench",   "station/stonecutter",
+        "station/stonecutter", "station/workbench", "station/workbench"};
     int i = 0;
     for (const Term &m : misc) {
         std::string key = "misc/" + slug(m.en);
@@ -649,8 +696,7 @@ void addTraps(Catalog &c) {
                                miscIcons[i], colours()[(i * 7 + 2) % 30].rgb, {110, 100, 90});
         p.price = 400;
         p.wantsDescription = Want::maybe;
-        recipe(p, {"station/workbench"}, {{i < 3 ? "wood/oak" : "block/limestone", 10}}, 1,
-               Want::likely, i < 3);
+        recipe(p, {miscStations[i]}, miscParts[i], 1, Want::likely, i < 3);
         ++i;
     }
     // A monument of patience: the sandcastle takes more sand than anything else takes of one thing.

@@ -80,7 +80,7 @@ void addPotions(Catalog &c) {
         {"Fish Soup", "鱼汤"},    {"Honey Bread", "蜂蜜面包"},   {"Pumpkin Porridge", "南瓜粥"},
         {"Apple Tart", "苹果挞"}, {"Rice Ball", "饭团"},         {"Dumplings", "饺子"},
         {"Noodle Soup", "汤面"},  {"Fried Egg", "煎蛋"},         {"Plum Cake", "梅子蛋糕"}};
-    const char *mains[] = {"cook/berry", "cook/mushroom", "cook/raw-meat", "cook/fish-fillet",
+    const char *mains[] = {"cook/berry", "cook/mushroom", "cook/raw-meat", "fish/marsh-catfish",
                            "cook/honey", "cook/pumpkin",  "cook/apple",    "cook/rice",
                            "cook/flour", "cook/noodles",  "cook/egg",      "cook/plum"};
     i = 0;
@@ -108,15 +108,19 @@ void addCompanions(Catalog &c) {
         p.icon.kind = i % 3 == 0 ? IconKind::Critter : IconKind::Coin;
         p.wantsRarity = Want::must;
         p[Field::buffId] = "#" + key;
-        brew(p, {{"basic/bell", 1}, {"cook/" + std::string(i % 2 ? "berry" : "fish-fillet"), 5}},
-             "station/tinker", Want::maybe);
+        // The bell comes with the pet's favourite treat: berries, or a catch of one fish.
+        std::string treat = i % 2 ? "cook/berry"
+                                  : "fish/" + slug(habitats()[(i * 5) % 12].name.en) + "-" +
+                                        slug(fishKinds()[(i * 7) % 12].en);
+        brew(p, {{"basic/bell", 1}, {treat, 5}}, "station/tinker", Want::maybe);
         ++i;
     }
     i = 0;
     for (const Term &mount : mountAnimals()) {
         std::string key = "mount/" + slug(mount.en);
-        Item &m = addUsable(c, key, Family::Mount, std::string(mount.en), std::string(mount.zh), 20,
-                            3 + i * 7 / 14, IconKind::Critter,
+        // A mount is called up by its reins, and named for them.
+        Item &m = addUsable(c, key, Family::Mount, enJoin(mount.en, "Reins"), cat(mount.zh, "缰绳"),
+                            20, 3 + i * 7 / 14, IconKind::Critter,
                             animals()[(i * 4) % animals().size()].rgb, {150, 90, 50});
         m.wantsRarity = Want::must;
         m[Field::buffId] = "#" + key;
@@ -174,8 +178,13 @@ void addOfferings(Catalog &c) {
                             std::string(d.zh), 34, 2, IconKind::Dye, colours()[i * 9].rgb,
                             {230, 230, 230});
         u.flag(Field::isConsumable);
-        brew(u, {{"basic/bottled-water", 1}, {"dye/" + slug(colours()[i * 9].name.en), 2}},
-             "station/dye-vat");
+        const std::vector<Ingredient> colourings[] = {
+            {{"dye/red", 1}, {"dye/yellow", 1}, {"dye/blue", 1}},
+            {{"dye/silver", 2}},
+            {{"herb/emberweed", 3}}};
+        std::vector<Ingredient> parts{{"basic/bottled-water", 1}};
+        parts.insert(parts.end(), colourings[i].begin(), colourings[i].end());
+        brew(u, parts, "station/dye-vat");
         ++i;
     }
 }
@@ -210,7 +219,9 @@ void addGadgets(Catalog &c) {
         std::string bar = m.hasOre      ? "bar/" + slug(m.name.en)
                           : m.tier == 0 ? "basic/flint"
                                         : "basic/dragon-bone";
-        u.recipe = RecipePlan{{"station/anvil"}, {{bar, 12}, {"basic/chain", 3}}};
+        // The hook hangs on a chain of its own metal.
+        std::string chain = m.hasOre ? "chain/" + slug(m.name.en) : "basic/chain";
+        u.recipe = RecipePlan{{"station/anvil"}, {{bar, 12}, {chain, 3}}};
         u.wantsRecipe = Want::likely;
     }
     for (const Wood &w : woods()) {

@@ -2,6 +2,9 @@
 #include "families.h"
 #include "prng.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
 struct WeaponKind {
@@ -281,7 +284,7 @@ void addMelee(Catalog &c) {
     for (int i = 0; i < 4; ++i) {
         const Metal &m = metals()[3 + 3 * i];
         addMetalWeapon(c, "flail/", kFlail, m, 12, 0)
-            .recipe->ingredients.push_back({"basic/chain", 3});
+            .recipe->ingredients.push_back({"chain/" + slug(m.name.en), 3});
     }
     for (int i = 0; i < 8; ++i) {
         const Element &e = elements()[i];
@@ -439,8 +442,18 @@ const WeaponKind kBlaster{{"Blaster", "爆能枪"},
 
 void addRanged(Catalog &c) {
     c.beginSection(section::ranged);
-    for (const Metal &m : metals())
-        addMetalWeapon(c, "bow/", kBow, m, 8, 0).recipe->ingredients.push_back({"basic/string", 1});
+    for (const Metal &m : metals()) {
+        Item &bow = addMetalWeapon(c, "bow/", kBow, m, 8, 0);
+        bow.recipe->ingredients.push_back({"basic/string", 1});
+        // The first bow is carved from yew, not knapped from flint; it keeps its place (and
+        // key) at the foot of the ladder.
+        if (m.tier == 0) {
+            bow.english = "Yew Bow";
+            bow.chinese = "紫杉弓";
+            bow.recipe->ingredients[0] = {"wood/yew", 8};
+            bow.icon.base = woods()[13].colour;
+        }
+    }
     for (int i = 1; i <= 10; ++i)
         addMetalWeapon(c, "crossbow/", kCrossbow, metals()[i], 10, 4);
     for (int i = 8; i <= 15; ++i)
@@ -625,7 +638,8 @@ void addSummons(Catalog &c) {
     c.beginSection(section::summon);
     for (std::size_t i = 0; i < 17; ++i) {
         const Creature &creature = creatures()[i * 11];
-        int tier = static_cast<int>(i) * 10 / 16;
+        // A staff is as strong as the creature it calls; the machine is the strongest of all.
+        int tier = i == 16 ? 10 : creature.habitat->tier;
         std::string english = enJoin(creature.en, "Summoning Staff");
         std::string chinese = cat(creature.zh, "召唤杖");
         std::string key = "summon/" + slug(creature.en);
@@ -640,9 +654,18 @@ void addSummons(Catalog &c) {
         w.set(Field::manaCost, 5 + 2 * tier);
         w[Field::buffId] = "#" + key; // the minion's own buff
         w.wantsDescription = Want::must;
-        w.recipe = RecipePlan{{stationForTier(tier)},
-                              {{"bar/" + slug(metals()[1 + i % 14].name.en), 10},
-                               {"essence/" + slug(elements()[i % 12].name.en), 5}}};
+        // Bound in a metal of the staff's tier, charged with the essence nearest it.
+        const Metal *metal = &metals()[1];
+        for (const Metal &m : metals())
+            if (m.tier <= tier && m.hasOre)
+                metal = &m;
+        const Element *essence = &elements()[0];
+        for (const Element &e : elements())
+            if (std::abs(e.tier - tier) < std::abs(essence->tier - tier))
+                essence = &e;
+        w.recipe =
+            RecipePlan{{stationForTier(tier)},
+                       {{materialKey(*metal), 10}, {"essence/" + slug(essence->name.en), 5}}};
         w.wantsRecipe = Want::likely;
     }
 }
@@ -706,7 +729,15 @@ void addAmmunition(Catalog &c) {
     auto elementAmmo = [&c](const AmmoKind &kind, int count, std::string_view base) {
         for (int i = 0; i < count; ++i) {
             const Element &e = elements()[i];
-            Item &a = addAmmo(c, kind, e.name, e.tier, e.rgb, {200, 200, 200});
+            // Coating a round never makes it weaker or humbler than the round itself (the
+            // nature dart is the plain dart, added on the way).
+            bool coated = c.contains(base);
+            int baseTier = coated ? c.at(base).tier : 0;
+            int baseDamage = coated ? std::stoi(c.at(base)[Field::damage]) : 0;
+            Item &a = addAmmo(c, kind, e.name, std::max(e.tier, baseTier), e.rgb, {200, 200, 200});
+            if (coated)
+                a.set(Field::damage,
+                      std::max(std::stoi(a[Field::damage]), baseDamage + 1 + e.tier / 3));
             a.recipe =
                 RecipePlan{{}, {{std::string(base), 50}, {"essence/" + slug(e.name.en), 1}}, 50};
             a.recipe->stationOptional = true;
@@ -823,6 +854,20 @@ void addThrown(Catalog &c) {
                           {"Frost Grenade", "冰霜手榴弹"},
                           {"Venom Flask", "毒液瓶"},
                           {"Acid Flask", "酸液瓶"}};
+    // What each is filled with: powder and a fuse, resin to stick, herbs that burn or freeze,
+    // a casing of zinc; the flasks hold poison and acid.
+    const std::vector<Ingredient> bombParts[] = {{{"basic/gunpowder", 3}, {"basic/rope", 1}},
+                                                 {{"basic/gunpowder", 3}, {"basic/resin", 2}},
+                                                 {{"basic/gunpowder", 3}, {"herb/emberweed", 2}},
+                                                 {{"basic/gunpowder", 3}, {"herb/frostmint", 2}},
+                                                 {{"bomb/bomb", 4}, {"basic/rope", 1}},
+                                                 {{"basic/saltpeter", 2}, {"block/ash", 3}},
+                                                 {{"basic/gunpowder", 2}, {"bar/zinc", 1}},
+                                                 {{"bomb/grenade", 1}, {"basic/resin", 2}},
+                                                 {{"bomb/grenade", 1}, {"herb/emberweed", 2}},
+                                                 {{"bomb/grenade", 1}, {"herb/frostmint", 2}},
+                                                 {{"basic/glass-bottle", 1}, {"herb/mirecap", 2}},
+                                                 {{"basic/glass-bottle", 1}, {"basic/sulfur", 2}}};
     int index = 0;
     for (const Term &name : bombs) {
         int tier = 1 + index / 3;
@@ -832,7 +877,7 @@ void addThrown(Catalog &c) {
         if (index >= 10)
             t.icon.kind = IconKind::Potion;
         t.wantsDescription = Want::likely;
-        t.recipe = RecipePlan{{}, {{"basic/gunpowder", 2 + index % 3}, {"basic/rope", 1}}, 1};
+        t.recipe = RecipePlan{{}, bombParts[index], 1};
         t.recipe->stationOptional = true;
         t.wantsRecipe = Want::likely;
         ++index;

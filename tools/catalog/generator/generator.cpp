@@ -34,6 +34,7 @@ GeneratedCatalog generateCatalog() {
     addMaterials(catalog);
     addCreatureDrops(catalog, kHighestId);
     addMasterworkVariants(catalog);
+    useCreatureParts(catalog);
     checkRecipeReferences(catalog);
     catalog.number();
     if (static_cast<int>(catalog.items().size()) != kRecordCount)
@@ -48,6 +49,7 @@ GeneratedCatalog generateCatalog() {
     applyRarityAndValue(catalog);
     balanceKnockback(catalog);
     writeRecipes(catalog);
+    settleCraftedWorth(catalog);
     out.icons = makeIcons(catalog);
     std::int64_t budget = kPayloadBytes - kPngBytes - textBytesBesidesDescriptions(catalog);
     writeDescriptions(catalog, budget);

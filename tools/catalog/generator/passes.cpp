@@ -142,3 +142,45 @@ void balanceKnockback(Catalog &catalog) {
     if (integers != kIntegerKnockbacks)
         throw std::logic_error("knockback kinds cannot be balanced");
 }
+
+void settleCraftedWorth(Catalog &catalog) {
+    constexpr std::int64_t kMostWorth = 5000000;
+    auto worthOf = [](const Item &item) -> std::int64_t {
+        const std::string &v = item[Field::value];
+        if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos) {
+            return -1;
+        }
+        return std::stoll(v);
+    };
+    // A change can move the bounds of whatever the item goes into; repeat until settled.
+    for (int pass = 0; pass < 16; ++pass) {
+        bool changed = false;
+        for (Item &item : catalog.items()) {
+            if (!item.recipe || item.recipe->placeholderCounts ||
+                item.recipe->blankIngredient >= 0 || worthOf(item) < 0)
+                continue;
+            std::int64_t inputs = 0;
+            bool known = true;
+            for (const Ingredient &ing : item.recipe->ingredients) {
+                std::int64_t w = worthOf(catalog.at(ing.key));
+                known = known && w >= 0;
+                inputs += w * ing.count;
+            }
+            if (!known || inputs == 0) {
+                continue;
+            }
+            const std::int64_t yield = item.recipe->yield;
+            std::int64_t lowest = (inputs + 2 * yield - 1) / (2 * yield);
+            std::int64_t highest = 10 * inputs / yield;
+            std::int64_t worth = std::clamp(worthOf(item), lowest, std::max(lowest, highest));
+            worth = std::min(worth, kMostWorth);
+            if (worth != worthOf(item)) {
+                item.set(Field::value, worth);
+                changed = true;
+            }
+        }
+        if (!changed) {
+            return;
+        }
+    }
+}

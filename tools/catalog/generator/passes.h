@@ -21,3 +21,6 @@ void assignNumbers(Catalog &catalog);
 void applyRarityAndValue(Catalog &catalog);
 // Writes knockback as an integer or a fraction so that the two kinds have their counts.
 void balanceKnockback(Catalog &catalog);
+// Brings the worth of every crafted item that has one within half to ten times the worth of
+// what goes into it, inputs first, so that crafting neither burns nor prints money.
+void settleCraftedWorth(Catalog &catalog);

@@ -88,8 +88,14 @@ bool special(const Item &item) {
 // whose ingredient lost its name.
 void markUnfinished(Catalog &catalog) {
     std::vector<Item *> pairs;
+    // They sit on things few players look up (decorations, furniture, cloth and glaze), never
+    // on the gear and tools everyone crafts.
+    auto obscure = [](const Item &item) {
+        return item.family == Family::Decoration || item.family == Family::Furniture ||
+               item.family == Family::Dye || item.family == Family::Material;
+    };
     for (Item *item : craftable(catalog))
-        if (item->recipe->ingredients.size() == 2 && !special(*item))
+        if (item->recipe->ingredients.size() == 2 && !special(*item) && obscure(*item))
             pairs.push_back(item);
     shuffle(pairs, 25);
     if (pairs.size() < kRecipesWithPlaceholders + kRecipesWithBlankName)

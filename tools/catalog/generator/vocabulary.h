@@ -91,4 +91,4 @@ std::span<const Term> fabrics();       // 13 special materials for summoner armo
 std::span<const Term> costumeThemes(); // 30
 std::span<const Term> classTitles();   // 17, for emblems
 std::span<const Term> petAnimals();    // 26
-std::span<const Term> mountAnimals();  // 15; the first is the shortest name of the catalog
+std::span<const Term> mountAnimals();  // 15
