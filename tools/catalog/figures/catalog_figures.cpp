@@ -14,25 +14,32 @@ const int kFractionPositions[] = {25, 31, 35, 37, 38, 41};
 const int kFlagPositions[] = {10, 11, 16, 17, 26, 32};
 
 bool isInteger(const std::string &s) {
-    if (s.empty() || s.size() > 9)
+    if (s.empty() || s.size() > 9) {
         return false;
-    for (char c : s)
-        if (c < '0' || c > '9')
+    }
+    for (char c : s) {
+        if (c < '0' || c > '9') {
             return false;
+        }
+    }
     return s.size() == 1 || s[0] != '0';
 }
 
 // Digits, a point, one to three digits, no superfluous leading zero.
 bool isFraction(const std::string &s) {
     std::size_t dot = s.find('.');
-    if (dot == std::string::npos || dot == 0)
+    if (dot == std::string::npos || dot == 0) {
         return false;
+    }
     std::string whole = s.substr(0, dot), frac = s.substr(dot + 1);
-    if (!isInteger(whole) || frac.empty() || frac.size() > 3)
+    if (!isInteger(whole) || frac.empty() || frac.size() > 3) {
         return false;
-    for (char c : frac)
-        if (c < '0' || c > '9')
+    }
+    for (char c : frac) {
+        if (c < '0' || c > '9') {
             return false;
+        }
+    }
     return true;
 }
 
@@ -42,17 +49,20 @@ std::int64_t thousandths(const std::string &s) {
     std::int64_t v = std::stoll(s.substr(0, dot)) * 1000;
     if (dot != std::string::npos) {
         std::string frac = s.substr(dot + 1);
-        while (frac.size() < 3)
+        while (frac.size() < 3) {
             frac += '0';
+        }
         v += std::stoll(frac);
     }
     return v;
 }
 
 bool ascii(const std::string &s) {
-    for (unsigned char c : s)
-        if (c >= 0x80)
+    for (unsigned char c : s) {
+        if (c >= 0x80) {
             return false;
+        }
+    }
     return true;
 }
 
@@ -72,8 +82,9 @@ struct PngShape {
 PngShape pngShape(const std::string &png) {
     PngShape shape;
     static const char kSignature[] = "\x89PNG\r\n\x1a\n";
-    if (png.size() < 33 || png.compare(0, 8, kSignature, 8) != 0)
+    if (png.size() < 33 || png.compare(0, 8, kSignature, 8) != 0) {
         return shape;
+    }
     std::vector<std::string> order;
     std::size_t at = 8;
     bool ok = true;
@@ -89,12 +100,15 @@ PngShape pngShape(const std::string &png) {
             shape.height = static_cast<int>(be32(png, at + 12));
             ok = ok && png[at + 16] == 8 && png[at + 17] == 6 && png[at + 20] == 0;
         }
-        if (type == "sRGB")
+        if (type == "sRGB") {
             ok = ok && length == 1 && png[at + 8] == 0;
-        if (type == "gAMA")
+        }
+        if (type == "gAMA") {
             ok = ok && length == 4 && be32(png, at + 8) == 45455;
-        if (type == "PLTE")
+        }
+        if (type == "PLTE") {
             ok = ok && length >= 3 && length <= 768 && length % 3 == 0;
+        }
         order.push_back(type);
         at += 12 + length;
     }
@@ -144,27 +158,32 @@ std::vector<ChunkRecord> recordsOfBlock(const std::vector<std::uint8_t> &block) 
         std::memcpy(&v, block.data() + at, 4); // the build hosts are little-endian
         return static_cast<std::int32_t>(v);
     };
-    if (block.size() < 8 || le32(0) != 1 || static_cast<std::size_t>(le32(4)) != block.size() - 8)
+    if (block.size() < 8 || le32(0) != 1 || static_cast<std::size_t>(le32(4)) != block.size() - 8) {
         throw std::runtime_error("bad block header");
+    }
     std::vector<ChunkRecord> records;
     std::size_t at = 8;
     int position = 1;
     while (at < block.size()) {
-        if (at + 4 > block.size())
+        if (at + 4 > block.size()) {
             throw std::runtime_error("chunk header cut short");
+        }
         std::int32_t length = le32(at);
         at += 4;
-        if (length < 0 || at + static_cast<std::size_t>(length) > block.size())
+        if (length < 0 || at + static_cast<std::size_t>(length) > block.size()) {
             throw std::runtime_error("bad chunk length");
-        if (position == 1)
+        }
+        if (position == 1) {
             records.emplace_back();
+        }
         records.back()[position] = std::string(reinterpret_cast<const char *>(block.data() + at),
                                                static_cast<std::size_t>(length));
         at += static_cast<std::size_t>(length);
         position = position % 42 + 1;
     }
-    if (position != 1)
+    if (position != 1) {
         throw std::runtime_error("last record incomplete");
+    }
     return records;
 }
 
@@ -175,28 +194,34 @@ std::map<std::string, std::int64_t> measureFigures(const std::vector<ChunkRecord
     f["chunks"] = n * 42;
     std::int64_t empty = 0, payload = 0, png = 0;
     std::array<std::int64_t, 43> filled{};
-    for (const ChunkRecord &r : records)
+    for (const ChunkRecord &r : records) {
         for (int p = 1; p <= 42; ++p) {
             empty += r[p].empty() ? 1 : 0;
             filled[p] += r[p].empty() ? 0 : 1;
             payload += static_cast<std::int64_t>(r[p].size());
-            if (p == 2)
+            if (p == 2) {
                 png += static_cast<std::int64_t>(r[p].size());
+            }
         }
+    }
     f["empty chunks"] = empty;
     f["payload bytes"] = payload;
     f["png payload bytes"] = png;
     f["stream bytes"] = n * 42 * 4 + payload;
     f["block bytes"] = 8 + n * 42 * 4 + payload;
-    for (int p = 1; p <= 42; ++p)
+    for (int p = 1; p <= 42; ++p) {
         f["filled " + pos(p)] = filled[p];
+    }
 
     // Kinds and ranges.
     std::int64_t zeroBytes = 0;
-    for (const ChunkRecord &r : records)
-        for (int p = 1; p <= 42; ++p)
-            if (p != 2 && r[p].find('\0') != std::string::npos)
+    for (const ChunkRecord &r : records) {
+        for (int p = 1; p <= 42; ++p) {
+            if (p != 2 && r[p].find('\0') != std::string::npos) {
                 ++zeroBytes;
+            }
+        }
+    }
     f["text payloads with a zero byte"] = zeroBytes;
     for (int p : kIntegerPositions) {
         MinMax mm;
@@ -205,8 +230,9 @@ std::map<std::string, std::int64_t> measureFigures(const std::vector<ChunkRecord
         std::int64_t repeats = 0;
         for (const ChunkRecord &r : records) {
             const std::string &v = r[p];
-            if (v.empty())
+            if (v.empty()) {
                 continue;
+            }
             if (isInteger(v)) {
                 mm.add(std::stoll(v));
                 repeats += values.insert(std::stoll(v)).second ? 0 : 1;
@@ -236,12 +262,14 @@ std::map<std::string, std::int64_t> measureFigures(const std::vector<ChunkRecord
         MinMax mm;
         std::int64_t bad = 0;
         for (const ChunkRecord &r : records) {
-            if (r[p].empty())
+            if (r[p].empty()) {
                 continue;
-            if (isFraction(r[p]))
+            }
+            if (isFraction(r[p])) {
                 mm.add(thousandths(r[p]));
-            else
+            } else {
                 ++bad;
+            }
         }
         f["min thousandths " + pos(p)] = mm.min;
         f["max thousandths " + pos(p)] = mm.max;
@@ -252,8 +280,9 @@ std::map<std::string, std::int64_t> measureFigures(const std::vector<ChunkRecord
         std::int64_t integers = 0, fractions = 0, bad = 0;
         for (const ChunkRecord &r : records) {
             const std::string &v = r[27];
-            if (v.empty())
+            if (v.empty()) {
                 continue;
+            }
             if (isInteger(v)) {
                 ++integers;
                 mm.add(thousandths(v));
@@ -271,9 +300,11 @@ std::map<std::string, std::int64_t> measureFigures(const std::vector<ChunkRecord
         f["malformed p27"] = bad;
     }
     std::int64_t badFlags = 0;
-    for (const ChunkRecord &r : records)
-        for (int p : kFlagPositions)
+    for (const ChunkRecord &r : records) {
+        for (int p : kFlagPositions) {
             badFlags += (!r[p].empty() && r[p] != "true") ? 1 : 0;
+        }
+    }
     f["flags other than true"] = badFlags;
 
     // Positions that go together.
@@ -306,16 +337,18 @@ std::map<std::string, std::int64_t> measureFigures(const std::vector<ChunkRecord
         std::int64_t twoLine = 0, moreLines = 0, endSpace = 0, unclean = 0;
         for (const ChunkRecord &r : records) {
             const std::string &d = r[3];
-            if (d.empty())
+            if (d.empty()) {
                 continue;
+            }
             mm.add(static_cast<std::int64_t>(d.size()));
             bool clean = true;
             std::vector<std::string> ls = lines(d, clean);
             unclean += clean ? 0 : 1;
-            if (ls.size() == 2 && !ls[1].empty())
+            if (ls.size() == 2 && !ls[1].empty()) {
                 ++twoLine;
-            else if (ls.size() != 1)
+            } else if (ls.size() != 1) {
                 ++moreLines;
+            }
             endSpace += d.back() == ' ' ? 1 : 0;
         }
         f["min bytes p03"] = mm.min;
@@ -340,8 +373,9 @@ std::map<std::string, std::int64_t> measureFigures(const std::vector<ChunkRecord
                 asciiNames += ascii(r[13]) ? 1 : 0;
                 chineseNames.insert(r[13]);
             }
-            for (int p : {12, 13})
+            for (int p : {12, 13}) {
                 breaks += r[p].find_first_of("\r\n") != std::string::npos ? 1 : 0;
+            }
         }
         f["min bytes p12"] = en.min;
         f["max bytes p12"] = en.max;
@@ -358,16 +392,18 @@ std::map<std::string, std::int64_t> measureFigures(const std::vector<ChunkRecord
                      malformed = 0, unknownNames = 0, unclean = 0;
         for (const ChunkRecord &r : records) {
             const std::string &text = r[14];
-            if (text.empty())
+            if (text.empty()) {
                 continue;
+            }
             bytes.add(static_cast<std::int64_t>(text.size()));
             bool clean = true;
             std::vector<std::string> ls = lines(text, clean);
             unclean += clean ? 0 : 1;
-            if (ls.back().empty())
+            if (ls.back().empty()) {
                 ls.pop_back();
-            else
+            } else {
                 ++malformed; // the last line must end with CR LF too
+            }
             std::size_t i = 0;
             int stationLines = 0;
             while (i < ls.size() && (ls[i].empty() || ls[i].back() != ']')) {
@@ -387,21 +423,24 @@ std::map<std::string, std::int64_t> measureFigures(const std::vector<ChunkRecord
                 ++ingredientLines;
                 std::string name = line.substr(0, open);
                 std::string count = line.substr(open + 1, line.size() - open - 2);
-                if (name.empty())
+                if (name.empty()) {
                     blank = true;
-                else
+                } else {
                     unknownNames += chineseNames.count(name) ? 0 : 1;
-                if (count == "num1" || count == "num2")
+                }
+                if (count == "num1" || count == "num2") {
                     placeholder = true;
-                else if (isInteger(count))
+                } else if (isInteger(count)) {
                     counts.add(std::stoll(count));
-                else
+                } else {
                     ++malformed;
+                }
             }
-            if (stationLines <= 2)
+            if (stationLines <= 2) {
                 ++stations[stationLines];
-            else
+            } else {
                 ++moreStations;
+            }
             ingredients.add(ingredientLines);
             placeholders += placeholder ? 1 : 0;
             blankNames += blank ? 1 : 0;
@@ -463,8 +502,9 @@ std::map<std::string, std::int64_t> measureFigures(const std::vector<ChunkRecord
             const int id = kFirstId + static_cast<int>(i);
             if (id == 0) {
                 zeroFilled = 0;
-                for (int p = 1; p <= 42; ++p)
+                for (int p = 1; p <= 42; ++p) {
                     zeroFilled += (p != 2 && !r[p].empty()) ? 1 : 0;
+                }
                 zeroIconBytes = static_cast<std::int64_t>(r[2].size());
                 PngShape s = pngShape(r[2]);
                 zeroWidth = s.width;

@@ -4,8 +4,9 @@
 #include <stdexcept>
 
 Item &Catalog::add(std::string key, Family family, std::string english, std::string chinese) {
-    if (contains(key))
+    if (contains(key)) {
         throw std::logic_error("duplicate catalog key " + key);
+    }
     Item item;
     item.key = key;
     item.family = family;
@@ -19,15 +20,17 @@ Item &Catalog::add(std::string key, Family family, std::string english, std::str
 
 Item &Catalog::at(std::string_view key) {
     auto found = index_.find(key);
-    if (found == index_.end())
+    if (found == index_.end()) {
         throw std::logic_error("no catalog item " + std::string(key));
+    }
     return items_[found->second];
 }
 
 const Item &Catalog::at(std::string_view key) const {
     auto found = index_.find(key);
-    if (found == index_.end())
+    if (found == index_.end()) {
         throw std::logic_error("no catalog item " + std::string(key));
+    }
     return items_[found->second];
 }
 
@@ -36,8 +39,9 @@ void Catalog::number() {
     std::stable_sort(items_.begin(), items_.end(),
                      [](const Item &a, const Item &b) { return a.section < b.section; });
     int negatives = 0;
-    for (const Item &item : items_)
+    for (const Item &item : items_) {
         negatives += item.section < 0 ? 1 : 0;
+    }
     int id = -negatives;
     index_.clear();
     for (std::size_t i = 0; i < items_.size(); ++i) {
@@ -60,10 +64,12 @@ std::string cat(std::string_view a, std::string_view b, std::string_view c) {
 }
 
 std::string enJoin(std::string_view a, std::string_view b) {
-    if (a.empty())
+    if (a.empty()) {
         return std::string(b);
-    if (b.empty())
+    }
+    if (b.empty()) {
         return std::string(a);
+    }
     std::string s(a);
     s += ' ';
     s += b;

@@ -36,8 +36,9 @@ bool startsWith(const std::string &s, std::string_view prefix) {
 // The part of the English name after the group's prefix word, e.g. the element of a staff.
 std::string stripSuffix(const std::string &zh, std::string_view suffix) {
     if (zh.size() >= suffix.size() &&
-        zh.compare(zh.size() - suffix.size(), suffix.size(), suffix) == 0)
+        zh.compare(zh.size() - suffix.size(), suffix.size(), suffix) == 0) {
         return zh.substr(0, zh.size() - suffix.size());
+    }
     return zh;
 }
 

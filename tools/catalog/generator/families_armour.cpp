@@ -66,10 +66,11 @@ void addArmour(Catalog &c) {
             Item &a =
                 addArmourPiece(c, "plate/", p.name, *pieces[k], p.tier, p.base, p.accent, 100);
             a.recipe = RecipePlan{{}, {{p.material, bars[k]}}};
-            if (p.tier > 0)
+            if (p.tier > 0) {
                 a.recipe->stations.push_back(tierStation(p.tier));
-            else
+            } else {
                 a.recipe->stationOptional = true;
+            }
             a.wantsRecipe = Want::must;
             if (k == 1) {
                 // Chestplates sharpen both blade and eye: the same share of critical chance
@@ -88,8 +89,9 @@ void addArmour(Catalog &c) {
     const Piece robe{{"Robe", "长袍"}, Field::bodySlot, IconKind::Chestplate, 1, 20, 95};
     const Piece trousers{{"Trousers", "长裤"}, Field::legSlot, IconKind::Greaves, 0, 15, 80};
     std::vector<std::pair<Term, int>> mages{{{"Linen", "亚麻"}, 1}};
-    for (const Element &e : elements())
+    for (const Element &e : elements()) {
         mages.push_back({e.name, e.tier});
+    }
     for (std::size_t i = 0; i < mages.size(); ++i) {
         auto [name, tier] = mages[i];
         Rgb base = i == 0 ? Rgb{220, 210, 180} : elements()[i - 1].rgb;
@@ -98,8 +100,9 @@ void addArmour(Catalog &c) {
         for (int k = 0; k < 3; ++k) {
             Item &a = addArmourPiece(c, "mage/", name, *pieces[k], tier, base, {230, 200, 90}, 60);
             a.recipe = RecipePlan{{"station/sewing"}, {{"cloth/white", 6 + 2 * k}, {essence, 4}}};
-            if (i == 0)
+            if (i == 0) {
                 a.recipe->ingredients.pop_back();
+            }
             a.wantsRecipe = Want::must;
             if (i > 0 && k == 0) {
                 a[Field::damageBonus3] = hundredths(3 + tier);
@@ -299,9 +302,11 @@ std::string barOf(const Metal &m) {
 
 // The first metal of the ladder at a tier (every tier 0..10 has one).
 const Metal &metalOfTier(int tier) {
-    for (const Metal &m : metals())
-        if (m.tier == tier)
+    for (const Metal &m : metals()) {
+        if (m.tier == tier) {
             return m;
+        }
+    }
     return metals().back();
 }
 
@@ -356,10 +361,11 @@ void addAccessories(Catalog &c) {
         Rgb base = i < 12 ? elements()[i].rgb : i == 12 ? Rgb{210, 190, 150} : Rgb{90, 70, 90};
         Item &a = addNamedAccessory(c, "wings", name, {"Wings", "之翼"}, tier, IconKind::Wings,
                                     base, shade(base, 60));
-        if (i < 12)
+        if (i < 12) {
             craft(a, {"station/tinker"}, {{"basic/feather", 12}, {"essence/" + slug(name.en), 20}});
-        else
+        } else {
             craft(a, {"station/tinker"}, {{"basic/feather", 15}, {"basic/silk", 10}});
+        }
     }
     // Emblems: a share of critical chance and of damage, stored in every bonus family.
     for (std::size_t i = 0; i < classTitles().size(); ++i) {
@@ -367,10 +373,12 @@ void addAccessories(Catalog &c) {
         Item &a = addNamedAccessory(c, "emblem", classTitles()[i], {"Emblem", "徽章"}, v * 10 / 15,
                                     IconKind::Coin, colours()[(i * 3) % 30].rgb, {230, 190, 70});
         for (Field f :
-             {Field::critBonus1, Field::critBonus2, Field::critBonus3, Field::damageBonus4})
+             {Field::critBonus1, Field::critBonus2, Field::critBonus3, Field::damageBonus4}) {
             a.set(f, v);
-        for (Field f : {Field::damageBonus1, Field::damageBonus2, Field::damageBonus3})
+        }
+        for (Field f : {Field::damageBonus1, Field::damageBonus2, Field::damageBonus3}) {
             a[f] = hundredths(v);
+        }
         // Struck in a metal of the emblem's own tier.
         craft(a, {"station/tinker"},
               {{barOf(metalOfTier(v * 10 / 15)), 8}, {"gem/" + slug(gems()[i % 12].name.en), 2}});
@@ -413,8 +421,9 @@ void addAccessories(Catalog &c) {
     // Haste comes from bands and gloves: 6% to 15% speed.
     std::vector<Term> gloves(hideAnimals().begin(), hideAnimals().begin() + 12);
     int speedRank = 0;
-    for (const std::string &key : haste)
+    for (const std::string &key : haste) {
         c.at(key)[Field::speedBonus] = hundredths(6 + 9 * (speedRank++) / 21);
+    }
     for (std::size_t i = 0; i < gloves.size(); ++i) {
         Item &a = addNamedAccessory(c, "gloves", gloves[i], {"Gloves", "手套"},
                                     static_cast<int>(i) * 10 / 11, IconKind::Ring,
@@ -455,8 +464,9 @@ void addAccessories(Catalog &c) {
         const Wood &w = woods()[i];
         Item &a = addNamedAccessory(c, "quiver", w.prefix, {"Quiver", "箭袋"}, 1 + i, IconKind::Bag,
                                     w.colour, {120, 80, 50});
-        if (i >= 3)
+        if (i >= 3) {
             a.set(Field::critBonus3, 2 + 16 * (critRank++) / 11);
+        }
         craft(a, {"station/sewing"}, {{"wood/" + slug(w.prefix.en), 8}, {"basic/leather", 4}});
     }
     const Term gadgets[] = {{"Compass", "指南针"},       {"Pocket Watch", "怀表"},
@@ -493,8 +503,9 @@ void addAccessories(Catalog &c) {
     }
     Item &sash = addAccessory(c, "belt/battle-sash", "Battle Sash", "战斗腰带", 8, IconKind::Bag,
                               {170, 40, 40}, {230, 190, 70});
-    for (Field f : {Field::damageBonus1, Field::damageBonus2, Field::damageBonus3})
+    for (Field f : {Field::damageBonus1, Field::damageBonus2, Field::damageBonus3}) {
         sash[f] = hundredths(16);
+    }
     // The sash joins a dozen trophies of a campaign: the longest recipe of the catalog.
     craft(sash, {"station/tinker", "station/starforge"},
           {{"emblem/squire", 1},

@@ -5,13 +5,15 @@
 std::string slug(std::string_view english) {
     std::string s;
     for (char ch : english) {
-        if (std::isalnum(static_cast<unsigned char>(ch)))
+        if (std::isalnum(static_cast<unsigned char>(ch))) {
             s += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        else if (!s.empty() && s.back() != '-')
+        } else if (!s.empty() && s.back() != '-') {
             s += '-';
+        }
     }
-    while (!s.empty() && s.back() == '-')
+    while (!s.empty() && s.back() == '-') {
         s.pop_back();
+    }
     return s;
 }
 
@@ -37,13 +39,15 @@ int knockbackOf(const Item &item) {
     const std::string &text = item[Field::knockback];
     int whole = 0;
     std::size_t i = 0;
-    for (; i < text.size() && text[i] != '.'; ++i)
+    for (; i < text.size() && text[i] != '.'; ++i) {
         whole = whole * 10 + (text[i] - '0');
+    }
     int frac = 0;
     if (i < text.size()) {
         int scale = 10;
-        for (++i; i < text.size(); ++i, scale /= 10)
+        for (++i; i < text.size(); ++i, scale /= 10) {
             frac += (text[i] - '0') * scale;
+        }
     }
     return whole * 100 + frac;
 }

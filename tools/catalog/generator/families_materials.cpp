@@ -28,8 +28,9 @@ void recipe(Item &item, std::vector<std::string> stations, std::vector<Ingredien
 void addBars(Catalog &c) {
     c.beginSection(section::bars);
     for (const Metal &m : metals()) {
-        if (!m.hasOre)
+        if (!m.hasOre) {
             continue;
+        }
         Item &b = addMaterial(c, "bar/" + slug(m.name.en), Family::Bar, enJoin(m.name.en, "Bar"),
                               cat(m.name.zh, "锭"), m.tier, IconKind::Bar, m.base, m.accent);
         b.wantsValue = Want::must;
@@ -194,10 +195,10 @@ void addDyes(Catalog &c) {
             const char *const bugs[] = {"butterfly", "dragonfly", "ladybird", "grasshopper"};
             std::string source = index < 15 ? "critter/" + slug(col.name.en) + "-" + bugs[index % 4]
                                             : "herb/" + slug(herbs()[index % 16].name.en);
-            if (finish.en.empty())
+            if (finish.en.empty()) {
                 recipe(d, {"station/dye-vat"}, {{"basic/bottled-water", 1}, {source, 2}}, 1,
                        Want::likely);
-            else
+            } else {
                 recipe(d, {"station/dye-vat"},
                        {{"dye/" + slug(col.name.en), 1},
                         {finish.en == "Glowing"
@@ -205,6 +206,7 @@ void addDyes(Catalog &c) {
                              : "gem-dust/" + slug(gems()[(&col - colours().data()) % 12].name.en),
                          1}},
                        1, Want::maybe, true);
+            }
         }
     }
     for (const Element &e : elements()) {
@@ -285,7 +287,7 @@ void addFishAndCritters(Catalog &c) {
                          {"Grasshopper", "蚱蜢"}};
     const char *const whereCaught[] = {"在花丛间用捕虫网捕捉", "在水边用捕虫网捕捉",
                                        "常停在树叶上，伸手就能捉到", "在草地上用捕虫网捕捉"};
-    for (const Term &bug : bugs)
+    for (const Term &bug : bugs) {
         for (int i = 0; i < 15; ++i) {
             const Colour &col = colours()[i];
             Item &b =
@@ -295,6 +297,7 @@ void addFishAndCritters(Catalog &c) {
             b.price = 200;
             b.origin = whereCaught[&bug - bugs];
         }
+    }
 }
 
 void addPartsAndCollectibles(Catalog &c) {
@@ -309,10 +312,12 @@ void addPartsAndCollectibles(Catalog &c) {
         Item &m =
             addMaterial(c, "part/" + slug(p.en), Family::Material, std::string(p.en),
                         std::string(p.zh), 2, IconKind::Material, {150, 150, 160}, {200, 160, 60});
-        if (p.en == "Gear" || p.en == "Bearing")
+        if (p.en == "Gear" || p.en == "Bearing") {
             m.icon.kind = IconKind::Coin;
-        if (p.en == "Lens")
+        }
+        if (p.en == "Lens") {
             m.icon.kind = IconKind::Gem;
+        }
         // Parts are forged at the anvil (the tinker's bench is itself built from gears); a lens
         // is ground from glass.
         if (p.en == "Lens") {
@@ -338,7 +343,7 @@ void addPartsAndCollectibles(Catalog &c) {
                            {"Storm Eye", "风暴之眼"},       {"Void Herald", "虚空使者"}};
     const Term relics[] = {{"Heart", "之心"}, {"Crown", "之冠"}};
     i = 0;
-    for (const Term &b : bosses)
+    for (const Term &b : bosses) {
         for (const Term &r : relics) {
             Item &m = addMaterial(c, "relic/" + slug(enJoin(b.en, r.en)), Family::Collectible,
                                   enJoin(b.en, r.en), cat(b.zh, r.zh), 3 + i / 2,
@@ -348,6 +353,7 @@ void addPartsAndCollectibles(Catalog &c) {
             m.wantsDescription = Want::likely;
             ++i;
         }
+    }
     const Term coins[] = {{"Copper Coin", "铜币"},
                           {"Silver Coin", "银币"},
                           {"Gold Coin", "金币"},

@@ -35,8 +35,9 @@ void addBlocks(Catalog &c) {
     c.at("block/loam").wantsValue = Want::must;
     c.at("block/loam").price = 0;
     for (const Metal &m : metals()) {
-        if (!m.hasOre)
+        if (!m.hasOre) {
             continue;
+        }
         std::string key = "ore/" + slug(m.name.en);
         Item &o = addPlaceable(c, key, Family::Block, enJoin(m.name.en, "Ore"),
                                cat(m.name.zh, "矿"), key, IconKind::Ore, m.base, {110, 106, 100});
@@ -57,8 +58,9 @@ void addBlocks(Catalog &c) {
     }
     c.beginSection(section::bricks);
     for (const Stone &s : stones()) {
-        if (!s.hasBrick)
+        if (!s.hasBrick) {
             continue;
+        }
         std::string key = "brick/" + slug(s.name.en);
         Item &b =
             addPlaceable(c, key, Family::Brick, enJoin(s.name.en, "Brick"), cat(s.name.zh, "砖"),
@@ -66,8 +68,9 @@ void addBlocks(Catalog &c) {
         recipe(b, {"station/furnace"}, {{"block/" + slug(s.name.en), 2}}, 1, Want::likely);
     }
     for (const Metal &m : metals()) {
-        if (!m.hasOre)
+        if (!m.hasOre) {
             continue;
+        }
         std::string key = "brick/" + slug(m.name.en);
         Item &b = addPlaceable(c, key, Family::Brick, enJoin(m.name.en, "Brick"),
                                cat(m.name.zh, "砖"), key, IconKind::Brick, m.base, {90, 90, 96});
@@ -153,35 +156,45 @@ void addWalls(Catalog &c) {
                               true};
         w.wantsRecipe = Want::must;
     };
-    for (const Stone &s : stones())
+    for (const Stone &s : stones()) {
         wall("block/" + slug(s.name.en), enJoin(s.name.en, "Wall"), cat(s.name.zh, "墙"), s.colour,
              true);
-    for (const Stone &s : stones())
-        if (s.hasBrick)
+    }
+    for (const Stone &s : stones()) {
+        if (s.hasBrick) {
             wall("brick/" + slug(s.name.en), enJoin(s.name.en, "Brick Wall"),
                  cat(s.name.zh, "砖墙"), s.colour, true);
-    for (const Metal &m : metals())
-        if (m.hasOre)
+        }
+    }
+    for (const Metal &m : metals()) {
+        if (m.hasOre) {
             wall("brick/" + slug(m.name.en), enJoin(m.name.en, "Brick Wall"),
                  cat(m.name.zh, "砖墙"), m.base, false);
-    for (const Wood &w : woods())
+        }
+    }
+    for (const Wood &w : woods()) {
         wall("wood/" + slug(w.prefix.en), enJoin(w.prefix.en, "Wall"), cat(w.prefix.zh, "墙"),
              w.colour, false);
+    }
     for (const Term &g :
          {Term{"Glass", "玻璃"}, Term{"Frosted Glass", "磨砂玻璃"},
           Term{"Red Stained Glass", "红色彩绘玻璃"}, Term{"Blue Stained Glass", "蓝色彩绘玻璃"},
           Term{"Green Stained Glass", "绿色彩绘玻璃"},
-          Term{"Yellow Stained Glass", "黄色彩绘玻璃"}})
+          Term{"Yellow Stained Glass", "黄色彩绘玻璃"}}) {
         wall("glass/" + slug(g.en), enJoin(g.en, "Wall"), cat(g.zh, "墙"), {200, 226, 236}, false);
-    for (const Gem &g : gems())
+    }
+    for (const Gem &g : gems()) {
         wall("gem-block/" + slug(g.name.en), enJoin(g.name.en, "Wall"), cat(g.name.zh, "墙"), g.rgb,
              false);
-    for (int i = 0; i < 16; ++i)
+    }
+    for (int i = 0; i < 16; ++i) {
         wall("tile/" + slug(colours()[i].name.en), enJoin(colours()[i].name.en, "Tile Wall"),
              cat(colours()[i].name.zh, "瓷砖墙"), colours()[i].rgb, false);
-    for (int i = 0; i < 9; ++i)
+    }
+    for (int i = 0; i < 9; ++i) {
         wall("wood/" + slug(woods()[i].prefix.en), enJoin(woods()[i].prefix.en, "Fence"),
              cat(woods()[i].prefix.zh, "栅栏"), woods()[i].colour, true);
+    }
 }
 
 struct FurniturePiece {
@@ -223,9 +236,10 @@ void addFurniture(Catalog &c) {
         int rank; // earlier sets are the everyday ones, and always craftable
     };
     std::vector<Set> sets;
-    for (const Wood &w : woods())
+    for (const Wood &w : woods()) {
         sets.push_back(
             {w.prefix, "wood/" + slug(w.prefix.en), w.colour, static_cast<int>(sets.size())});
+    }
     const Set special[] = {{{"Bone", "骸骨"}, "basic/bone", {226, 220, 196}, 14},
                            {{"Glass", "玻璃"}, "glass/glass", {190, 226, 240}, 15},
                            {{"Crystal", "水晶"}, "basic/crystal", {200, 180, 250}, 16},
@@ -247,16 +261,21 @@ void addFurniture(Catalog &c) {
             std::vector<Ingredient> parts{{s.material, piece.material}};
             if (piece.noun.en == "Candle" || piece.noun.en == "Candelabra" ||
                 piece.noun.en == "Chandelier" || piece.noun.en == "Lamp" ||
-                piece.noun.en == "Lantern")
+                piece.noun.en == "Lantern") {
                 parts.push_back({"torch/yellow", piece.noun.en == "Chandelier" ? 4 : 1});
-            if (piece.noun.en == "Chest")
+            }
+            if (piece.noun.en == "Chest") {
                 parts.push_back({"basic/chain", 1});
-            if (piece.noun.en == "Bookcase")
+            }
+            if (piece.noun.en == "Bookcase") {
                 parts.push_back({"basic/book", 10});
-            if (piece.noun.en == "Bed" || piece.noun.en == "Sofa")
+            }
+            if (piece.noun.en == "Bed" || piece.noun.en == "Sofa") {
                 parts.push_back({"basic/silk", 5});
-            if (piece.noun.en == "Sink" || piece.noun.en == "Bathtub")
+            }
+            if (piece.noun.en == "Sink" || piece.noun.en == "Bathtub") {
                 parts.push_back({"bucket/water-bucket", 1});
+            }
             recipe(f, {piece.sawmill ? "station/sawmill" : "station/workbench"}, parts, 1,
                    s.rank < 9 ? Want::must : Want::likely);
         }
@@ -441,8 +460,9 @@ void addLights(Catalog &c) {
         t.price = 50;
         t.wantsValue = Want::likely;
         std::vector<Ingredient> parts{{"wood/oak", 1}, {"basic/resin", 1}};
-        if (i != 2)
+        if (i != 2) {
             parts.push_back({"dye/" + slug(col.name.en), 1});
+        }
         recipe(t, {}, parts, 3, Want::must, true);
     }
     for (int i = 0; i < 6; ++i) {
@@ -486,7 +506,7 @@ void addDecorations(Catalog &c) {
                            {"Lighthouse", "灯塔"},
                            {"Windmill", "风车磨坊"}};
     int i = 0;
-    for (const Term &mood : moods)
+    for (const Term &mood : moods) {
         for (const Term &scene : scenes) {
             Item &p =
                 addPlaceable(c, "painting/" + slug(enJoin(mood.en, scene.en)), Family::Decoration,
@@ -497,6 +517,7 @@ void addDecorations(Catalog &c) {
             p.wantsDescription = Want::likely;
             ++i;
         }
+    }
     const Term bosses[] = {{"Bramble King", "荆棘之王"},    {"Frost Wyrm", "冰霜巨龙"},
                            {"Hollow Colossus", "空心巨像"}, {"Mire Queen", "泥沼女王"},
                            {"Storm Eye", "风暴之眼"},       {"Void Herald", "虚空使者"}};
@@ -716,8 +737,9 @@ void addTraps(Catalog &c) {
     std::vector<Ingredient> boxes;
     for (const char *theme :
          {"bramble-king", "frost-wyrm", "hollow-colossus", "mire-queen", "storm-eye", "void-herald",
-          "dungeon", "mushroom-grove", "crystal-cave", "forest", "caves", "ocean"})
+          "dungeon", "mushroom-grove", "crystal-cave", "forest", "caves", "ocean"}) {
         boxes.push_back({std::string("music-box/") + theme, 1});
+    }
     recipe(orchestrion, {"station/tinker", "station/sawmill"}, boxes, 1, Want::must);
 }
 

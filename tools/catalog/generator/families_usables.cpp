@@ -63,7 +63,7 @@ void addPotions(Catalog &c) {
                            {"Mana Flask", "法力药瓶"},
                            {"Restoration Flask", "复原药瓶"}};
     const Rgb liquids[] = {{220, 40, 60}, {60, 90, 230}, {200, 80, 220}};
-    for (int f = 0; f < 3; ++f)
+    for (int f = 0; f < 3; ++f) {
         for (int s = 0; s < 4; ++s) {
             std::string english = enJoin(sizes[s].en, flasks[f].en);
             Item &p = addUsable(c, "flask/" + slug(english), Family::Healing, english,
@@ -75,6 +75,7 @@ void addPotions(Catalog &c) {
                  {{"basic/bottled-water", 1}, {"herb/" + slug(herbs()[s * 3 + f].name.en), 1 + s}},
                  "station/alchemy", Want::must);
         }
+    }
     const Term dishes[] = {
         {"Berry Pie", "浆果派"},  {"Mushroom Stew", "蘑菇炖汤"}, {"Roast Boar", "烤野猪肉"},
         {"Fish Soup", "鱼汤"},    {"Honey Bread", "蜂蜜面包"},   {"Pumpkin Porridge", "南瓜粥"},

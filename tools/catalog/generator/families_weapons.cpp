@@ -28,20 +28,25 @@ int growDamage(int d0, int d10, int tier) {
 }
 
 std::string materialKey(const Metal &metal) {
-    if (metal.hasOre)
+    if (metal.hasOre) {
         return "bar/" + slug(metal.name.en);
+    }
     return metal.tier == 0 ? "basic/flint" : "basic/dragon-bone";
 }
 
 std::string stationForTier(int tier) {
-    if (tier <= 0)
+    if (tier <= 0) {
         return "station/workbench";
-    if (tier <= 4)
+    }
+    if (tier <= 4) {
         return "station/anvil";
-    if (tier <= 7)
+    }
+    if (tier <= 7) {
         return "station/moonsilver-anvil";
-    if (tier <= 9)
+    }
+    if (tier <= 9) {
         return "station/starforge";
+    }
     return "station/dragon-forge";
 }
 
@@ -54,8 +59,9 @@ Item &addWeapon(Catalog &c, const std::string &key, std::string english, std::st
     w.price = tierPrice(tier) * kind.pricePercent / 100;
     w.wantsRarity = Want::must;
     w.wantsValue = Want::must;
-    if (kind.classFlag != Field::drops)
+    if (kind.classFlag != Field::drops) {
         w.flag(kind.classFlag);
+    }
     w.set(Field::damage, growDamage(kind.damage0, kind.damage10, tier) + rng.between(0, 2));
     w.set(Field::useSpeed, lerp(kind.speed0, kind.speed10, tier) + rng.between(-1, 1));
     setKnockback(w, lerp(kind.knock0, kind.knock10, tier) + 25 * rng.between(0, 2));
@@ -69,13 +75,15 @@ Item &addMetalWeapon(Catalog &c, const std::string &prefix, const WeaponKind &ki
     Item &w = addWeapon(c, key, enJoin(m.name.en, kind.noun.en), cat(m.name.zh, kind.noun.zh), kind,
                         m.tier, m.base, m.accent);
     RecipePlan r;
-    if (m.tier > 0)
+    if (m.tier > 0) {
         r.stations.push_back(stationForTier(m.tier));
-    else
+    } else {
         r.stationOptional = true;
+    }
     r.ingredients.push_back({materialKey(m), bars});
-    if (woodCount > 0)
+    if (woodCount > 0) {
         r.ingredients.push_back({"wood/oak", woodCount});
+    }
     w.recipe = r;
     w.wantsRecipe = Want::must;
     return w;
@@ -258,12 +266,15 @@ const WeaponKind kBlade{{"Blade", "之刃"},
 
 void addMelee(Catalog &c) {
     c.beginSection(section::melee);
-    for (const Metal &m : metals())
+    for (const Metal &m : metals()) {
         addMetalWeapon(c, "broadsword/", kBroadsword, m, 10, 0);
-    for (const Metal &m : metals())
+    }
+    for (const Metal &m : metals()) {
         addMetalWeapon(c, "shortsword/", kShortsword, m, 7, 0);
-    for (int i = 1; i <= 8; ++i)
+    }
+    for (int i = 1; i <= 8; ++i) {
         addMetalWeapon(c, "spear/", kSpear, metals()[i], 9, 5);
+    }
     for (int i = 0; i < 5; ++i) {
         const Wood &w = woods()[i];
         std::string key = "boomerang/" + slug(w.prefix.en);
@@ -454,23 +465,29 @@ void addRanged(Catalog &c) {
             bow.icon.base = woods()[13].colour;
         }
     }
-    for (int i = 1; i <= 10; ++i)
+    for (int i = 1; i <= 10; ++i) {
         addMetalWeapon(c, "crossbow/", kCrossbow, metals()[i], 10, 4);
-    for (int i = 8; i <= 15; ++i)
+    }
+    for (int i = 8; i <= 15; ++i) {
         addMetalWeapon(c, "repeater/", kRepeater, metals()[i], 16, 0);
-    for (int i = 1; i <= 10; ++i)
+    }
+    for (int i = 1; i <= 10; ++i) {
         addMetalWeapon(c, "pistol/", kPistol, metals()[i], 10, 0);
-    for (int i = 3; i <= 12; ++i)
+    }
+    for (int i = 3; i <= 12; ++i) {
         addMetalWeapon(c, "musket/", kMusket, metals()[i], 14, 6);
+    }
     for (int i = 6; i <= 13; ++i) {
         Item &r = addMetalWeapon(c, "rifle/", kRifle, metals()[i], 18, 0);
         r.recipe->ingredients.push_back({"part/lens", 1});
         r.wantsDescription = Want::likely;
     }
-    for (int i = 4; i <= 9; ++i)
+    for (int i = 4; i <= 9; ++i) {
         addMetalWeapon(c, "blunderbuss/", kBlunderbuss, metals()[i], 16, 8);
-    for (int i = 10; i <= 15; ++i)
+    }
+    for (int i = 10; i <= 15; ++i) {
         addMetalWeapon(c, "launcher/", kLauncher, metals()[i], 24, 0);
+    }
     c.at("launcher/dragonbone").set(Field::damage, 350); // the hardest hit of the game
     for (int i = 0; i < 5; ++i) {
         const Wood &w = woods()[i];
@@ -532,8 +549,9 @@ void addRanged(Catalog &c) {
     for (Item &item : c.items()) {
         bool precise = item.key.rfind("rifle/", 0) == 0 ||
                        (item.key.rfind("longbow/", 0) == 0 && item.tier >= 2);
-        if (precise && n < 18)
+        if (precise && n < 18) {
             item.set(Field::crit, 2 + (18 * n++) / 17);
+        }
     }
 }
 
@@ -656,13 +674,17 @@ void addSummons(Catalog &c) {
         w.wantsDescription = Want::must;
         // Bound in a metal of the staff's tier, charged with the essence nearest it.
         const Metal *metal = &metals()[1];
-        for (const Metal &m : metals())
-            if (m.tier <= tier && m.hasOre)
+        for (const Metal &m : metals()) {
+            if (m.tier <= tier && m.hasOre) {
                 metal = &m;
+            }
+        }
         const Element *essence = &elements()[0];
-        for (const Element &e : elements())
-            if (std::abs(e.tier - tier) < std::abs(essence->tier - tier))
+        for (const Element &e : elements()) {
+            if (std::abs(e.tier - tier) < std::abs(essence->tier - tier)) {
                 essence = &e;
+            }
+        }
         w.recipe =
             RecipePlan{{stationForTier(tier)},
                        {{materialKey(*metal), 10}, {"essence/" + slug(essence->name.en), 5}}};
@@ -714,12 +736,14 @@ void addAmmunition(Catalog &c) {
             const Metal &m = metals()[i];
             Item &a = addAmmo(c, kind, m.name, m.tier, m.base, m.accent);
             RecipePlan r{{"station/anvil"}, {{materialKey(m), 1}}, kind.yield};
-            if (kind.noun.en == "Arrow" || kind.noun.en == "Bolt")
+            if (kind.noun.en == "Arrow" || kind.noun.en == "Bolt") {
                 r.ingredients.insert(r.ingredients.begin(), {"wood/oak", count});
-            else
+            } else {
                 r.ingredients.push_back({"basic/gunpowder", count});
-            if (m.tier == 0)
+            }
+            if (m.tier == 0) {
                 r.stations.clear();
+            }
             // Arrows and bolts are whittled anywhere; bullets and shot need the anvil.
             r.stationOptional = m.tier == 0 || kind.noun.en == "Arrow" || kind.noun.en == "Bolt";
             a.recipe = r;
@@ -735,9 +759,10 @@ void addAmmunition(Catalog &c) {
             int baseTier = coated ? c.at(base).tier : 0;
             int baseDamage = coated ? std::stoi(c.at(base)[Field::damage]) : 0;
             Item &a = addAmmo(c, kind, e.name, std::max(e.tier, baseTier), e.rgb, {200, 200, 200});
-            if (coated)
+            if (coated) {
                 a.set(Field::damage,
                       std::max(std::stoi(a[Field::damage]), baseDamage + 1 + e.tier / 3));
+            }
             a.recipe =
                 RecipePlan{{}, {{std::string(base), 50}, {"essence/" + slug(e.name.en), 1}}, 50};
             a.recipe->stationOptional = true;
@@ -874,8 +899,9 @@ void addThrown(Catalog &c) {
         Item &t = addThrownItem(c, "bomb/" + slug(name.en), std::string(name.en),
                                 std::string(name.zh), bomb, tier,
                                 index >= 10 ? Rgb{120, 200, 60} : Rgb{60, 60, 70}, {220, 160, 60});
-        if (index >= 10)
+        if (index >= 10) {
             t.icon.kind = IconKind::Potion;
+        }
         t.wantsDescription = Want::likely;
         t.recipe = RecipePlan{{}, bombParts[index], 1};
         t.recipe->stationOptional = true;

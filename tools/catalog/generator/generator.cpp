@@ -14,10 +14,13 @@ namespace {
 // GBK bytes of every text payload except the descriptions, which are steered to fill the rest.
 std::int64_t textBytesBesidesDescriptions(const Catalog &catalog) {
     std::int64_t total = 0;
-    for (const Item &item : catalog.items())
-        for (int p = 1; p <= kFieldCount; ++p)
-            if (p != static_cast<int>(Field::description))
+    for (const Item &item : catalog.items()) {
+        for (int p = 1; p <= kFieldCount; ++p) {
+            if (p != static_cast<int>(Field::description)) {
                 total += static_cast<std::int64_t>(gbkLength(item.fields[p]));
+            }
+        }
+    }
     return total;
 }
 
@@ -37,9 +40,10 @@ GeneratedCatalog generateCatalog() {
     useCreatureParts(catalog);
     checkRecipeReferences(catalog);
     catalog.number();
-    if (static_cast<int>(catalog.items().size()) != kRecordCount)
+    if (static_cast<int>(catalog.items().size()) != kRecordCount) {
         throw std::logic_error("the catalog has " + std::to_string(catalog.items().size()) +
                                " records");
+    }
     for (Item &item : catalog.items()) {
         item[Field::englishName] = item.english;
         item[Field::name] = item.chinese;
@@ -60,8 +64,9 @@ std::vector<ChunkRecord> chunkRecords(const GeneratedCatalog &generated) {
     std::vector<ChunkRecord> records;
     for (const Item &item : generated.catalog.items()) {
         ChunkRecord r;
-        for (int p = 1; p <= kFieldCount; ++p)
+        for (int p = 1; p <= kFieldCount; ++p) {
             r[p] = toGbk(item.fields[p]);
+        }
         const IconFile &icon = generated.icons.files[generated.icons.byItem.at(item.key)];
         r[2] = std::string(icon.bytes.begin(), icon.bytes.end());
         records.push_back(std::move(r));
@@ -142,8 +147,9 @@ const std::map<std::string, std::int64_t> &expectedFigures() {
         auto p = [](int n) {
             return (n < 10 ? "p0" : "p") + std::to_string(n);
         };
-        for (int n = 1; n <= 42; ++n)
+        for (int n = 1; n <= 42; ++n) {
             e["filled " + p(n)] = kFilled[n];
+        }
         // Integer positions: range ends, malformed payloads, repeats where values are unique.
         struct Range {
             int position;
@@ -162,8 +168,9 @@ const std::map<std::string, std::int64_t> &expectedFigures() {
             e["irregular " + p(r.position)] = r.irregular;
             e["malformed " + p(r.position)] = 0;
         }
-        for (int unique : {19, 22, 23, 33})
+        for (int unique : {19, 22, 23, 33}) {
             e["repeated values " + p(unique)] = 0;
+        }
         const Range fractions[] = {{25, 50, 170, 0}, {31, 50, 150, 0}, {35, 60, 150, 0},
                                    {37, 20, 220, 0}, {38, 20, 160, 0}, {41, 20, 160, 0}};
         for (const Range &r : fractions) {

@@ -21,9 +21,10 @@ bool reportFigures(const GeneratedCatalog &generated, bool verbose) {
         std::int64_t actual = found == measured.end() ? -1 : found->second;
         bool match = actual == expected;
         ok = ok && match;
-        if (verbose || !match)
+        if (verbose || !match) {
             std::cout << (match ? "  ok   " : "  MISS ") << name << ": " << actual
                       << (match ? "" : " (wanted " + std::to_string(expected) + ")") << "\n";
+        }
     }
     return ok;
 }
@@ -42,14 +43,16 @@ void writeCatalog(const GeneratedCatalog &generated, const std::filesystem::path
         line["icon"] = generated.icons.files[generated.icons.byItem.at(item.key)].path;
         for (Field f : recordFieldOrder()) {
             const std::string &value = item[f];
-            if (value.empty())
+            if (value.empty()) {
                 continue;
+            }
             if (value == "true" &&
                 (f == Field::isConsumable || f == Field::isAccessory || f == Field::isMelee ||
-                 f == Field::isRanged || f == Field::isMagic || f == Field::isSummon))
+                 f == Field::isRanged || f == Field::isMagic || f == Field::isSummon)) {
                 line[fieldKey(f)] = true;
-            else
+            } else {
                 line[fieldKey(f)] = value;
+            }
         }
         lines << line.dump(-1, ' ', false) << "\n";
     }

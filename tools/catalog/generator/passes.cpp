@@ -19,12 +19,14 @@ bool pending(const std::string &value) {
 
 // n distinct numbers from lo to hi, both ends used, spread evenly.
 std::vector<int> spread(int n, int lo, int hi) {
-    if (n < 2 || hi - lo < n - 1)
+    if (n < 2 || hi - lo < n - 1) {
         throw std::logic_error("cannot spread " + std::to_string(n) + " numbers over " +
                                std::to_string(lo) + ".." + std::to_string(hi));
+    }
     std::vector<int> out;
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
         out.push_back(lo + static_cast<int>(static_cast<long long>(i) * (hi - lo) / (n - 1)));
+    }
     return out;
 }
 
@@ -35,15 +37,19 @@ void numberField(Catalog &catalog, Field field, int lo, int hi) {
     std::map<std::string, int> seen;
     for (const Item &item : catalog.items()) {
         const std::string &v = item[field];
-        if (pending(v) && seen.emplace(v, 0).second)
+        if (pending(v) && seen.emplace(v, 0).second) {
             order.push_back(v);
+        }
     }
     std::vector<int> numbers = spread(static_cast<int>(order.size()), lo, hi);
-    for (std::size_t i = 0; i < order.size(); ++i)
+    for (std::size_t i = 0; i < order.size(); ++i) {
         seen[order[i]] = numbers[i];
-    for (Item &item : catalog.items())
-        if (pending(item[field]))
+    }
+    for (Item &item : catalog.items()) {
+        if (pending(item[field])) {
             item.set(field, seen[item[field]]);
+        }
+    }
 }
 
 } // namespace
@@ -52,28 +58,35 @@ std::vector<Item *> selectExactly(std::vector<Item> &items, int count,
                                   const std::function<Want(const Item &)> &want,
                                   std::string_view salt) {
     std::vector<Item *> chosen;
-    for (Item &item : items)
-        if (want(item) == Want::must)
+    for (Item &item : items) {
+        if (want(item) == Want::must) {
             chosen.push_back(&item);
-    if (static_cast<int>(chosen.size()) > count)
+        }
+    }
+    if (static_cast<int>(chosen.size()) > count) {
         throw std::logic_error("more musts than wanted for " + std::string(salt) + ": " +
                                std::to_string(chosen.size()) + " > " + std::to_string(count));
+    }
     for (Want level : {Want::likely, Want::maybe}) {
         std::vector<std::pair<std::uint64_t, Item *>> ranked;
-        for (Item &item : items)
-            if (want(item) == level)
+        for (Item &item : items) {
+            if (want(item) == level) {
                 ranked.push_back({stableHash(item.key, stableHash(salt)), &item});
+            }
+        }
         std::sort(ranked.begin(), ranked.end(),
                   [](const auto &a, const auto &b) { return a.first < b.first; });
         for (auto &[rank, item] : ranked) {
-            if (static_cast<int>(chosen.size()) == count)
+            if (static_cast<int>(chosen.size()) == count) {
                 break;
+            }
             chosen.push_back(item);
         }
     }
-    if (static_cast<int>(chosen.size()) != count)
+    if (static_cast<int>(chosen.size()) != count) {
         throw std::logic_error("too few candidates for " + std::string(salt) + ": " +
                                std::to_string(chosen.size()) + " < " + std::to_string(count));
+    }
     return chosen;
 }
 
@@ -100,15 +113,17 @@ void applyRarityAndValue(Catalog &catalog) {
     auto &items = catalog.items();
     for (Item *item : selectExactly(
              items, kFilled[static_cast<int>(Field::rarity)],
-             [](const Item &i) { return i.wantsRarity; }, "rarity"))
+             [](const Item &i) { return i.wantsRarity; }, "rarity")) {
         item->set(Field::rarity, std::clamp(item->rarity, 0, 10));
+    }
     for (Item *item : selectExactly(
              items, kFilled[static_cast<int>(Field::value)],
              [](const Item &i) { return i.wantsValue; }, "value")) {
-        if (item->price < 0)
+        if (item->price < 0) {
             (*item)[Field::value] = "basePrice*3/2+tier";
-        else
+        } else {
             item->set(Field::value, std::min<std::int64_t>(item->price, 5000000));
+        }
     }
 }
 
@@ -117,9 +132,11 @@ void balanceKnockback(Catalog &catalog) {
     // Round or split values, in a stable order, until the two kinds have their counts; the
     // ends of the range (0 and 20) stay as they are.
     std::vector<Item *> carriers;
-    for (Item &item : catalog.items())
-        if (item.has(Field::knockback))
+    for (Item &item : catalog.items()) {
+        if (item.has(Field::knockback)) {
             carriers.push_back(&item);
+        }
+    }
     std::sort(carriers.begin(), carriers.end(), [](const Item *a, const Item *b) {
         return stableHash(a->key, 27) < stableHash(b->key, 27);
     });
@@ -129,8 +146,9 @@ void balanceKnockback(Catalog &catalog) {
     int integers = static_cast<int>(std::count_if(carriers.begin(), carriers.end(), isInteger));
     for (Item *item : carriers) {
         int kb = knockbackOf(*item);
-        if (kb <= 0 || kb >= 2000)
+        if (kb <= 0 || kb >= 2000) {
             continue;
+        }
         if (integers > kIntegerKnockbacks && kb % 100 == 0) {
             setKnockback(*item, kb + 50);
             --integers;
@@ -139,8 +157,9 @@ void balanceKnockback(Catalog &catalog) {
             ++integers;
         }
     }
-    if (integers != kIntegerKnockbacks)
+    if (integers != kIntegerKnockbacks) {
         throw std::logic_error("knockback kinds cannot be balanced");
+    }
 }
 
 void settleCraftedWorth(Catalog &catalog) {
@@ -157,8 +176,9 @@ void settleCraftedWorth(Catalog &catalog) {
         bool changed = false;
         for (Item &item : catalog.items()) {
             if (!item.recipe || item.recipe->placeholderCounts ||
-                item.recipe->blankIngredient >= 0 || worthOf(item) < 0)
+                item.recipe->blankIngredient >= 0 || worthOf(item) < 0) {
                 continue;
+            }
             std::int64_t inputs = 0;
             bool known = true;
             for (const Ingredient &ing : item.recipe->ingredients) {

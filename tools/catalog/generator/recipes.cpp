@@ -12,9 +12,11 @@ namespace {
 
 std::vector<Item *> craftable(Catalog &catalog) {
     std::vector<Item *> out;
-    for (Item &item : catalog.items())
-        if (item.recipe)
+    for (Item &item : catalog.items()) {
+        if (item.recipe) {
             out.push_back(&item);
+        }
+    }
     return out;
 }
 
@@ -27,8 +29,9 @@ void shuffle(std::vector<Item *> &items, std::uint64_t salt) {
 
 int countStations(Catalog &catalog, std::size_t stations) {
     int n = 0;
-    for (Item *item : craftable(catalog))
+    for (Item *item : craftable(catalog)) {
         n += item->recipe->stations.size() == stations ? 1 : 0;
+    }
     return n;
 }
 
@@ -39,20 +42,23 @@ void addSecondStations(Catalog &catalog) {
     for (Item *item : craftable(catalog)) {
         const auto &st = item->recipe->stations;
         if (st.size() == 1 && (st[0] == "station/starforge" || st[0] == "station/dragon-forge") &&
-            item->family != Family::Station)
+            item->family != Family::Station) {
             candidates.push_back(item);
+        }
     }
     shuffle(candidates, 8);
     int need = kRecipesWithTwoStations - countStations(catalog, 2);
     for (Item *item : candidates) {
-        if (need <= 0)
+        if (need <= 0) {
             break;
+        }
         auto &st = item->recipe->stations;
         st.push_back(st[0] == "station/starforge" ? "station/void-altar" : "station/starforge");
         --need;
     }
-    if (need != 0)
+    if (need != 0) {
         throw std::logic_error("not enough candidates for two-station recipes");
+    }
 }
 
 // Simple things are made by hand or at a bench alike; settle which, to meet the count of
@@ -60,9 +66,11 @@ void addSecondStations(Catalog &catalog) {
 void settleHandRecipes(Catalog &catalog) {
     int hand = countStations(catalog, 0);
     std::vector<Item *> flexible;
-    for (Item *item : craftable(catalog))
-        if (item->recipe->stationOptional && item->recipe->stations.size() <= 1)
+    for (Item *item : craftable(catalog)) {
+        if (item->recipe->stationOptional && item->recipe->stations.size() <= 1) {
             flexible.push_back(item);
+        }
+    }
     shuffle(flexible, 313);
     for (Item *item : flexible) {
         auto &st = item->recipe->stations;
@@ -75,8 +83,9 @@ void settleHandRecipes(Catalog &catalog) {
         }
     }
     // A miss is reported by the figure check, which then refuses to write the catalog.
-    if (hand != kRecipesWithoutStation)
+    if (hand != kRecipesWithoutStation) {
         std::cerr << "hand recipes: " << hand << " of " << kRecipesWithoutStation << "\n";
+    }
 }
 
 bool special(const Item &item) {
@@ -94,26 +103,33 @@ void markUnfinished(Catalog &catalog) {
         return item.family == Family::Decoration || item.family == Family::Furniture ||
                item.family == Family::Dye || item.family == Family::Material;
     };
-    for (Item *item : craftable(catalog))
-        if (item->recipe->ingredients.size() == 2 && !special(*item) && obscure(*item))
+    for (Item *item : craftable(catalog)) {
+        if (item->recipe->ingredients.size() == 2 && !special(*item) && obscure(*item)) {
             pairs.push_back(item);
+        }
+    }
     shuffle(pairs, 25);
-    if (pairs.size() < kRecipesWithPlaceholders + kRecipesWithBlankName)
+    if (pairs.size() < kRecipesWithPlaceholders + kRecipesWithBlankName) {
         throw std::logic_error("not enough two-ingredient recipes");
-    for (int i = 0; i < kRecipesWithPlaceholders; ++i)
+    }
+    for (int i = 0; i < kRecipesWithPlaceholders; ++i) {
         pairs[i]->recipe->placeholderCounts = true;
-    for (int i = 0; i < kRecipesWithBlankName; ++i)
+    }
+    for (int i = 0; i < kRecipesWithBlankName; ++i) {
         pairs[kRecipesWithPlaceholders + i]->recipe->blankIngredient = 1;
+    }
 }
 
 std::string render(const Catalog &catalog, const RecipePlan &plan) {
     std::string text;
-    for (const std::string &station : plan.stations)
+    for (const std::string &station : plan.stations) {
         text += catalog.at(station).chinese + "\r\n";
+    }
     for (std::size_t i = 0; i < plan.ingredients.size(); ++i) {
         const Ingredient &ing = plan.ingredients[i];
-        if (static_cast<int>(i) != plan.blankIngredient)
+        if (static_cast<int>(i) != plan.blankIngredient) {
             text += catalog.at(ing.key).chinese;
+        }
         text += '[';
         text += plan.placeholderCounts ? "num" + std::to_string(i + 1) : std::to_string(ing.count);
         text += "]\r\n";
@@ -125,16 +141,22 @@ std::string render(const Catalog &catalog, const RecipePlan &plan) {
 
 void checkRecipeReferences(const Catalog &catalog) {
     for (const Item &item : catalog.items()) {
-        if (!item.recipe)
+        if (!item.recipe) {
             continue;
-        for (const std::string &station : item.recipe->stations)
-            if (!catalog.contains(station) || catalog.at(station).family != Family::Station)
+        }
+        for (const std::string &station : item.recipe->stations) {
+            if (!catalog.contains(station) || catalog.at(station).family != Family::Station) {
                 throw std::logic_error(item.key + " needs a missing station " + station);
-        for (const Ingredient &ing : item.recipe->ingredients)
-            if (!catalog.contains(ing.key))
+            }
+        }
+        for (const Ingredient &ing : item.recipe->ingredients) {
+            if (!catalog.contains(ing.key)) {
                 throw std::logic_error(item.key + " needs a missing ingredient " + ing.key);
-        if (item.recipe->ingredients.empty() || item.recipe->ingredients.size() > 12)
+            }
+        }
+        if (item.recipe->ingredients.empty() || item.recipe->ingredients.size() > 12) {
             throw std::logic_error(item.key + " has a recipe of bad length");
+        }
     }
 }
 
@@ -144,15 +166,18 @@ void writeRecipes(Catalog &catalog) {
     };
     std::vector<Item *> kept =
         selectExactly(catalog.items(), kFilled[static_cast<int>(Field::recipe)], want, "recipe");
-    for (Item &item : catalog.items())
-        if (std::find(kept.begin(), kept.end(), &item) == kept.end())
+    for (Item &item : catalog.items()) {
+        if (std::find(kept.begin(), kept.end(), &item) == kept.end()) {
             item.recipe.reset();
+        }
+    }
     addSecondStations(catalog);
     settleHandRecipes(catalog);
     markUnfinished(catalog);
     for (Item &item : catalog.items()) {
-        if (!item.recipe)
+        if (!item.recipe) {
             continue;
+        }
         item[Field::recipe] = render(catalog, *item.recipe);
         item.set(Field::craftYield, item.recipe->yield);
     }

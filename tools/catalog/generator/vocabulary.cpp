@@ -322,13 +322,14 @@ const std::vector<Creature> &creatures() {
         const std::size_t h = habitats().size(), a = animals().size();
         // Round r pairs habitat i with animal (7i + 3r) mod a: every round meets every
         // habitat once, and 3 being invertible mod a keeps all pairs distinct.
-        for (std::size_t r = 0; r < a; ++r)
+        for (std::size_t r = 0; r < a; ++r) {
             for (std::size_t i = 0; i < h; ++i) {
                 const Habitat &hab = habitats()[i];
                 const Animal &ani = animals()[(7 * i + 3 * r) % a];
                 list.push_back(
                     {enJoin(hab.name.en, ani.name.en), cat(hab.name.zh, ani.name.zh), &ani, &hab});
             }
+        }
         return list;
     }();
     return kCreatures;
