@@ -155,6 +155,8 @@ private slots:
     void itemWithoutRecordClearsThePages();
     void detailTexts_data();
     void detailTexts();
+    void valueBoxesShowTheStartOfTheirText_data();
+    void valueBoxesShowTheStartOfTheirText();
 
 private:
     void search(const QString &keyword);
@@ -661,6 +663,47 @@ void TestItemPage::itemWithoutRecordClearsThePages() {
     page_->browser()->detailPanel().showItemDetails(kShortsword);
     page_->browser()->detailPanel().showItemDetails(kLowestItemId - 1);
     QCOMPARE(page_->checkPanelShows(0), QString());
+}
+
+void TestItemPage::valueBoxesShowTheStartOfTheirText_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fits");
+    const int item = ItemPage::kItemTab;
+    const int equipment = ItemPage::kEquipmentTab;
+    QTest::newRow("worth in all three coins")
+        << 1369 << equipment << u"编辑框28"_s << u"1金50银10铜"_s << false;
+    QTest::newRow("long name") << 452 << item << u"编辑框2"_s << u"MK2型蒸汽发条巨龙召唤法杖 "_s
+                               << false;
+    QTest::newRow("buff named by a text")
+        << 1211 << equipment << u"编辑框27"_s << u"firstPetBuff+index"_s << false;
+    QTest::newRow("short tier") << 1369 << equipment << u"编辑框17"_s << u"一般"_s << true;
+    QTest::newRow("short name") << 1369 << item << u"编辑框2"_s << u"GX-2 "_s << true;
+}
+
+void TestItemPage::valueBoxesShowTheStartOfTheirText() {
+    QFETCH(int, id);
+    QFETCH(int, tab);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(bool, fits);
+    // A long text shown before leaves the box scrolled, if anything does.
+    QVERIFY(page_->clickRow(rowOf(*page_, 452)));
+    QVERIFY(page_->clickRow(rowOf(*page_, id)));
+    page_->clickTabHeader(tab);
+    auto *shown = page_->control<QLineEdit>(reinterpret_cast<const char16_t *>(box.utf16()));
+    QCOMPARE(shown->text(), text);
+    (void)shown->grab(); // painted as the user sees it
+    const int middle = shown->height() / 2;
+    // The character at the box's left inner edge is the first one, and the
+    // one at its right inner edge is the last one exactly when the text fits.
+    QCOMPARE(shown->cursorPositionAt(QPoint(4, middle)), 0);
+    const bool wholeTextShown =
+        shown->cursorPositionAt(QPoint(shown->width() - 4, middle)) == int(text.size());
+    QCOMPARE(wholeTextShown, fits);
+    QCOMPARE(shown->toolTip(), fits ? QString() : text);
 }
 
 void TestItemPage::detailTexts_data() {
