@@ -4,6 +4,8 @@
 
 #include "item_page_fixture.h"
 
+#include "widgets/side_button.h"
+
 #include <QBuffer>
 #include <QSignalSpy>
 
@@ -157,9 +159,17 @@ private slots:
     void detailTexts();
     void valueBoxesShowTheStartOfTheirText_data();
     void valueBoxesShowTheStartOfTheirText();
+    void focusReturnsOnlyToAVisibleControl_data();
+    void focusReturnsOnlyToAVisibleControl();
+    void rebuildHandsTheFocusToNoOtherControl_data();
+    void rebuildHandsTheFocusToNoOtherControl();
 
 private:
     void search(const QString &keyword);
+    // Starts a full rebuild the way the row names: Enter in the keyword box,
+    // a click on 复位, or a pick of category 0. Returns the control the user
+    // acted on, which has the focus when the rebuild starts.
+    QWidget *startRebuild(int how);
     std::unique_ptr<ItemPage> page_;
 };
 
@@ -665,6 +675,21 @@ void TestItemPage::itemWithoutRecordClearsThePages() {
     QCOMPARE(page_->checkPanelShows(0), QString());
 }
 
+QWidget *TestItemPage::startRebuild(int how) {
+    switch (how) {
+    case 0:
+        page_->enterKeyword(QString());
+        page_->pressEnter();
+        return page_->keywordBox();
+    case 1:
+        page_->clickButton(page_->resetButton());
+        return page_->resetButton();
+    default:
+        page_->pickCategory(0);
+        return page_->categoryList();
+    }
+}
+
 void TestItemPage::valueBoxesShowTheStartOfTheirText_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("tab");
@@ -704,6 +729,74 @@ void TestItemPage::valueBoxesShowTheStartOfTheirText() {
         shown->cursorPositionAt(QPoint(shown->width() - 4, middle)) == int(text.size());
     QCOMPARE(wholeTextShown, fits);
     QCOMPARE(shown->toolTip(), fits ? QString() : text);
+}
+
+void TestItemPage::focusReturnsOnlyToAVisibleControl_data() {
+    QTest::addColumn<int>("how");
+    QTest::newRow("enter in the keyword box") << 0;
+    QTest::newRow("reset button") << 1;
+    QTest::newRow("category list") << 2;
+}
+
+void TestItemPage::focusReturnsOnlyToAVisibleControl() {
+    QFETCH(int, how);
+    ItemPage &page = *page_;
+    DuringRebuild header(page, 100, [&] { page.clickTabHeader(ItemPage::kItemTab); });
+    QWidget *actedOn = startRebuild(how);
+    QVERIFY(header.ran());
+    QVERIFY(!actedOn->isVisible());
+    QWidget *focus = QApplication::focusWidget();
+    if (focus != nullptr) {
+        QVERIFY2(focus->isVisible() && focus->isEnabled(), qPrintable(focus->objectName()));
+    }
+
+    // Keys typed now act on no hidden control.
+    QSignalSpy rebuilds(page.list()->model(), &QAbstractItemModel::modelReset);
+    const QString keyword = page.keywordBox()->text();
+    page.typeToFocus(u"zinc"_s);
+    page.typeToFocus(Qt::Key_Return);
+    page.typeToFocus(Qt::Key_Down);
+    page.typeToFocus(Qt::Key_Space);
+    QCOMPARE(rebuilds.count(), 0);
+    QCOMPARE(page.keywordBox()->text(), keyword);
+    QCOMPARE(page.categoryList()->currentIndex(), 0);
+}
+
+void TestItemPage::rebuildHandsTheFocusToNoOtherControl_data() {
+    focusReturnsOnlyToAVisibleControl_data();
+}
+
+void TestItemPage::rebuildHandsTheFocusToNoOtherControl() {
+    QFETCH(int, how);
+    ItemPage &page = *page_;
+    std::vector<std::unique_ptr<QSignalSpy>> sideClicks;
+    std::vector<SideButton *> sideButtons;
+    for (const char16_t *name : {u"超级按钮1", u"超级按钮2", u"超级按钮3"}) {
+        sideButtons.push_back(page.control<SideButton>(name));
+        sideClicks.push_back(
+            std::make_unique<QSignalSpy>(sideButtons.back(), &QAbstractButton::clicked));
+    }
+    QString focusedDuring = u"not run"_s;
+    bool sideButtonLookedFocused = false;
+    DuringRebuild keys(page, 100, [&] {
+        QWidget *focus = QApplication::focusWidget();
+        focusedDuring = focus != nullptr ? focus->objectName() : QString();
+        for (SideButton *button : sideButtons) {
+            sideButtonLookedFocused |= button->look() == SideButton::Look::Focused;
+        }
+        page.typeToFocus(Qt::Key_Space);
+        page.typeToFocus(Qt::Key_Down);
+    });
+    QWidget *actedOn = startRebuild(how);
+    QVERIFY(keys.ran());
+    QCOMPARE(focusedDuring, QString());
+    QVERIFY(!sideButtonLookedFocused);
+    for (const auto &clicks : sideClicks) {
+        QCOMPARE(clicks->count(), 0);
+    }
+    QCOMPARE(page.list()->currentRow(), -1);
+    // The focus is back on the control the user acted on.
+    QCOMPARE(QApplication::focusWidget(), actedOn);
 }
 
 void TestItemPage::detailTexts_data() {
