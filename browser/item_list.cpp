@@ -36,6 +36,7 @@ ItemList::ItemList(const QWidget *window, ItemDetailPanel &panel)
     // and also when the entry picked is the one already selected.
     connect(categoryList_, &QComboBox::activated, this, &ItemList::onCategorySelected);
     keywordBox_->installEventFilter(this);
+    categoryList_->installEventFilter(this);
 }
 
 bool ItemList::isSearchControl(const QWidget *control) const {
@@ -144,6 +145,12 @@ bool ItemList::eventFilter(QObject *watched, QEvent *event) {
     if (watched == keywordBox_ && event->type() == QEvent::KeyPress) {
         const auto *keyEvent = static_cast<QKeyEvent *>(event);
         return onKeywordKeyDown(keyEvent->key(), keyEvent->modifiers());
+    }
+    // A wheel turned over the closed category list while the user works in
+    // another control is no pick: the category changes only from the opened
+    // list, or from the keyboard or the wheel once the list has the focus.
+    if (watched == categoryList_ && event->type() == QEvent::Wheel && !categoryList_->hasFocus()) {
+        return true;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -163,6 +163,8 @@ private slots:
     void focusReturnsOnlyToAVisibleControl();
     void rebuildHandsTheFocusToNoOtherControl_data();
     void rebuildHandsTheFocusToNoOtherControl();
+    void wheelOverTheClosedCategoryList_data();
+    void wheelOverTheClosedCategoryList();
 
 private:
     void search(const QString &keyword);
@@ -797,6 +799,35 @@ void TestItemPage::rebuildHandsTheFocusToNoOtherControl() {
     QCOMPARE(page.list()->currentRow(), -1);
     // The focus is back on the control the user acted on.
     QCOMPARE(QApplication::focusWidget(), actedOn);
+}
+
+void TestItemPage::wheelOverTheClosedCategoryList_data() {
+    QTest::addColumn<int>("category");
+    QTest::addColumn<int>("notches");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<int>("picked");
+    QTest::newRow("towards the user from none") << 0 << -1 << false << 0;
+    QTest::newRow("away from the user from head") << 3 << 1 << false << 3;
+    QTest::newRow("several notches") << 7 << -3 << false << 7;
+    QTest::newRow("list with the focus") << 3 << -1 << true << 4;
+}
+
+void TestItemPage::wheelOverTheClosedCategoryList() {
+    QFETCH(int, category);
+    QFETCH(int, notches);
+    QFETCH(bool, focused);
+    QFETCH(int, picked);
+    ItemPage &page = *page_;
+    page.pickCategory(category);
+    if (!focused) {
+        QTest::mouseClick(page.keywordBox(), Qt::LeftButton);
+    }
+    QCOMPARE(page.categoryList()->hasFocus(), focused);
+    QSignalSpy rebuilds(page.list()->model(), &QAbstractItemModel::modelReset);
+    ItemPage::turnWheelOver(page.categoryList(), notches);
+    QCOMPARE(page.categoryList()->currentIndex(), picked);
+    QCOMPARE(rebuilds.count(), picked == category ? 0 : 1);
+    QCOMPARE(page.listedIds(), ExpectedList().ids(QString(), picked));
 }
 
 void TestItemPage::detailTexts_data() {
