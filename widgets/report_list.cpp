@@ -124,6 +124,20 @@ void ReportList::mousePressEvent(QMouseEvent *event) {
 }
 
 void ReportList::keyPressEvent(QKeyEvent *event) {
+    // Taking the focus makes the first row current without selecting it, so
+    // Qt's Down would go on to the second row: with no row selected, Down
+    // selects the first.
+    const bool plainKey = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (event->key() == Qt::Key_Down && plainKey && currentRow() < 0 && model_->rowCount() > 0) {
+        // The first row becomes the focused row the user sees even when it
+        // was already current: its event is raised once, whichever way.
+        rowEventPending_ = true;
+        selectionModel()->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::ClearAndSelect |
+                                                                   QItemSelectionModel::Rows);
+        emitPendingRowEvent();
+        event->accept();
+        return;
+    }
     QTableView::keyPressEvent(event);
     emitPendingRowEvent();
 }

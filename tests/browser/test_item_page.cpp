@@ -165,6 +165,8 @@ private slots:
     void rebuildHandsTheFocusToNoOtherControl();
     void wheelOverTheClosedCategoryList_data();
     void wheelOverTheClosedCategoryList();
+    void downAfterTabbingIntoTheListSelectsTheFirstRow_data();
+    void downAfterTabbingIntoTheListSelectsTheFirstRow();
 
 private:
     void search(const QString &keyword);
@@ -828,6 +830,34 @@ void TestItemPage::wheelOverTheClosedCategoryList() {
     QCOMPARE(page.categoryList()->currentIndex(), picked);
     QCOMPARE(rebuilds.count(), picked == category ? 0 : 1);
     QCOMPARE(page.listedIds(), ExpectedList().ids(QString(), picked));
+}
+
+void TestItemPage::downAfterTabbingIntoTheListSelectsTheFirstRow_data() {
+    QTest::addColumn<bool>("upFirst");
+    QTest::newRow("down at once") << false;
+    QTest::newRow("up, which selects nothing, then down") << true;
+}
+
+void TestItemPage::downAfterTabbingIntoTheListSelectsTheFirstRow() {
+    QFETCH(bool, upFirst);
+    ItemPage &page = *page_;
+    search(u"sword"_s);
+    QCOMPARE(page.list()->currentRow(), -1);
+    for (int i = 0; i < 60 && QApplication::focusWidget() != page.list(); ++i) {
+        page.typeToFocus(Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), page.list());
+    if (upFirst) {
+        page.typeToFocus(Qt::Key_Up);
+        QCOMPARE(page.list()->currentRow(), -1);
+        QCOMPARE(page.checkPanelShows(0), QString());
+    }
+    page.typeToFocus(Qt::Key_Down);
+    QCOMPARE(page.list()->currentRow(), 0);
+    QCOMPARE(page.checkPanelShows(page.listedIds().front()), QString());
+    page.typeToFocus(Qt::Key_Down);
+    QCOMPARE(page.list()->currentRow(), 1);
+    QCOMPARE(page.checkPanelShowsCurrentRow(), QString());
 }
 
 void TestItemPage::detailTexts_data() {
