@@ -1,7 +1,9 @@
 #include "widgets/report_list.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
+#include <QToolTip>
 #include <algorithm>
 
 namespace {
@@ -149,6 +151,29 @@ QModelIndex ReportList::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
         modifiers |= Qt::ControlModifier;
     }
     return QTableView::moveCursor(action, modifiers);
+}
+
+bool ReportList::viewportEvent(QEvent *event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QTableView::viewportEvent(event);
+    }
+    // The columns are fixed, so a long name is cut short with "…": its cell
+    // gives the whole text as its tooltip. A cell that shows all of its text has none.
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QModelIndex cell = indexAt(help->pos());
+    if (cell.isValid()) {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        const QRect place = visualRect(cell);
+        option.rect = place;
+        if (itemDelegateForIndex(cell)->sizeHint(option, cell).width() > place.width()) {
+            QToolTip::showText(help->globalPos(), cell.data().toString(), viewport(), place);
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }
 
 void ReportList::emitPendingRowEvent() {

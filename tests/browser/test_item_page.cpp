@@ -7,7 +7,9 @@
 #include "widgets/side_button.h"
 
 #include <QBuffer>
+#include <QHelpEvent>
 #include <QSignalSpy>
+#include <QToolTip>
 
 #include <algorithm>
 #include <set>
@@ -167,6 +169,7 @@ private slots:
     void wheelOverTheClosedCategoryList();
     void downAfterTabbingIntoTheListSelectsTheFirstRow_data();
     void downAfterTabbingIntoTheListSelectsTheFirstRow();
+    void cutCellsShowTheirWholeTextAsTooltip();
 
 private:
     void search(const QString &keyword);
@@ -858,6 +861,28 @@ void TestItemPage::downAfterTabbingIntoTheListSelectsTheFirstRow() {
     page.typeToFocus(Qt::Key_Down);
     QCOMPARE(page.list()->currentRow(), 1);
     QCOMPARE(page.checkPanelShowsCurrentRow(), QString());
+}
+
+void TestItemPage::cutCellsShowTheirWholeTextAsTooltip() {
+    ItemPage &page = *page_;
+    ReportList *list = page.list();
+    const auto tooltipAt = [&](ItemId id, int column) {
+        QToolTip::hideText(); // hides after a short delay
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) {
+            return u"the last tooltip stays"_s;
+        }
+        const QModelIndex cell = list->model()->index(rowOf(page, id), column);
+        list->scrollTo(cell);
+        const QPoint spot = list->visualRect(cell).center();
+        QHelpEvent help(QEvent::ToolTip, spot, list->viewport()->mapToGlobal(spot));
+        QApplication::sendEvent(list->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(tooltipAt(-24, 2), u"Masterwork Moonsilver Shortsword"_s);
+    QCOMPARE(tooltipAt(kNoRarity, 2), QString());
+    QCOMPARE(tooltipAt(-24, 0), QString());
+    QCOMPARE(tooltipAt(kShortsword, 3), QString());
+    QToolTip::hideText();
 }
 
 void TestItemPage::detailTexts_data() {
