@@ -1,5 +1,5 @@
-// Every control of the main window, checked against a table written out from
-// the window's design: name, Qt class, parent, place, size, text, enabled
+// Every control of the main window, checked against a table of its own, kept
+// apart from the window's builder: name, Qt class, parent, place, size, text, enabled
 // state, tab stop, accessible name, plus the settings each kind shares.
 
 #include "app/application_setup.h"
