@@ -274,10 +274,10 @@ void TestReportList::selectionStaysVisibleWithoutFocus() {
     distinct.setColor(QPalette::Active, QPalette::HighlightedText, Qt::white);
     distinct.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
     QApplication::setPalette(distinct);
-    delete list_;
-    list_ = new ReportList(threeColumns(), window_.get());
-    list_->setGeometry(0, 0, 392, 280);
-    list_->show();
+    // A window and list made under that palette.
+    cleanup();
+    init();
+    QCOMPARE(list_->palette().color(QPalette::Active, QPalette::Highlight), activeHighlight);
 
     fill(10);
     QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, cellCentre(1));
