@@ -360,8 +360,10 @@ public:
             }
         }
     }
+    // Enter in the keyword box, which the user first gives the focus.
     void pressEnter(Qt::Key key = Qt::Key_Return, Qt::KeyboardModifiers modifiers = {}) {
         showSearchTab();
+        keywordBox()->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(keywordBox(), key, modifiers);
     }
 

@@ -67,6 +67,7 @@ private:
     QString listKeyword_;
     int listCategory_ = 0;
     bool listChanged_ = true;
+    bool strayCategoryChange_ = false;
     int actedDuringRebuilds_ = 0;
 };
 
@@ -127,9 +128,15 @@ QString TestItemPageWalk::act(QRandomGenerator &random, bool duringRebuild) {
             return u"category list hidden"_s;
         }
         const int notches = random.bounded(2) ? 1 : -1;
+        const bool focused = page.categoryList()->hasFocus();
+        const int before = page.categoryList()->currentIndex();
         ItemPage::turnWheelOver(page.categoryList(), notches);
+        const bool changed = page.categoryList()->currentIndex() != before;
+        if (changed && !focused) {
+            strayCategoryChange_ = true;
+        }
         // Turned over the list that has the focus, the wheel picks an entry.
-        if (page.categoryList()->currentIndex() != listCategory_) {
+        if (changed && focused) {
             listCategory_ = page.categoryList()->currentIndex();
             listKeyword_ = page.keywordBox()->text();
             listChanged_ = true;
@@ -223,6 +230,9 @@ QString TestItemPageWalk::checkInvariants() const {
     if (QString problem = page.checkEndsWithEmptyRow(); !problem.isEmpty()) {
         return problem;
     }
+    if (strayCategoryChange_) {
+        return u"a wheel over the unfocused category list changed the category"_s;
+    }
     if (page.categoryList()->currentIndex() != listCategory_) {
         return u"the category changed without a rebuild"_s;
     }
@@ -236,7 +246,11 @@ QString TestItemPageWalk::checkInvariants() const {
         return u"the list does not hold what \"%1\" and category %2 ask for"_s.arg(listKeyword_)
             .arg(listCategory_);
     }
-    return page.checkPanelShowsCurrentRow();
+    // Until the first item is shown, the picture boxes hold no picture at all,
+    // which looks the same as the blank icon of the cleared pages.
+    const ItemId shown = page.currentRowItem();
+    const bool initialLook = shown == 0 && page.control<PictureBox>(u"图片框1")->picture().isNull();
+    return page.checkPanelShows(shown, initialLook);
 }
 
 void TestItemPageWalk::walk() {
