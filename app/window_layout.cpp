@@ -125,7 +125,7 @@ const ControlEntry kItemControls[] = {
     {u"按钮2", K::PushButton, 2, u"分组框2", {127, 56, 80, 24}, u"复位"},
 };
 
-// The NPC and BUFF pages share one design; only names and colours differ.
+// The NPC and BUFF pages share one layout; only names and colours differ.
 struct TwinControlEntry {
     std::array<const char16_t *, 2> names; // NPC page, BUFF page
     ControlKind kind;

@@ -12,13 +12,45 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+// Pixels a line edit keeps free at each side of its text.
+constexpr int kLineEditSideMargin = 2;
+
+// Whether the box shows the whole of text without scrolling it, by the same
+// measure the line edit itself uses when it paints.
+bool fitsInBox(const QLineEdit *box, const QString &text) {
+    QStyleOptionFrame frame;
+    frame.initFrom(box);
+    frame.rect = box->contentsRect();
+    frame.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box) : 0;
+    frame.midLineWidth = 0;
+    frame.state |= QStyle::State_Sunken;
+    if (box->isReadOnly()) {
+        frame.state |= QStyle::State_ReadOnly;
+    }
+    const QRect contents = box->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &frame, box)
+                               .marginsRemoved(box->textMargins());
+    const int caretWidth = box->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, box);
+    const int room = contents.width() - 2 * kLineEditSideMargin;
+    return box->fontMetrics().horizontalAdvance(text) + 1 + caretWidth <= room;
+}
+
+// A value box shows the start of its text, as a classic edit control does:
+// setText leaves the caret at the end, which would scroll a long text so that
+// only its end shows. A text that does not fit gives itself whole as the tooltip.
 void show(QLineEdit *box, const std::string &text) {
-    box->setText(gbkToUnicode(text));
+    const QString shown = gbkToUnicode(text);
+    box->setText(shown);
+    box->setCursorPosition(0);
+    box->setToolTip(fitsInBox(box, shown) ? QString() : shown);
 }
 
 void show(QPlainTextEdit *box, const std::string &text) {

@@ -36,6 +36,12 @@ ItemList::ItemList(const QWidget *window, ItemDetailPanel &panel)
     // and also when the entry picked is the one already selected.
     connect(categoryList_, &QComboBox::activated, this, &ItemList::onCategorySelected);
     keywordBox_->installEventFilter(this);
+    categoryList_->installEventFilter(this);
+}
+
+bool ItemList::isSearchControl(const QWidget *control) const {
+    return control != nullptr && (control == keywordBox_ || control == categoryList_ ||
+                                  control == searchButton_ || control == resetButton_);
 }
 
 void ItemList::setSearchControlsEnabled(bool enabled) {
@@ -52,12 +58,16 @@ void ItemList::refreshItemList(const SearchKeyword &keyword) {
         return;
     }
     rebuilding_ = true;
-    // Disabling the control that has the keyboard focus hands the focus on to
-    // another control; it comes back at the end unless the user moved it.
+    // Disabling the control that has the keyboard focus would make Qt hand the
+    // focus to the next tab stop, a control the user did not pick, which would
+    // then show its focused look and take the keys typed during the rebuild.
+    // The focus is taken off instead, and given back at the end.
     QWidget *window = keywordBox_->window();
     const QPointer<QWidget> focusBefore = window->focusWidget();
+    if (isSearchControl(focusBefore)) {
+        focusBefore->clearFocus();
+    }
     setSearchControlsEnabled(false);
-    const QPointer<QWidget> focusWhileDisabled = window->focusWidget();
     list_->deleteAllRows();
     for (int index = 0; index < kCategoryCount; ++index) {
         const std::optional<std::string> name = unicodeToGbk(categoryList_->itemText(index));
@@ -75,8 +85,11 @@ void ItemList::refreshItemList(const SearchKeyword &keyword) {
     list_->appendRow(std::string());
     list_->flushRows();
     setSearchControlsEnabled(true);
-    if (focusBefore != nullptr && focusBefore != focusWhileDisabled &&
-        window->focusWidget() == focusWhileDisabled) {
+    // Not when the user has put the focus elsewhere meanwhile, nor onto a
+    // control that a click on a page header has hidden: keys would then act
+    // on a control the user cannot see.
+    if (focusBefore != nullptr && window->focusWidget() == nullptr && focusBefore->isVisible() &&
+        focusBefore->isEnabled()) {
         focusBefore->setFocus(Qt::OtherFocusReason);
     }
     rebuilding_ = false;
@@ -132,6 +145,12 @@ bool ItemList::eventFilter(QObject *watched, QEvent *event) {
     if (watched == keywordBox_ && event->type() == QEvent::KeyPress) {
         const auto *keyEvent = static_cast<QKeyEvent *>(event);
         return onKeywordKeyDown(keyEvent->key(), keyEvent->modifiers());
+    }
+    // A wheel turned over the closed category list while the user works in
+    // another control is no pick: the category changes only from the opened
+    // list, or from the keyboard or the wheel once the list has the focus.
+    if (watched == categoryList_ && event->type() == QEvent::Wheel && !categoryList_->hasFocus()) {
+        return true;
     }
     return QObject::eventFilter(watched, event);
 }

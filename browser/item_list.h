@@ -56,6 +56,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool isSearchControl(const QWidget *control) const;
     void setSearchControlsEnabled(bool enabled);
 
     ItemDetailPanel &panel_;

@@ -1,7 +1,9 @@
 #include "widgets/report_list.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
+#include <QToolTip>
 #include <algorithm>
 
 namespace {
@@ -124,6 +126,20 @@ void ReportList::mousePressEvent(QMouseEvent *event) {
 }
 
 void ReportList::keyPressEvent(QKeyEvent *event) {
+    // Taking the focus makes the first row current without selecting it, so
+    // Qt's Down would go on to the second row: with no row selected, Down
+    // selects the first.
+    const bool plainKey = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (event->key() == Qt::Key_Down && plainKey && currentRow() < 0 && model_->rowCount() > 0) {
+        // The first row becomes the focused row the user sees even when it
+        // was already current: its event is raised once, whichever way.
+        rowEventPending_ = true;
+        selectionModel()->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::ClearAndSelect |
+                                                                   QItemSelectionModel::Rows);
+        emitPendingRowEvent();
+        event->accept();
+        return;
+    }
     QTableView::keyPressEvent(event);
     emitPendingRowEvent();
 }
@@ -135,6 +151,29 @@ QModelIndex ReportList::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
         modifiers |= Qt::ControlModifier;
     }
     return QTableView::moveCursor(action, modifiers);
+}
+
+bool ReportList::viewportEvent(QEvent *event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QTableView::viewportEvent(event);
+    }
+    // The columns are fixed, so a long name is cut short with "…": its cell
+    // gives the whole text as its tooltip. A cell that shows all of its text has none.
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QModelIndex cell = indexAt(help->pos());
+    if (cell.isValid()) {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        const QRect place = visualRect(cell);
+        option.rect = place;
+        if (itemDelegateForIndex(cell)->sizeHint(option, cell).width() > place.width()) {
+            QToolTip::showText(help->globalPos(), cell.data().toString(), viewport(), place);
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }
 
 void ReportList::emitPendingRowEvent() {

@@ -144,7 +144,8 @@ void TestMainWindow::clientSizeForFrame_data() {
     QTest::newRow("no frame") << QMargins() << QSize(750, 527);
     QTest::newRow("thin fixed frame") << QMargins(3, 26, 3, 3) << QSize(744, 498);
     QTest::newRow("caption only") << QMargins(0, 24, 0, 0) << QSize(750, 503);
-    // A frame thicker than the design allows still leaves every control whole.
+    // A frame thicker than the window's outer size leaves room for still
+    // leaves every control whole.
     QTest::newRow("thick frame") << QMargins(8, 40, 8, 8) << QSize(744, 496);
     QTest::newRow("wide sides") << QMargins(10, 20, 10, 5) << QSize(744, 502);
 }

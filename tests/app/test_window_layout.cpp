@@ -1,7 +1,7 @@
-// Every control of the main window, checked against a table written out from
-// the window's design: name, Qt class, parent, place, size, text, enabled
-// state, tab stop, accessible name, plus the settings each kind shares and
-// what assistive technology is told of it: its role and the name it reads.
+// Every control of the main window, checked against a table of its own, kept
+// apart from the window's builder: name, Qt class, parent, place, size, text,
+// enabled state, tab stop, accessible name, plus the settings each kind shares
+// and what assistive technology is told of it: its role and the name it reads.
 
 #include "app/application_setup.h"
 #include "app/main_window.h"

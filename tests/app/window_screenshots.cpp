@@ -4,9 +4,10 @@
 // through the side buttons' own handlers, as a click would. Once the list is
 // filled, the item with the longest texts is picked on the information tab and
 // the one with the most equipment values on the equipment tab, so that the
-// pictures show the boxes full.
+// pictures show the boxes full; item numbers given after the folder pick the
+// items of the two tabs instead.
 //
-//   window_screenshots <folder>
+//   window_screenshots <folder> [information item] [equipment item]
 
 #include "app/main_window.h"
 #include "app/start_program.h"
@@ -29,6 +30,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QString folder;
+// The items to show on the information and equipment tabs; 0 picks by score.
+ItemId informationItem = 0;
+ItemId equipmentItem = 0;
 
 MainWindow *mainWindow() {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -74,6 +78,16 @@ template <typename Score> int bestRow(const ReportList *list, Score score) {
     return best;
 }
 
+// The list row of the item, or -1 when it is not listed.
+int rowOfItem(const ReportList *list, ItemId id) {
+    for (int row = 0; row < list->rowCount(); ++row) {
+        if (list->cellText(row, 0) == std::to_string(id)) {
+            return row;
+        }
+    }
+    return -1;
+}
+
 void selectRow(ReportList *list, int row) {
     if (row >= 0) {
         list->selectRow(row);
@@ -106,11 +120,13 @@ void takeScreenshots(MainWindow *window) {
     clickSideButton(window, u"超级按钮1");
 
     tabs->setCurrentIndex(0);
-    selectRow(list, bestRow(list, textLength));
+    selectRow(list,
+              informationItem != 0 ? rowOfItem(list, informationItem) : bestRow(list, textLength));
     save(window, u"item-information"_s);
 
     tabs->setCurrentIndex(1);
-    selectRow(list, bestRow(list, equipmentValues));
+    selectRow(list,
+              equipmentItem != 0 ? rowOfItem(list, equipmentItem) : bestRow(list, equipmentValues));
     save(window, u"item-equipment"_s);
 
     tabs->setCurrentIndex(2);
@@ -150,6 +166,8 @@ Q_COREAPP_STARTUP_FUNCTION(atApplicationStart)
 
 int main(int argc, char **argv) {
     folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"."_s;
+    informationItem = argc > 2 ? std::atoi(argv[2]) : 0;
+    equipmentItem = argc > 3 ? std::atoi(argv[3]) : 0;
     QDir().mkpath(folder);
     return startProgram();
 }

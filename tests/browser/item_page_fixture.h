@@ -1,8 +1,14 @@
 #pragma once
 
 // The real main window with its item page, driven as a user drives it, and the
-// checks that the item page tests share. The expectations here are written
-// from the program's description, not read back from the browser's code.
+// checks that the item page tests share. The lists a keyword and a category
+// must give are worked out here from the rules, and the detail texts of the
+// cleared pages and of every item whose texts a test states are written out
+// literally: none of these is read back from the browser's code. Only for an
+// item of the catalog that no test writes out (the random walk's rows, for one)
+// are the boxes compared with what the browser derives for it, which shows that
+// the pages show the current row's item; test_item_details checks the
+// derivation itself.
 
 #include "app/application_setup.h"
 #include "app/main_window.h"
@@ -15,6 +21,7 @@
 #include "widgets/report_list.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QHash>
 #include <QLabel>
@@ -24,8 +31,12 @@
 #include <QStackedWidget>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -44,6 +55,29 @@ struct PanelControl {
     const char16_t *name;
     std::string ItemDetails::*field;
 };
+
+// What each box and caption of the two pages shows for ID 0, the cleared pages.
+inline const std::pair<const char16_t *, const char16_t *> kClearedPanel[] = {
+    {u"编辑框2", u"※ "},  {u"编辑框3", u"※ "},  {u"编辑框4", u"※ "},  {u"编辑框5", u"※"},
+    {u"编辑框29", u"※"},  {u"编辑框14", u"※"},  {u"编辑框15", u"※"},  {u"编辑框11", u"※"},
+    {u"编辑框12", u"※"},  {u"编辑框13", u"※"},  {u"编辑框20", u"※"},  {u"编辑框22", u"※"},
+    {u"编辑框21", u"※"},  {u"编辑框19", u"※"},  {u"编辑框23", u"※"},  {u"编辑框26", u"※"},
+    {u"编辑框28", u"※"},  {u"编辑框10", u"※"},  {u"编辑框6", u"※"},   {u"编辑框7", u"※"},
+    {u"标签11", u"合成"}, {u"编辑框27", u"※"},  {u"标签54", u"未知"}, {u"编辑框24", u"※"},
+    {u"编辑框25", u"※"},  {u"标签30", u"伤害"}, {u"编辑框16", u"※"},  {u"编辑框17", u"※"},
+    {u"编辑框18", u"※"},
+};
+
+// Control name to the text it shows; multi-line boxes with "\n" line breaks.
+using PanelTexts = QHash<QString, QString>;
+
+inline PanelTexts clearedPanelTexts() {
+    PanelTexts texts;
+    for (const auto &[name, text] : kClearedPanel) {
+        texts.insert(QString::fromUtf16(name), QString::fromUtf16(text));
+    }
+    return texts;
+}
 
 inline const PanelControl kPanelControls[] = {
     {u"编辑框2", &ItemDetails::name},
@@ -229,6 +263,10 @@ public:
     QPushButton *resetButton() const { return control<QPushButton>(u"按钮2"); }
     QStackedWidget *pages() const { return control<QStackedWidget>(u"选择夹1"); }
     QTimer *timer() const { return control<QTimer>(u"时钟1"); }
+    QTabWidget *detailTabs() const { return control<QTabWidget>(u"高级选择夹1"); }
+
+    // The pages of 高级选择夹1, by their headers.
+    enum DetailTab { kItemTab = 0, kEquipmentTab = 1, kSearchTab = 2 };
 
     bool searchControlsEnabled() const {
         return keywordBox()->isEnabled() && categoryList()->isEnabled() &&
@@ -241,7 +279,46 @@ public:
 
     // --- What a user does -------------------------------------------------
 
-    void clickButton(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // The search controls sit on the "搜索" page: a user shows it before using them.
+    void clickButton(QAbstractButton *button) {
+        if (button == searchButton() || button == resetButton()) {
+            showSearchTab();
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    void clickTabHeader(int tab) {
+        QTabBar *headers = detailTabs()->tabBar();
+        QTest::mouseClick(headers, Qt::LeftButton, {}, headers->tabRect(tab).center());
+    }
+    void showSearchTab() {
+        if (detailTabs()->currentIndex() != kSearchTab) {
+            clickTabHeader(kSearchTab);
+        }
+    }
+    // Keys as the keyboard sends them: to whichever control has the focus, or
+    // to the window itself when none has. (Not through the offscreen window
+    // system, which would first deliver activations it still holds for a
+    // closed drop-down list.)
+    QWidget *keyTarget() const {
+        QWidget *focus = QApplication::focusWidget();
+        return focus != nullptr ? focus : window_.get();
+    }
+    void typeToFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(keyTarget(), key, modifiers);
+    }
+    // One notch of the mouse wheel over a control is an angle of 120; a positive
+    // angle turns away from the user.
+    static void turnWheelOver(QWidget *control, int notches) {
+        const QPointF centre = QRectF(control->rect()).center();
+        QWheelEvent wheel(centre, control->mapToGlobal(centre), QPoint(), QPoint(0, 120 * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(control, &wheel);
+    }
+    void typeToFocus(const QString &ascii) {
+        for (const QChar c : ascii) {
+            QTest::keyClick(keyTarget(), char(c.unicode()));
+        }
+    }
     void clickSideButton(int page) {
         const char16_t *names[] = {u"超级按钮1", u"超级按钮2", u"超级按钮3"};
         clickButton(control<QAbstractButton>(names[page]));
@@ -251,6 +328,7 @@ public:
     // Text that no keyboard types (control characters, a lone surrogate) or
     // that is very long is pasted instead.
     void enterKeyword(const QString &text) {
+        showSearchTab();
         QLineEdit *box = keywordBox();
         box->setFocus();
         QTest::keySequence(box, QKeySequence::SelectAll);
@@ -282,13 +360,17 @@ public:
             }
         }
     }
+    // Enter in the keyword box, which the user first gives the focus.
     void pressEnter(Qt::Key key = Qt::Key_Return, Qt::KeyboardModifiers modifiers = {}) {
+        showSearchTab();
+        keywordBox()->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(keywordBox(), key, modifiers);
     }
 
     // Picks an entry from the opened drop-down list with the keyboard, which
     // counts as the user's pick even when it is the entry already selected.
     void pickCategory(int index) {
+        showSearchTab();
         QComboBox *combo = categoryList();
         QTest::mouseClick(combo, Qt::LeftButton); // takes the focus, opens the list
         if (!combo->view()->isVisible()) {
@@ -297,6 +379,12 @@ public:
         QAbstractItemView *view = combo->view();
         view->setCurrentIndex(view->model()->index(index, 0));
         QTest::keyClick(view, Qt::Key_Return);
+        // A window system hands the keyboard back to the main window when the
+        // opened list closes; the offscreen platform leaves the closed list active.
+        if (QApplication::activeWindow() != window_.get()) {
+            window_->windowHandle()->requestActivate();
+            (void)QTest::qWaitFor([this] { return QApplication::activeWindow() == window_.get(); });
+        }
     }
 
     // Clicks a row the list already shows.
@@ -357,29 +445,55 @@ public:
     // An empty message when every box, caption and picture of both detail
     // pages shows item id (0: the cleared pages). Before the first item is
     // shown the picture boxes hold no picture at all, which looks the same as
-    // the blank icon of ID 0: initialLook checks for that instead.
+    // the blank icon of ID 0: initialLook checks for that instead. The texts of
+    // an item other than 0 are those the browser derives for it.
     QString checkPanelShows(ItemId id, bool initialLook = false) const {
-        const ItemRecord &record = *findItemRecord(id);
-        const ItemDetails expected = deriveItemDetails(id, record);
+        if (id == 0) {
+            return checkPanelTexts(0, clearedPanelTexts(), initialLook);
+        }
+        const ItemDetails derived = deriveItemDetails(id, *findItemRecord(id));
+        PanelTexts texts;
         for (const PanelControl &box : kPanelControls) {
-            const QString name = QString::fromUtf16(box.name);
-            QString wanted = fromGbk(expected.*box.field);
+            texts.insert(
+                QString::fromUtf16(box.name),
+                fromGbk(derived.*box.field).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        }
+        return checkPanelTexts(id, texts, initialLook);
+    }
+
+    // An empty message when the pages show item id with the texts given and,
+    // in every other box and caption, what the cleared pages show there, the
+    // number box excepted: it shows the item's number followed by a space.
+    QString checkPanelShowsTexts(ItemId id, const PanelTexts &changed) const {
+        PanelTexts texts = clearedPanelTexts();
+        texts.insert(QStringLiteral("编辑框3"), QString::number(id) + u' ');
+        for (auto it = changed.begin(); it != changed.end(); ++it) {
+            if (!texts.contains(it.key())) {
+                return QStringLiteral("no detail control %1").arg(it.key());
+            }
+            texts.insert(it.key(), it.value());
+        }
+        return checkPanelTexts(id, texts, false);
+    }
+
+    QString checkPanelTexts(ItemId id, const PanelTexts &texts, bool initialLook) const {
+        for (auto it = texts.begin(); it != texts.end(); ++it) {
+            const QString &name = it.key();
             QString shown;
-            QObject *found = control<QObject>(box.name);
+            QObject *found = control<QObject>(reinterpret_cast<const char16_t *>(name.utf16()));
             if (auto *line = qobject_cast<QLineEdit *>(found)) {
                 shown = line->text();
             } else if (auto *multi = qobject_cast<QPlainTextEdit *>(found)) {
                 shown = multi->toPlainText();
-                wanted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
             } else if (auto *label = qobject_cast<QLabel *>(found)) {
                 shown = label->text();
             } else {
                 return QStringLiteral("no control %1").arg(name);
             }
-            if (shown != wanted) {
+            if (shown != it.value()) {
                 return QStringLiteral("item %1: %2 shows \"%3\", expected \"%4\"")
                     .arg(id)
-                    .arg(name, shown, wanted);
+                    .arg(name, shown, it.value());
             }
         }
         for (const char16_t *untouched : {u"编辑框8", u"编辑框9"}) {
@@ -387,7 +501,7 @@ public:
                 return QStringLiteral("a box that nothing writes changed");
             }
         }
-        const QImage icon = initialLook ? QImage() : iconPicture(record.icon);
+        const QImage icon = initialLook ? QImage() : iconPicture(findItemRecord(id)->icon);
         for (const char16_t *box : {u"图片框1", u"图片框2"}) {
             if (control<PictureBox>(box)->picture() != icon) {
                 return QStringLiteral("item %1: picture of %2 differs")

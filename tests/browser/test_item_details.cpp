@@ -286,6 +286,14 @@ void TestItemDetails::box_data() {
         << 5 << u"isMelee=True;crit=7"_s << u"critChance"_s << u"※"_s;
     QTest::newRow("melee before magic")
         << 5 << u"isMelee=true;isMagic=true"_s << u"damageCaption"_s << u"近战伤害"_s;
+    QTest::newRow("ranged before magic")
+        << 5 << u"isRanged=true;isMagic=true"_s << u"damageCaption"_s << u"远程伤害"_s;
+    QTest::newRow("magic before summon")
+        << 5 << u"isMagic=true;isSummon=true"_s << u"damageCaption"_s << u"魔法伤害"_s;
+    QTest::newRow("melee before summon")
+        << 5 << u"isMelee=true;isSummon=true"_s << u"damageCaption"_s << u"近战伤害"_s;
+    QTest::newRow("a later class when an earlier flag is not true")
+        << 5 << u"isRanged=yes;isSummon=true"_s << u"damageCaption"_s << u"召唤伤害"_s;
     QTest::newRow("magic") << 5 << u"isMagic=true"_s << u"damageCaption"_s << u"魔法伤害"_s;
     QTest::newRow("summon") << 5 << u"isSummon=true;crit=1"_s << u"damageCaption"_s
                             << u"召唤伤害"_s;

@@ -4,8 +4,12 @@
 
 #include "item_page_fixture.h"
 
+#include "widgets/side_button.h"
+
 #include <QBuffer>
+#include <QHelpEvent>
 #include <QSignalSpy>
+#include <QToolTip>
 
 #include <algorithm>
 #include <set>
@@ -30,6 +34,8 @@ constexpr ItemId kNegative = -5;
 // A name with "?", which a keyword would match if a character without a GBK
 // form were replaced by "?" instead of matching nothing.
 constexpr ItemId kQuestionMark = 3590;
+// An item whose record each row of the detail text test replaces.
+constexpr ItemId kProbe = 3589;
 
 std::vector<std::uint8_t> solidPng(QSize size, QColor colour) {
     QImage image(size, QImage::Format_ARGB32);
@@ -71,6 +77,24 @@ void addTestRecords(ItemPage &page) {
     page.setRecord(kNegative, makeRecord(u"englishName=Below Zero;name=负五"_s));
     page.setRecord(kQuestionMark, makeRecord(u"englishName=Who? Hat;name=谁?帽"_s));
 }
+
+// What the pages show for the shortsword, besides the cleared texts.
+const PanelTexts kShortswordTexts = {
+    {u"编辑框2"_s, u"铜短剑 "_s},
+    {u"编辑框4"_s, u"1 "_s},
+    {u"编辑框5"_s, u"一行\n二行"_s},
+    {u"编辑框29"_s, u"一行\n二行"_s},
+    {u"编辑框6"_s, u"工作台\n铜锭 x7\n"_s},
+    {u"标签11"_s, u"合成(1)"_s},
+    {u"编辑框11"_s, u"40%"_s},
+    {u"编辑框14"_s, u"5"_s},
+    {u"标签30"_s, u"近战伤害"_s},
+    {u"编辑框16"_s, u"4%"_s},
+    {u"编辑框17"_s, u"非常快"_s},
+    {u"编辑框18"_s, u"很弱"_s},
+    {u"编辑框28"_s, u"4银"_s},
+    {u"编辑框10"_s, u"20银"_s},
+};
 
 int rowOf(const ItemPage &page, ItemId id) {
     const std::vector<ItemId> ids = page.listedIds();
@@ -133,9 +157,26 @@ private slots:
     void iconsFitTheirBox();
     void undecodableIconLeavesBoxesEmpty();
     void itemWithoutRecordClearsThePages();
+    void detailTexts_data();
+    void detailTexts();
+    void valueBoxesShowTheStartOfTheirText_data();
+    void valueBoxesShowTheStartOfTheirText();
+    void focusReturnsOnlyToAVisibleControl_data();
+    void focusReturnsOnlyToAVisibleControl();
+    void rebuildHandsTheFocusToNoOtherControl_data();
+    void rebuildHandsTheFocusToNoOtherControl();
+    void wheelOverTheClosedCategoryList_data();
+    void wheelOverTheClosedCategoryList();
+    void downAfterTabbingIntoTheListSelectsTheFirstRow_data();
+    void downAfterTabbingIntoTheListSelectsTheFirstRow();
+    void cutCellsShowTheirWholeTextAsTooltip();
 
 private:
     void search(const QString &keyword);
+    // Starts a full rebuild the way the row names: Enter in the keyword box,
+    // a click on 复位, or a pick of category 0. Returns the control the user
+    // acted on, which has the focus when the rebuild starts.
+    QWidget *startRebuild(int how);
     std::unique_ptr<ItemPage> page_;
 };
 
@@ -154,6 +195,10 @@ void TestItemPage::init() {
         page_ = std::make_unique<ItemPage>();
         addTestRecords(*page_);
         QVERIFY(page_->showAndWaitUntilReady());
+    } else if (QByteArray(QTest::currentTestFunction()) == "detailTexts") {
+        // Its rows only click rows of the full list: no rebuild needed between them.
+        page_->clickSideButton(0);
+        return;
     }
     page_->clickSideButton(0);
     page_->clickButton(page_->resetButton());
@@ -393,7 +438,7 @@ void TestItemPage::pickingTheSelectedCategoryRebuilds() {
     page_->pickCategory(7);
     QCOMPARE(rebuilds.count(), 1);
     QVERIFY(page_->clickRow(rowOf(*page_, kShortsword)));
-    QCOMPARE(page_->checkPanelShows(kShortsword), QString());
+    QCOMPARE(page_->checkPanelShowsTexts(kShortsword, kShortswordTexts), QString());
     page_->pickCategory(7);
     QCOMPARE(rebuilds.count(), 2);
     QCOMPARE(page_->checkPanelShows(0), QString());
@@ -451,7 +496,7 @@ void TestItemPage::searchesClearTheDetailPages() {
     page_->enterKeyword(u"Copper"_s);
     page_->pressEnter();
     QVERIFY(page_->clickRow(rowOf(*page_, kShortsword)));
-    QCOMPARE(page_->checkPanelShows(kShortsword), QString());
+    QCOMPARE(page_->checkPanelShowsTexts(kShortsword, kShortswordTexts), QString());
     switch (action) {
     case 0:
         page_->clickButton(page_->searchButton());
@@ -491,7 +536,7 @@ void TestItemPage::rowClicksAndArrowKeys() {
     const int row = rowOf(page, kShortsword);
     QVERIFY(page.clickRow(row));
     QCOMPARE(page.list()->currentRow(), row);
-    QCOMPARE(page.checkPanelShows(kShortsword), QString());
+    QCOMPARE(page.checkPanelShowsTexts(kShortsword, kShortswordTexts), QString());
 
     // Arrow and page keys move the selection with the focus.
     const struct {
@@ -618,7 +663,9 @@ void TestItemPage::undecodableIconLeavesBoxesEmpty() {
     QVERIFY(page_->clickRow(rowOf(*page_, kSmallIcon)));
     QVERIFY(!page_->control<PictureBox>(u"图片框1")->picture().isNull());
     QVERIFY(page_->clickRow(rowOf(*page_, kBrokenIcon)));
-    QCOMPARE(page_->checkPanelShows(kBrokenIcon), QString());
+    QCOMPARE(page_->checkPanelShowsTexts(kBrokenIcon,
+                                         {{u"编辑框2"_s, u"坏图标 "_s}, {u"编辑框4"_s, u"1 "_s}}),
+             QString());
     for (const char16_t *name : {u"图片框1", u"图片框2"}) {
         auto *box = page_->control<PictureBox>(name);
         QVERIFY(box->picture().isNull());
@@ -633,6 +680,302 @@ void TestItemPage::itemWithoutRecordClearsThePages() {
     page_->browser()->detailPanel().showItemDetails(kShortsword);
     page_->browser()->detailPanel().showItemDetails(kLowestItemId - 1);
     QCOMPARE(page_->checkPanelShows(0), QString());
+}
+
+QWidget *TestItemPage::startRebuild(int how) {
+    switch (how) {
+    case 0:
+        page_->enterKeyword(QString());
+        page_->pressEnter();
+        return page_->keywordBox();
+    case 1:
+        page_->clickButton(page_->resetButton());
+        return page_->resetButton();
+    default:
+        page_->pickCategory(0);
+        return page_->categoryList();
+    }
+}
+
+void TestItemPage::valueBoxesShowTheStartOfTheirText_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fits");
+    const int item = ItemPage::kItemTab;
+    const int equipment = ItemPage::kEquipmentTab;
+    QTest::newRow("worth in all three coins")
+        << 1369 << equipment << u"编辑框28"_s << u"1金50银10铜"_s << false;
+    QTest::newRow("long name") << 452 << item << u"编辑框2"_s << u"MK2型蒸汽发条巨龙召唤法杖 "_s
+                               << false;
+    QTest::newRow("buff named by a text")
+        << 1211 << equipment << u"编辑框27"_s << u"firstPetBuff+index"_s << false;
+    QTest::newRow("short tier") << 1369 << equipment << u"编辑框17"_s << u"一般"_s << true;
+    QTest::newRow("short name") << 1369 << item << u"编辑框2"_s << u"GX-2 "_s << true;
+}
+
+void TestItemPage::valueBoxesShowTheStartOfTheirText() {
+    QFETCH(int, id);
+    QFETCH(int, tab);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(bool, fits);
+    // A long text shown before leaves the box scrolled, if anything does.
+    QVERIFY(page_->clickRow(rowOf(*page_, 452)));
+    QVERIFY(page_->clickRow(rowOf(*page_, id)));
+    page_->clickTabHeader(tab);
+    auto *shown = page_->control<QLineEdit>(reinterpret_cast<const char16_t *>(box.utf16()));
+    QCOMPARE(shown->text(), text);
+    (void)shown->grab(); // painted as the user sees it
+    const int middle = shown->height() / 2;
+    // The character at the box's left inner edge is the first one, and the
+    // one at its right inner edge is the last one exactly when the text fits.
+    QCOMPARE(shown->cursorPositionAt(QPoint(4, middle)), 0);
+    const bool wholeTextShown =
+        shown->cursorPositionAt(QPoint(shown->width() - 4, middle)) == int(text.size());
+    QCOMPARE(wholeTextShown, fits);
+    QCOMPARE(shown->toolTip(), fits ? QString() : text);
+}
+
+void TestItemPage::focusReturnsOnlyToAVisibleControl_data() {
+    QTest::addColumn<int>("how");
+    QTest::newRow("enter in the keyword box") << 0;
+    QTest::newRow("reset button") << 1;
+    QTest::newRow("category list") << 2;
+}
+
+void TestItemPage::focusReturnsOnlyToAVisibleControl() {
+    QFETCH(int, how);
+    ItemPage &page = *page_;
+    DuringRebuild header(page, 100, [&] { page.clickTabHeader(ItemPage::kItemTab); });
+    QWidget *actedOn = startRebuild(how);
+    QVERIFY(header.ran());
+    QVERIFY(!actedOn->isVisible());
+    QWidget *focus = QApplication::focusWidget();
+    if (focus != nullptr) {
+        QVERIFY2(focus->isVisible() && focus->isEnabled(), qPrintable(focus->objectName()));
+    }
+
+    // Keys typed now act on no hidden control.
+    QSignalSpy rebuilds(page.list()->model(), &QAbstractItemModel::modelReset);
+    const QString keyword = page.keywordBox()->text();
+    page.typeToFocus(u"zinc"_s);
+    page.typeToFocus(Qt::Key_Return);
+    page.typeToFocus(Qt::Key_Down);
+    page.typeToFocus(Qt::Key_Space);
+    QCOMPARE(rebuilds.count(), 0);
+    QCOMPARE(page.keywordBox()->text(), keyword);
+    QCOMPARE(page.categoryList()->currentIndex(), 0);
+}
+
+void TestItemPage::rebuildHandsTheFocusToNoOtherControl_data() {
+    focusReturnsOnlyToAVisibleControl_data();
+}
+
+void TestItemPage::rebuildHandsTheFocusToNoOtherControl() {
+    QFETCH(int, how);
+    ItemPage &page = *page_;
+    std::vector<std::unique_ptr<QSignalSpy>> sideClicks;
+    std::vector<SideButton *> sideButtons;
+    for (const char16_t *name : {u"超级按钮1", u"超级按钮2", u"超级按钮3"}) {
+        sideButtons.push_back(page.control<SideButton>(name));
+        sideClicks.push_back(
+            std::make_unique<QSignalSpy>(sideButtons.back(), &QAbstractButton::clicked));
+    }
+    QString focusedDuring = u"not run"_s;
+    bool sideButtonLookedFocused = false;
+    DuringRebuild keys(page, 100, [&] {
+        QWidget *focus = QApplication::focusWidget();
+        focusedDuring = focus != nullptr ? focus->objectName() : QString();
+        for (SideButton *button : sideButtons) {
+            sideButtonLookedFocused |= button->look() == SideButton::Look::Focused;
+        }
+        page.typeToFocus(Qt::Key_Space);
+        page.typeToFocus(Qt::Key_Down);
+    });
+    QWidget *actedOn = startRebuild(how);
+    QVERIFY(keys.ran());
+    QCOMPARE(focusedDuring, QString());
+    QVERIFY(!sideButtonLookedFocused);
+    for (const auto &clicks : sideClicks) {
+        QCOMPARE(clicks->count(), 0);
+    }
+    QCOMPARE(page.list()->currentRow(), -1);
+    // The focus is back on the control the user acted on.
+    QCOMPARE(QApplication::focusWidget(), actedOn);
+}
+
+void TestItemPage::wheelOverTheClosedCategoryList_data() {
+    QTest::addColumn<int>("category");
+    QTest::addColumn<int>("notches");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<int>("picked");
+    QTest::newRow("towards the user from none") << 0 << -1 << false << 0;
+    QTest::newRow("away from the user from head") << 3 << 1 << false << 3;
+    QTest::newRow("several notches") << 7 << -3 << false << 7;
+    QTest::newRow("list with the focus") << 3 << -1 << true << 4;
+}
+
+void TestItemPage::wheelOverTheClosedCategoryList() {
+    QFETCH(int, category);
+    QFETCH(int, notches);
+    QFETCH(bool, focused);
+    QFETCH(int, picked);
+    ItemPage &page = *page_;
+    page.pickCategory(category);
+    if (!focused) {
+        QTest::mouseClick(page.keywordBox(), Qt::LeftButton);
+    }
+    QCOMPARE(page.categoryList()->hasFocus(), focused);
+    QSignalSpy rebuilds(page.list()->model(), &QAbstractItemModel::modelReset);
+    ItemPage::turnWheelOver(page.categoryList(), notches);
+    QCOMPARE(page.categoryList()->currentIndex(), picked);
+    QCOMPARE(rebuilds.count(), picked == category ? 0 : 1);
+    QCOMPARE(page.listedIds(), ExpectedList().ids(QString(), picked));
+}
+
+void TestItemPage::downAfterTabbingIntoTheListSelectsTheFirstRow_data() {
+    QTest::addColumn<bool>("upFirst");
+    QTest::newRow("down at once") << false;
+    QTest::newRow("up, which selects nothing, then down") << true;
+}
+
+void TestItemPage::downAfterTabbingIntoTheListSelectsTheFirstRow() {
+    QFETCH(bool, upFirst);
+    ItemPage &page = *page_;
+    search(u"sword"_s);
+    QCOMPARE(page.list()->currentRow(), -1);
+    for (int i = 0; i < 60 && QApplication::focusWidget() != page.list(); ++i) {
+        page.typeToFocus(Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), page.list());
+    if (upFirst) {
+        page.typeToFocus(Qt::Key_Up);
+        QCOMPARE(page.list()->currentRow(), -1);
+        QCOMPARE(page.checkPanelShows(0), QString());
+    }
+    page.typeToFocus(Qt::Key_Down);
+    QCOMPARE(page.list()->currentRow(), 0);
+    QCOMPARE(page.checkPanelShows(page.listedIds().front()), QString());
+    page.typeToFocus(Qt::Key_Down);
+    QCOMPARE(page.list()->currentRow(), 1);
+    QCOMPARE(page.checkPanelShowsCurrentRow(), QString());
+}
+
+void TestItemPage::cutCellsShowTheirWholeTextAsTooltip() {
+    ItemPage &page = *page_;
+    ReportList *list = page.list();
+    const auto tooltipAt = [&](ItemId id, int column) {
+        QToolTip::hideText(); // hides after a short delay
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) {
+            return u"the last tooltip stays"_s;
+        }
+        const QModelIndex cell = list->model()->index(rowOf(page, id), column);
+        list->scrollTo(cell);
+        const QPoint spot = list->visualRect(cell).center();
+        QHelpEvent help(QEvent::ToolTip, spot, list->viewport()->mapToGlobal(spot));
+        QApplication::sendEvent(list->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(tooltipAt(-24, 2), u"Masterwork Moonsilver Shortsword"_s);
+    QCOMPARE(tooltipAt(kNoRarity, 2), QString());
+    QCOMPARE(tooltipAt(-24, 0), QString());
+    QCOMPARE(tooltipAt(kShortsword, 3), QString());
+    QToolTip::hideText();
+}
+
+void TestItemPage::detailTexts_data() {
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<PanelTexts>("shown"); // besides the cleared texts
+
+    QTest::newRow("item page")
+        << u"name=铁剑;rarity=-1;description=一行;drops=史莱姆;recipe=工作台;craftYield=12"_s
+        << PanelTexts{{u"编辑框2"_s, u"铁剑 "_s},  {u"编辑框4"_s, u"-1 "_s},
+                      {u"编辑框5"_s, u"一行"_s},   {u"编辑框29"_s, u"一行"_s},
+                      {u"编辑框7"_s, u"史莱姆"_s}, {u"编辑框6"_s, u"工作台"_s},
+                      {u"标签11"_s, u"合成(12)"_s}};
+    QTest::newRow("as they are") << u"defense=7;toolRange=3;maxManaBonus=20;manaCost=8;damage=abc"_s
+                                 << PanelTexts{{u"编辑框15"_s, u"7"_s},
+                                               {u"编辑框22"_s, u"3"_s},
+                                               {u"编辑框19"_s, u"20"_s},
+                                               {u"编辑框23"_s, u"8"_s},
+                                               {u"编辑框14"_s, u"abc"_s}};
+    QTest::newRow("percent and times five")
+        << u"pickPower=40;hammerPower=4x;axePower=11"_s
+        << PanelTexts{
+               {u"编辑框11"_s, u"40%"_s}, {u"编辑框13"_s, u"4x%"_s}, {u"编辑框12"_s, u"55%"_s}};
+    QTest::newRow("times five truncates")
+        << u"axePower=2.9"_s << PanelTexts{{u"编辑框12"_s, u"10%"_s}};
+    QTest::newRow("times hundred")
+        << u"manaCostReduction=0.07;moveSpeedBonus=0.05;speedBonus=3"_s
+        << PanelTexts{
+               {u"编辑框20"_s, u"7%"_s}, {u"编辑框21"_s, u"5%"_s}, {u"编辑框26"_s, u"300%"_s}};
+    QTest::newRow("price and worth in coins")
+        << u"value=1234567"_s
+        << PanelTexts{{u"编辑框10"_s, u"1铂23金45银67铜"_s}, {u"编辑框28"_s, u"24金69银13铜"_s}};
+    QTest::newRow("worth below one copper")
+        << u"value=3"_s << PanelTexts{{u"编辑框10"_s, u"3铜"_s}, {u"编辑框28"_s, u""_s}};
+    QTest::newRow("buff before block")
+        << u"buffId=26;tileId=4"_s
+        << PanelTexts{{u"编辑框27"_s, u"26"_s}, {u"标签54"_s, u"BUFF"_s}};
+    QTest::newRow("block before wall")
+        << u"tileId=4;wallId=9"_s << PanelTexts{{u"编辑框27"_s, u"4"_s}, {u"标签54"_s, u"砖块"_s}};
+    QTest::newRow("wall") << u"wallId=9"_s
+                          << PanelTexts{{u"编辑框27"_s, u"9"_s}, {u"标签54"_s, u"墙壁"_s}};
+    QTest::newRow("first bonus of each group")
+        << u"damageBonus2=0.1;damageBonus3=0.3;critBonus2=18;critBonus3=2"_s
+        << PanelTexts{{u"编辑框24"_s, u"10%"_s}, {u"编辑框25"_s, u"18%"_s}};
+    QTest::newRow("ranged before magic")
+        << u"isRanged=true;isMagic=true;crit=7"_s
+        << PanelTexts{{u"标签30"_s, u"远程伤害"_s}, {u"编辑框16"_s, u"11%"_s}};
+    QTest::newRow("summon") << u"isSummon=true;crit=1"_s
+                            << PanelTexts{{u"标签30"_s, u"召唤伤害"_s}, {u"编辑框16"_s, u"5%"_s}};
+    QTest::newRow("no class, no critical chance") << u"crit=7;isMagic=True"_s << PanelTexts{};
+
+    // Use speed and knockback at the edges of their tiers.
+    const struct {
+        const char16_t *useSpeed;
+        const char16_t *knockback;
+        const char16_t *speedTier;
+        const char16_t *knockbackTier;
+    } kTierRows[] = {
+        {u"0", u"0", u"疯狂", u"无"},
+        {u"8", u"1.5", u"疯狂", u"极弱"},
+        {u"9", u"1.5000002", u"非常快", u"很弱"},
+        {u"20", u"3", u"非常快", u"很弱"},
+        {u"21", u"3.5", u"快速", u"弱"},
+        {u"25", u"4", u"快速", u"弱"},
+        {u"26", u"4.5", u"一般", u"普通"},
+        {u"30", u"6", u"一般", u"普通"},
+        {u"31", u"6.5", u"缓慢", u"强"},
+        {u"35", u"7", u"缓慢", u"强"},
+        {u"36", u"7.5", u"非常慢", u"很强"},
+        {u"45", u"9", u"非常慢", u"很强"},
+        {u"46", u"9.5", u"极其慢", u"极强"},
+        {u"55", u"11", u"极其慢", u"极强"},
+        {u"56", u"12", u"蜗牛般", u"疯狂"},
+    };
+    for (const auto &row : kTierRows) {
+        const QString useSpeed = QString::fromUtf16(row.useSpeed);
+        const QString knockback = QString::fromUtf16(row.knockback);
+        QTest::addRow("use speed %s, knockback %s", qPrintable(useSpeed), qPrintable(knockback))
+            << u"useSpeed=%1;knockback=%2"_s.arg(useSpeed, knockback)
+            << PanelTexts{{u"编辑框17"_s, QString::fromUtf16(row.speedTier)},
+                          {u"编辑框18"_s, QString::fromUtf16(row.knockbackTier)}};
+    }
+}
+
+void TestItemPage::detailTexts() {
+    QFETCH(QString, record);
+    QFETCH(PanelTexts, shown);
+    page_->setRecord(kProbe, makeRecord(record));
+    const int row = rowOf(*page_, kProbe);
+    if (page_->list()->currentRow() == row) {
+        QVERIFY(page_->clickRow(0)); // so that the next click shows the new record
+    }
+    QVERIFY(page_->clickRow(row));
+    QCOMPARE(page_->checkPanelShowsTexts(kProbe, shown), QString());
 }
 
 QTEST_MAIN(TestItemPage)

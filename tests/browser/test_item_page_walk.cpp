@@ -1,10 +1,11 @@
 // A seeded random walk of user actions on the item page: keywords typed,
 // searches by button and Enter, category picks, resets, row clicks, arrow
-// keys, side buttons, and some of them while a rebuild is under way. After
-// every step the list ends with one empty row, the search controls are
-// enabled, and the detail pages show exactly the current row's item or the
-// cleared state; after every rebuild the list holds what keyword and category
-// ask for.
+// keys, side buttons, page headers, the mouse wheel over the category list,
+// Tab into the list and Down, and some of them while a rebuild is under way.
+// After every step the list ends with one empty row, the search controls are
+// enabled, the detail pages show exactly the current row's item or the
+// cleared state, and the keyboard focus is on no hidden or disabled control;
+// after every rebuild the list holds what keyword and category ask for.
 //
 // WIKI_WALK_SEED and WIKI_WALK_STEPS in the environment replay another walk.
 
@@ -66,6 +67,7 @@ private:
     QString listKeyword_;
     int listCategory_ = 0;
     bool listChanged_ = true;
+    bool strayCategoryChange_ = false;
     int actedDuringRebuilds_ = 0;
 };
 
@@ -79,7 +81,7 @@ void TestItemPageWalk::initTestCase() {
 QString TestItemPageWalk::act(QRandomGenerator &random, bool duringRebuild) {
     ItemPage &page = *page_;
     const bool listShown = page.pages()->currentIndex() == 0;
-    switch (random.bounded(6)) {
+    switch (random.bounded(9)) {
     case 0:
     case 1: {
         if (!listShown) {
@@ -113,7 +115,50 @@ QString TestItemPageWalk::act(QRandomGenerator &random, bool duringRebuild) {
         page.clickSideButton(side);
         return u"side button %1"_s.arg(side);
     }
+    case 5: {
+        if (!listShown) {
+            return u"page headers hidden"_s;
+        }
+        const int tab = int(random.bounded(3));
+        page.clickTabHeader(tab);
+        return u"page header %1"_s.arg(tab);
+    }
+    case 6: {
+        if (!listShown || page.detailTabs()->currentIndex() != ItemPage::kSearchTab) {
+            return u"category list hidden"_s;
+        }
+        const int notches = random.bounded(2) ? 1 : -1;
+        const bool focused = page.categoryList()->hasFocus();
+        const int before = page.categoryList()->currentIndex();
+        ItemPage::turnWheelOver(page.categoryList(), notches);
+        const bool changed = page.categoryList()->currentIndex() != before;
+        if (changed && !focused) {
+            strayCategoryChange_ = true;
+        }
+        // Turned over the list that has the focus, the wheel picks an entry.
+        if (changed && focused) {
+            listCategory_ = page.categoryList()->currentIndex();
+            listKeyword_ = page.keywordBox()->text();
+            listChanged_ = true;
+        }
+        return u"wheel %1 over the category list"_s.arg(notches);
+    }
+    case 7: {
+        if (!listShown) {
+            return u"list hidden"_s;
+        }
+        int presses = 0;
+        while (QApplication::focusWidget() != page.list() && presses < 60) {
+            page.typeToFocus(Qt::Key_Tab);
+            ++presses;
+        }
+        page.typeToFocus(Qt::Key_Down);
+        return u"tab %1 times, down"_s.arg(presses);
+    }
     default:
+        if (!listShown) {
+            return u"search controls hidden"_s;
+        }
         if (duringRebuild) {
             // The search controls are disabled: these start nothing.
             page.clickButton(page.searchButton());
@@ -185,14 +230,27 @@ QString TestItemPageWalk::checkInvariants() const {
     if (QString problem = page.checkEndsWithEmptyRow(); !problem.isEmpty()) {
         return problem;
     }
+    if (strayCategoryChange_) {
+        return u"a wheel over the unfocused category list changed the category"_s;
+    }
     if (page.categoryList()->currentIndex() != listCategory_) {
         return u"the category changed without a rebuild"_s;
+    }
+    for (QWidget *focus : {QApplication::focusWidget(), page.window()->focusWidget()}) {
+        if (focus != nullptr && (!focus->isVisible() || !focus->isEnabled())) {
+            return u"the focus is on %1 %2, which is hidden or disabled"_s.arg(
+                QString::fromLatin1(focus->metaObject()->className()), focus->objectName());
+        }
     }
     if (listChanged_ && page.listedIds() != expected_->ids(listKeyword_, listCategory_)) {
         return u"the list does not hold what \"%1\" and category %2 ask for"_s.arg(listKeyword_)
             .arg(listCategory_);
     }
-    return page.checkPanelShowsCurrentRow();
+    // Until the first item is shown, the picture boxes hold no picture at all,
+    // which looks the same as the blank icon of the cleared pages.
+    const ItemId shown = page.currentRowItem();
+    const bool initialLook = shown == 0 && page.control<PictureBox>(u"图片框1")->picture().isNull();
+    return page.checkPanelShows(shown, initialLook);
 }
 
 void TestItemPageWalk::walk() {

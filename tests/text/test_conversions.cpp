@@ -414,6 +414,19 @@ private slots:
         QTest::newRow("only A to Z fold")
             << QByteArray("\xC1\xA1") << QByteArray("\xE1\xA1") << true << -1;
         QTest::newRow("no fold past Z") << QByteArray("[") << QByteArray("{") << true << -1;
+        // The letters at both ends of the folded range, and the bytes just
+        // outside it: '@' and '[' beside 'A' and 'Z', '`' and '{' beside 'a' and 'z'.
+        QTest::newRow("Z folds") << QByteArray("ZINC BAR") << QByteArray("zinc") << true << 1;
+        QTest::newRow("z finds Z") << QByteArray("xZ") << QByteArray("z") << true << 2;
+        QTest::newRow("A folds") << QByteArray("bA") << QByteArray("ba") << true << 1;
+        QTest::newRow("a finds A") << QByteArray("A") << QByteArray("a") << true << 1;
+        QTest::newRow("Z kept without folding")
+            << QByteArray("Z") << QByteArray("z") << false << -1;
+        QTest::newRow("no fold before A") << QByteArray("@") << QByteArray("`") << true << -1;
+        QTest::newRow("no fold of backquote") << QByteArray("`") << QByteArray("@") << true << -1;
+        QTest::newRow("no fold of open brace") << QByteArray("{") << QByteArray("[") << true << -1;
+        QTest::newRow("bytes beside the letters match themselves")
+            << QByteArray("a@[`{z") << QByteArray("@[`{") << true << 2;
         QTest::newRow("embedded nul") << QByteArray("a\0b", 3) << QByteArray("b") << false << 3;
         QTest::newRow("digits") << QByteArray("1234") << QByteArray("23") << true << 2;
     }
@@ -428,7 +441,7 @@ private slots:
     // Short random texts over an alphabet rich in lead bytes and letters,
     // against a search that tries every character start in turn.
     void findTextMatchesPlainSearch() {
-        const std::string_view alphabet("aAbB\xB0\xA1\x81\x41\x61\x80", 10);
+        const std::string_view alphabet("aAbBzZ@[`{\xB0\xA1\x81\x41\x61\x80", 16);
         std::mt19937 random(7);
         const auto randomText = [&](std::size_t maxLength) {
             std::string text;

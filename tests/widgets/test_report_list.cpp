@@ -6,7 +6,9 @@
 #include "widgets/report_list.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QHeaderView>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -261,6 +263,22 @@ void TestReportList::deletingRowsRaisesNothing() {
 }
 
 void TestReportList::selectionStaysVisibleWithoutFocus() {
+    // A palette whose inactive highlight differs from the active one, as many
+    // desktops have, so that a list showing the inactive colour would show it.
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    QPalette distinct = before;
+    const QColor activeHighlight(0, 84, 227);
+    distinct.setColor(QPalette::Active, QPalette::Highlight, activeHighlight);
+    distinct.setColor(QPalette::Inactive, QPalette::Highlight, QColor(205, 205, 205));
+    distinct.setColor(QPalette::Active, QPalette::HighlightedText, Qt::white);
+    distinct.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+    QApplication::setPalette(distinct);
+    // A window and list made under that palette.
+    cleanup();
+    init();
+    QCOMPARE(list_->palette().color(QPalette::Active, QPalette::Highlight), activeHighlight);
+
     fill(10);
     QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, cellCentre(1));
     const QRect cell = list_->visualRect(list_->model()->index(1, 2));
@@ -276,7 +294,9 @@ void TestReportList::selectionStaysVisibleWithoutFocus() {
     QTRY_VERIFY(!list_->hasFocus());
     const QColor unfocused = list_->viewport()->grab().toImage().pixelColor(spot);
     QCOMPARE(unfocused, focused);
-    QCOMPARE(focused, list_->palette().color(QPalette::Active, QPalette::Highlight));
+    QCOMPARE(focused, activeHighlight);
+    QCOMPARE(list_->palette().color(QPalette::Inactive, QPalette::HighlightedText),
+             QColor(Qt::white));
 }
 
 QTEST_MAIN(TestReportList)

@@ -1,6 +1,6 @@
 #pragma once
-// Measures an item data block's records: every count, total and range by which the shipped
-// catalog is specified. Used by the generator's self-check and by the figure test, which
+// Measures an item data block's records: every count, total and range that the shipped
+// catalog is checked against. Used by the generator's self-check and by the figure test, which
 // states the expected value of each figure.
 
 #include <array>
