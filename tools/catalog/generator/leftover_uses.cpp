@@ -1,0 +1,238 @@
+#include "leftover_uses.h"
+
+#include "families.h"
+#include "gbk.h"
+#include "prng.h"
+#include "vocabulary.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+namespace {
+
+// Things that are used in play by themselves, as the catalog check reads them.
+bool hasOwnUse(const Item &item) {
+    for (Field f :
+         {Field::damage, Field::defense, Field::pickPower, Field::axePower, Field::hammerPower,
+          Field::isAccessory, Field::isConsumable, Field::headSlot, Field::bodySlot, Field::legSlot,
+          Field::buffId, Field::tileId, Field::wallId, Field::useSpeed}) {
+        if (item.has(f)) {
+            return true;
+        }
+    }
+    for (std::string_view kind : {" Dye", " Paint", " Key", " Coin"}) {
+        const std::string &en = item.english;
+        if (en.size() >= kind.size() &&
+            en.compare(en.size() - kind.size(), kind.size(), kind) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool endsWith(std::string_view text, std::string_view tail) {
+    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+std::size_t recipeBytes(const Catalog &catalog, const RecipePlan &plan) {
+    std::size_t bytes = 0;
+    for (const std::string &station : plan.stations) {
+        bytes += gbkLength(catalog.at(station).chinese) + 2;
+    }
+    for (const Ingredient &ing : plan.ingredients) {
+        bytes += gbkLength(catalog.at(ing.key).chinese) + std::to_string(ing.count).size() + 4;
+    }
+    return bytes;
+}
+
+// Which families' recipes a gathered thing reads naturally in, best first, and the plain
+// materials it can stand in for there (a pelt for cloth in armour, spider silk for silk).
+struct UseRule {
+    std::vector<std::string_view> words; // English name endings
+    std::vector<Family> families;
+    std::vector<std::string_view> standsFor;
+};
+
+const std::vector<UseRule> &useRules() {
+    using F = Family;
+    static const std::vector<UseRule> kRules = {
+        {{"Fang", "Tusk", "Claw", "Talon", "Pincer", "Stinger", "Horn", "Beak", "Fist", "Leg"},
+         {F::MeleeWeapon, F::Thrown, F::Ammo, F::Trap},
+         {"basic/whetstone"}},
+        {{"Feather", "Wing", "Wing Case", "Antenna", "Whisker"},
+         {F::RangedWeapon, F::Ammo, F::Accessory},
+         {}},
+        {{"Hide", "Pelt", "Skin", "Scale", "Shed Skin", "Carapace", "Shell", "Bristle", "Hoof"},
+         {F::Armour, F::Accessory, F::Vanity},
+         {"cloth/white", "basic/leather"}},
+        {{"Silk", "Cocoon"},
+         {F::Vanity, F::Furniture, F::Accessory},
+         {"basic/silk", "basic/string"}},
+        {{"Sap", "Resin", "Glaze"}, {F::Light, F::Furniture, F::Decoration}, {"basic/resin"}},
+        {{"Venom", "Venom Gland", "Dust", "Gel", "Slime", "Glow Sac", "Ink", "Eye", "Eyestalk",
+          "Ear", "Tongue", "Egg", "Extract", "Spore"},
+         {F::Potion, F::Healing, F::MagicWeapon, F::Thrown},
+         {}},
+        {{"Core", "Rune", "Fragment", "Shard", "Essence", "Ectoplasm", "Veil", "Wisp"},
+         {F::MagicWeapon, F::SummonWeapon, F::Accessory, F::Gadget},
+         {"basic/crystal"}},
+        {{"Bone", "Skull", "Tail", "Tooth", "Comb"}, {F::Furniture, F::Decoration, F::Trap}, {}},
+        {{"Bark", "Fiber", "Fibre"}, {F::Furniture, F::Tool, F::Ammo, F::Light}, {}},
+        {{"Nugget", "Ore"}, {F::Accessory, F::Tool}, {}},
+    };
+    return kRules;
+}
+
+UseRule ruleFor(const Item &item) {
+    using F = Family;
+    if (item.family == F::Fish) {
+        return {{}, {F::Food, F::Healing, F::Potion, F::Pet}, {}};
+    }
+    if (item.family == F::Critter) {
+        return {{}, {F::Pet, F::Food, F::Potion, F::Ammo, F::Decoration}, {}};
+    }
+    for (const UseRule &rule : useRules()) {
+        for (std::string_view word : rule.words) {
+            if (endsWith(item.english, word)) {
+                return rule;
+            }
+        }
+    }
+    return {{}, {F::Material, F::Decoration, F::Furniture, F::Potion}, {}};
+}
+
+// Creature parts by key, to find the creature's own summoning staff.
+const std::map<std::string, const Creature *> &creatureOfPart() {
+    static const std::map<std::string, const Creature *> kOwners = [] {
+        std::map<std::string, const Creature *> owners;
+        for (const Creature &cr : creatures()) {
+            for (const Term &part : cr.animal->parts) {
+                owners.emplace("drop/" + slug(enJoin(cr.en, part.en)), &cr);
+            }
+        }
+        return owners;
+    }();
+    return kOwners;
+}
+
+} // namespace
+
+void useLeftoverGathered(Catalog &catalog, std::size_t maxRecipeBytes, std::int64_t byteAllowance) {
+    std::set<std::string> used;
+    std::map<std::string, int> uses; // recipe lines naming each ingredient
+    for (const Item &item : catalog.items()) {
+        if (!item.recipe) {
+            continue;
+        }
+        for (const std::string &station : item.recipe->stations) {
+            used.insert(station);
+        }
+        for (const Ingredient &ing : item.recipe->ingredients) {
+            used.insert(ing.key);
+            ++uses[ing.key];
+        }
+    }
+    // Recipes that may take one more line: whole, finished ones only.
+    std::map<Family, std::vector<Item *>> open;
+    for (Item &item : catalog.items()) {
+        if (item.recipe && !item.recipe->placeholderCounts && item.recipe->blankIngredient < 0 &&
+            item.key.rfind("masterwork/", 0) != 0 && item.key != "wall/slate") {
+            open[item.family].push_back(&item);
+        }
+    }
+    std::vector<Item *> leftovers;
+    for (Item &item : catalog.items()) {
+        if (!item.recipe && item.family != Family::Blank && !hasOwnUse(item) &&
+            used.count(item.key) == 0 && !item.chinese.empty()) {
+            leftovers.push_back(&item);
+        }
+    }
+    std::map<std::string, int> added; // lines given to each recipe, to spread them
+    auto nearest = [&](const Item &item, auto &&accepts) {
+        Item *target = nullptr;
+        std::int64_t bestScore = INT64_MAX;
+        int rank = 0;
+        for (Family family : ruleFor(item).families) {
+            for (Item *candidate : open[family]) {
+                if (!accepts(*candidate)) {
+                    continue;
+                }
+                std::int64_t score =
+                    std::abs(candidate->tier - item.tier) * 8 + added[candidate->key] * 12 +
+                    rank * 6 +
+                    static_cast<std::int64_t>(stableHash(candidate->key, stableHash(item.key)) % 5);
+                if (score < bestScore) {
+                    bestScore = score;
+                    target = candidate;
+                }
+            }
+            ++rank;
+        }
+        return target;
+    };
+    // First the plain materials that a part can stand in for, while the plain one keeps uses.
+    std::vector<Item *> still;
+    for (Item *item : leftovers) {
+        const std::vector<std::string_view> standsFor = ruleFor(*item).standsFor;
+        auto plainLine = [&](Item &candidate) -> Ingredient * {
+            for (Ingredient &ing : candidate.recipe->ingredients) {
+                for (std::string_view plain : standsFor) {
+                    if (ing.key == plain && uses[ing.key] > 3) {
+                        return &ing;
+                    }
+                }
+            }
+            return nullptr;
+        };
+        Item *target = nearest(*item, [&](Item &c) {
+            return plainLine(c) != nullptr &&
+                   recipeBytes(catalog, *c.recipe) + gbkLength(item->chinese) <= maxRecipeBytes;
+        });
+        if (target == nullptr) {
+            still.push_back(item);
+            continue;
+        }
+        Ingredient *line = plainLine(*target);
+        byteAllowance -= static_cast<std::int64_t>(gbkLength(item->chinese)) -
+                         static_cast<std::int64_t>(gbkLength(catalog.at(line->key).chinese));
+        --uses[line->key];
+        line->key = item->key;
+        ++added[target->key];
+    }
+    // Then new lines, the cheapest first, as far as the text bytes allow.
+    std::stable_sort(still.begin(), still.end(), [](const Item *a, const Item *b) {
+        return gbkLength(a->chinese) < gbkLength(b->chinese);
+    });
+    for (Item *item : still) {
+        int count = item->family == Family::CreaturePart ? 1 + item->tier / 4 : 2;
+        std::int64_t cost = static_cast<std::int64_t>(gbkLength(item->chinese)) + 4 +
+                            static_cast<std::int64_t>(std::to_string(count).size());
+        if (cost > byteAllowance) {
+            continue;
+        }
+        Item *target = nullptr;
+        auto owner = creatureOfPart().find(item->key);
+        if (owner != creatureOfPart().end()) {
+            std::string staff = "summon/" + slug(owner->second->en);
+            if (catalog.contains(staff) && catalog.at(staff).recipe &&
+                catalog.at(staff).recipe->ingredients.size() < 12 &&
+                recipeBytes(catalog, *catalog.at(staff).recipe) + cost <= maxRecipeBytes) {
+                target = &catalog.at(staff);
+            }
+        }
+        if (target == nullptr) {
+            target = nearest(*item, [&](Item &c) {
+                return &c != item && c.recipe->ingredients.size() < 12 &&
+                       recipeBytes(catalog, *c.recipe) + cost <= maxRecipeBytes;
+            });
+        }
+        if (target == nullptr) {
+            continue;
+        }
+        target->recipe->ingredients.push_back({item->key, count});
+        byteAllowance -= cost;
+        ++added[target->key];
+    }
+}
