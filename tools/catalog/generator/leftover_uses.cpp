@@ -36,6 +36,17 @@ bool endsWith(std::string_view text, std::string_view tail) {
     return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 
+// A treasure (a crown worth millions) is no ingredient: it would crowd the product's worth.
+constexpr std::int64_t kMostWorthPerLine = 200000;
+
+std::int64_t worthOf(const Item &item) {
+    const std::string &v = item[Field::value];
+    if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos) {
+        return item.price;
+    }
+    return std::stoll(v);
+}
+
 std::size_t recipeBytes(const Catalog &catalog, const RecipePlan &plan) {
     std::size_t bytes = 0;
     for (const std::string &station : plan.stations) {
@@ -58,27 +69,40 @@ struct UseRule {
 const std::vector<UseRule> &useRules() {
     using F = Family;
     static const std::vector<UseRule> kRules = {
-        {{"Fang", "Tusk", "Claw", "Talon", "Pincer", "Stinger", "Horn", "Beak", "Fist", "Leg"},
-         {F::MeleeWeapon, F::Thrown, F::Ammo, F::Trap},
-         {"basic/whetstone"}},
-        {{"Feather", "Wing", "Wing Case", "Antenna", "Whisker"},
+        {{"Fang", "Tusk", "Claw", "Talon", "Pincer", "Stinger", "Horn", "Beak", "Leg", "Scythe"},
+         {F::MeleeWeapon, F::Thrown, F::Ammo, F::Trap, F::Tool},
+         {"basic/whetstone", "wood/oak"}},
+        {{"Feather", "Wing", "Wing Case", "Antenna", "Whisker", "Fin"},
          {F::RangedWeapon, F::Ammo, F::Accessory},
-         {}},
-        {{"Hide", "Pelt", "Skin", "Scale", "Shed Skin", "Carapace", "Shell", "Bristle", "Hoof"},
+         {"basic/feather"}},
+        // Fur spins into yarn; hides, scales and shells only stand in for cloth and leather.
+        {{"Pelt", "Bristle", "Fur"},
+         {F::Armour, F::Vanity, F::Accessory, F::Material},
+         {"cloth/white", "basic/leather", "basic/wool"}},
+        {{"Hide", "Skin", "Scale", "Shed Skin", "Carapace", "Shell", "Hoof"},
          {F::Armour, F::Accessory, F::Vanity},
          {"cloth/white", "basic/leather"}},
         {{"Silk", "Cocoon"},
-         {F::Vanity, F::Furniture, F::Accessory},
+         {F::Vanity, F::Furniture, F::Accessory, F::RangedWeapon},
          {"basic/silk", "basic/string"}},
         {{"Sap", "Resin", "Glaze"}, {F::Light, F::Furniture, F::Decoration}, {"basic/resin"}},
-        {{"Venom", "Venom Gland", "Dust", "Gel", "Slime", "Glow Sac", "Ink", "Eye", "Eyestalk",
-          "Ear", "Tongue", "Egg", "Extract", "Spore"},
+        // What glows lights a lamp in place of a torch; jellies and slimes make a potion's base.
+        {{"Glow Sac", "Gel", "Slime"},
+         {F::Potion, F::Light, F::Furniture, F::Healing},
+         {"basic/bottled-water", "torch/yellow"}},
+        {{"Venom", "Venom Gland", "Gland", "Ink", "Extract", "Sac"},
+         {F::Potion, F::Healing, F::Thrown, F::MagicWeapon},
+         {"basic/bottled-water"}},
+        {{"Dust", "Eye", "Eyestalk", "Ear", "Tongue", "Egg", "Spore", "Membrane", "Pellet"},
          {F::Potion, F::Healing, F::MagicWeapon, F::Thrown},
-         {}},
-        {{"Core", "Rune", "Fragment", "Shard", "Essence", "Ectoplasm", "Veil", "Wisp"},
+         {"herb/"}},
+        {{"Core", "Rune", "Fragment", "Shard", "Essence", "Ectoplasm", "Veil", "Wisp", "Heart",
+          "Fist", "Crown", "Pearl"},
          {F::MagicWeapon, F::SummonWeapon, F::Accessory, F::Gadget},
-         {"basic/crystal"}},
-        {{"Bone", "Skull", "Tail", "Tooth", "Comb"}, {F::Furniture, F::Decoration, F::Trap}, {}},
+         {"basic/crystal", "essence/"}},
+        {{"Bone", "Skull", "Tail", "Tooth", "Comb", "Jaw", "Rib", "Tentacle"},
+         {F::Furniture, F::Decoration, F::Trap, F::MeleeWeapon, F::Tool},
+         {"basic/dragon-bone", "wood/oak"}},
         {{"Bark", "Fiber", "Fibre"}, {F::Furniture, F::Tool, F::Ammo, F::Light}, {}},
         {{"Nugget", "Ore"}, {F::Accessory, F::Tool}, {}},
     };
@@ -177,10 +201,20 @@ void useLeftoverGathered(Catalog &catalog, std::size_t maxRecipeBytes, std::int6
     for (Item *item : leftovers) {
         const std::vector<std::string_view> standsFor = ruleFor(*item).standsFor;
         auto plainLine = [&](Item &candidate) -> Ingredient * {
-            for (Ingredient &ing : candidate.recipe->ingredients) {
+            auto &lines = candidate.recipe->ingredients;
+            for (auto ing = lines.begin(); ing < lines.end(); ++ing) {
+                // Never the material the thing is named for (the bone of a dragonbone blade).
+                const std::string &plainName = catalog.at(ing->key).english;
+                if (candidate.english.find(plainName.substr(0, plainName.find(' '))) !=
+                    std::string::npos) {
+                    continue;
+                }
                 for (std::string_view plain : standsFor) {
-                    if (ing.key == plain && uses[ing.key] > 3) {
-                        return &ing;
+                    // A plain name ending in '/' stands for any of that kind (any herb).
+                    bool kind = plain.back() == '/' && ing->key.rfind(plain, 0) == 0;
+                    if ((kind || ing->key == plain) && uses[ing->key] > 3 &&
+                        worthOf(*item) * ing->count <= kMostWorthPerLine) {
+                        return &*ing;
                     }
                 }
             }
@@ -209,7 +243,7 @@ void useLeftoverGathered(Catalog &catalog, std::size_t maxRecipeBytes, std::int6
         int count = item->family == Family::CreaturePart ? 1 + item->tier / 4 : 2;
         std::int64_t cost = static_cast<std::int64_t>(gbkLength(item->chinese)) + 4 +
                             static_cast<std::int64_t>(std::to_string(count).size());
-        if (cost > byteAllowance) {
+        if (cost > byteAllowance || worthOf(*item) * count > kMostWorthPerLine) {
             continue;
         }
         Item *target = nullptr;
