@@ -105,6 +105,10 @@ const std::vector<UseRule> &useRules() {
          {"basic/dragon-bone", "wood/oak"}},
         {{"Bark", "Fiber", "Fibre"}, {F::Furniture, F::Tool, F::Ammo, F::Light}, {}},
         {{"Nugget", "Ore"}, {F::Accessory, F::Tool}, {}},
+        {{"Ruby", "Sapphire", "Emerald", "Topaz", "Amethyst", "Diamond", "Garnet", "Opal", "Onyx",
+          "Peridot", "Aquamarine", "Bell"},
+         {F::Accessory, F::MagicWeapon, F::Decoration, F::Furniture},
+         {"basic/crystal"}},
     };
     return kRules;
 }
@@ -112,10 +116,10 @@ const std::vector<UseRule> &useRules() {
 UseRule ruleFor(const Item &item) {
     using F = Family;
     if (item.family == F::Fish) {
-        return {{}, {F::Food, F::Healing, F::Potion, F::Pet}, {}};
+        return {{}, {F::Pet, F::Food, F::Potion}, {"cook/berry"}};
     }
     if (item.family == F::Critter) {
-        return {{}, {F::Pet, F::Food, F::Potion, F::Ammo, F::Decoration}, {}};
+        return {{}, {F::Pet, F::Food, F::Potion, F::Ammo, F::Decoration}, {"cook/berry"}};
     }
     for (const UseRule &rule : useRules()) {
         for (std::string_view word : rule.words) {
@@ -124,7 +128,31 @@ UseRule ruleFor(const Item &item) {
             }
         }
     }
-    return {{}, {F::Material, F::Decoration, F::Furniture, F::Potion}, {}};
+    return {}; // nothing it reads naturally in: better unused than out of place
+}
+
+// Everything that making `item` takes, stations and their own inputs included, itself too: a
+// crafted thing must not go into any of these, or it could never be made.
+std::set<std::string> inputsNeeded(const Catalog &catalog, const Item &item) {
+    std::set<std::string> needed{item.key};
+    std::vector<const Item *> open{&item};
+    while (!open.empty()) {
+        const Item *next = open.back();
+        open.pop_back();
+        if (!next->recipe) {
+            continue;
+        }
+        std::vector<std::string> inputs = next->recipe->stations;
+        for (const Ingredient &ing : next->recipe->ingredients) {
+            inputs.push_back(ing.key);
+        }
+        for (const std::string &key : inputs) {
+            if (needed.insert(key).second) {
+                open.push_back(&catalog.at(key));
+            }
+        }
+    }
+    return needed;
 }
 
 // Creature parts by key, to find the creature's own summoning staff.
@@ -168,19 +196,23 @@ void useLeftoverGathered(Catalog &catalog, std::size_t maxRecipeBytes, std::int6
     }
     std::vector<Item *> leftovers;
     for (Item &item : catalog.items()) {
-        if (!item.recipe && item.family != Family::Blank && !hasOwnUse(item) &&
-            used.count(item.key) == 0 && !item.chinese.empty()) {
+        if (item.family != Family::Blank && !hasOwnUse(item) && used.count(item.key) == 0 &&
+            !item.chinese.empty()) {
             leftovers.push_back(&item);
         }
     }
+    // Gathered things first: a crafted leftover at least has a recipe to show.
+    std::stable_partition(leftovers.begin(), leftovers.end(),
+                          [](const Item *item) { return !item->recipe; });
     std::map<std::string, int> added; // lines given to each recipe, to spread them
     auto nearest = [&](const Item &item, auto &&accepts) {
         Item *target = nullptr;
         std::int64_t bestScore = INT64_MAX;
         int rank = 0;
+        const std::set<std::string> needed = inputsNeeded(catalog, item);
         for (Family family : ruleFor(item).families) {
             for (Item *candidate : open[family]) {
-                if (!accepts(*candidate)) {
+                if (needed.count(candidate->key) != 0 || !accepts(*candidate)) {
                     continue;
                 }
                 std::int64_t score =
@@ -212,7 +244,7 @@ void useLeftoverGathered(Catalog &catalog, std::size_t maxRecipeBytes, std::int6
                 for (std::string_view plain : standsFor) {
                     // A plain name ending in '/' stands for any of that kind (any herb).
                     bool kind = plain.back() == '/' && ing->key.rfind(plain, 0) == 0;
-                    if ((kind || ing->key == plain) && uses[ing->key] > 3 &&
+                    if ((kind || ing->key == plain) && uses[ing->key] > 1 &&
                         worthOf(*item) * ing->count <= kMostWorthPerLine) {
                         return &*ing;
                     }
@@ -251,6 +283,7 @@ void useLeftoverGathered(Catalog &catalog, std::size_t maxRecipeBytes, std::int6
         if (owner != creatureOfPart().end()) {
             std::string staff = "summon/" + slug(owner->second->en);
             if (catalog.contains(staff) && catalog.at(staff).recipe &&
+                inputsNeeded(catalog, *item).count(staff) == 0 &&
                 catalog.at(staff).recipe->ingredients.size() < 12 &&
                 recipeBytes(catalog, *catalog.at(staff).recipe) + cost <= maxRecipeBytes) {
                 target = &catalog.at(staff);
