@@ -116,7 +116,7 @@ const std::vector<UseRule> &useRules() {
 UseRule ruleFor(const Item &item) {
     using F = Family;
     if (item.family == F::Fish) {
-        return {{}, {F::Pet, F::Food, F::Potion}, {"cook/berry"}};
+        return {{}, {F::Pet, F::Food}, {"cook/berry"}};
     }
     if (item.family == F::Critter) {
         return {{}, {F::Pet, F::Food, F::Potion, F::Ammo, F::Decoration}, {"cook/berry"}};
@@ -204,7 +204,8 @@ void useLeftoverGathered(Catalog &catalog, std::size_t maxRecipeBytes, std::int6
     // Gathered things first: a crafted leftover at least has a recipe to show.
     std::stable_partition(leftovers.begin(), leftovers.end(),
                           [](const Item *item) { return !item->recipe; });
-    std::map<std::string, int> added; // lines given to each recipe, to spread them
+    std::map<std::string, int> fishIn; // fish lines in each recipe
+    std::map<std::string, int> added;  // lines given to each recipe, to spread them
     auto nearest = [&](const Item &item, auto &&accepts) {
         Item *target = nullptr;
         std::int64_t bestScore = INT64_MAX;
@@ -291,7 +292,10 @@ void useLeftoverGathered(Catalog &catalog, std::size_t maxRecipeBytes, std::int6
         }
         if (target == nullptr) {
             target = nearest(*item, [&](Item &c) {
-                return &c != item && c.recipe->ingredients.size() < 12 &&
+                // A soup takes a whole catch; anything else a fish or two at most.
+                bool full =
+                    item->family == Family::Fish && c.family != Family::Food && fishIn[c.key] >= 2;
+                return &c != item && !full && c.recipe->ingredients.size() < 12 &&
                        recipeBytes(catalog, *c.recipe) + cost <= maxRecipeBytes;
             });
         }
@@ -299,6 +303,7 @@ void useLeftoverGathered(Catalog &catalog, std::size_t maxRecipeBytes, std::int6
             continue;
         }
         target->recipe->ingredients.push_back({item->key, count});
+        fishIn[target->key] += item->family == Family::Fish ? 1 : 0;
         byteAllowance -= cost;
         ++added[target->key];
     }
