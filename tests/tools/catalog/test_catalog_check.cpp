@@ -173,7 +173,7 @@ private slots:
         QTest::addColumn<int>("mostBreaks");
         // Materials that still lead nowhere (mostly creature parts, fish and critters) are
         // the catalog's known debt: the count may only fall. Every other rule holds fully.
-        const std::map<std::string, int> kDebt = {{"gathered-unused", 793}, {"crafted-unused", 55}};
+        const std::map<std::string, int> kDebt = {{"gathered-unused", 419}, {"crafted-unused", 45}};
         for (const std::string &rule : catalogRules()) {
             auto debt = kDebt.find(rule);
             QTest::newRow(rule.c_str())

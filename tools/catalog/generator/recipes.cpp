@@ -1,5 +1,6 @@
 #include "recipes.h"
 
+#include "leftover_uses.h"
 #include "passes.h"
 #include "prng.h"
 #include "targets.h"
@@ -9,6 +10,10 @@
 #include <stdexcept>
 
 namespace {
+
+// Text bytes that new ingredient lines for otherwise unused gathered things may take from the
+// descriptions, which keep enough room to meet their own figures.
+constexpr std::int64_t kLeftoverLineBytes = 3050;
 
 std::vector<Item *> craftable(Catalog &catalog) {
     std::vector<Item *> out;
@@ -174,6 +179,7 @@ void writeRecipes(Catalog &catalog) {
     addSecondStations(catalog);
     settleHandRecipes(catalog);
     markUnfinished(catalog);
+    useLeftoverGathered(catalog, kLongestRecipeBytes, kLeftoverLineBytes);
     for (Item &item : catalog.items()) {
         if (!item.recipe) {
             continue;

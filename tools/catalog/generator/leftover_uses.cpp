@@ -1,0 +1,310 @@
+#include "leftover_uses.h"
+
+#include "families.h"
+#include "gbk.h"
+#include "prng.h"
+#include "vocabulary.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+namespace {
+
+// Things that are used in play by themselves, as the catalog check reads them.
+bool hasOwnUse(const Item &item) {
+    for (Field f :
+         {Field::damage, Field::defense, Field::pickPower, Field::axePower, Field::hammerPower,
+          Field::isAccessory, Field::isConsumable, Field::headSlot, Field::bodySlot, Field::legSlot,
+          Field::buffId, Field::tileId, Field::wallId, Field::useSpeed}) {
+        if (item.has(f)) {
+            return true;
+        }
+    }
+    for (std::string_view kind : {" Dye", " Paint", " Key", " Coin"}) {
+        const std::string &en = item.english;
+        if (en.size() >= kind.size() &&
+            en.compare(en.size() - kind.size(), kind.size(), kind) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool endsWith(std::string_view text, std::string_view tail) {
+    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+// A treasure (a crown worth millions) is no ingredient: it would crowd the product's worth.
+constexpr std::int64_t kMostWorthPerLine = 200000;
+
+std::int64_t worthOf(const Item &item) {
+    const std::string &v = item[Field::value];
+    if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos) {
+        return item.price;
+    }
+    return std::stoll(v);
+}
+
+std::size_t recipeBytes(const Catalog &catalog, const RecipePlan &plan) {
+    std::size_t bytes = 0;
+    for (const std::string &station : plan.stations) {
+        bytes += gbkLength(catalog.at(station).chinese) + 2;
+    }
+    for (const Ingredient &ing : plan.ingredients) {
+        bytes += gbkLength(catalog.at(ing.key).chinese) + std::to_string(ing.count).size() + 4;
+    }
+    return bytes;
+}
+
+// Which families' recipes a gathered thing reads naturally in, best first, and the plain
+// materials it can stand in for there (a pelt for cloth in armour, spider silk for silk).
+struct UseRule {
+    std::vector<std::string_view> words; // English name endings
+    std::vector<Family> families;
+    std::vector<std::string_view> standsFor;
+};
+
+const std::vector<UseRule> &useRules() {
+    using F = Family;
+    static const std::vector<UseRule> kRules = {
+        {{"Fang", "Tusk", "Claw", "Talon", "Pincer", "Stinger", "Horn", "Beak", "Leg", "Scythe"},
+         {F::MeleeWeapon, F::Thrown, F::Ammo, F::Trap, F::Tool},
+         {"basic/whetstone", "wood/oak"}},
+        {{"Feather", "Wing", "Wing Case", "Antenna", "Whisker", "Fin"},
+         {F::RangedWeapon, F::Ammo, F::Accessory},
+         {"basic/feather"}},
+        // Fur spins into yarn; hides, scales and shells only stand in for cloth and leather.
+        {{"Pelt", "Bristle", "Fur"},
+         {F::Armour, F::Vanity, F::Accessory, F::Material},
+         {"cloth/white", "basic/leather", "basic/wool"}},
+        {{"Hide", "Skin", "Scale", "Shed Skin", "Carapace", "Shell", "Hoof"},
+         {F::Armour, F::Accessory, F::Vanity},
+         {"cloth/white", "basic/leather"}},
+        {{"Silk", "Cocoon"},
+         {F::Vanity, F::Furniture, F::Accessory, F::RangedWeapon},
+         {"basic/silk", "basic/string"}},
+        {{"Sap", "Resin", "Glaze"}, {F::Light, F::Furniture, F::Decoration}, {"basic/resin"}},
+        // What glows lights a lamp in place of a torch; jellies and slimes make a potion's base.
+        {{"Glow Sac", "Gel", "Slime"},
+         {F::Potion, F::Light, F::Furniture, F::Healing},
+         {"basic/bottled-water", "torch/yellow"}},
+        {{"Venom", "Venom Gland", "Gland", "Ink", "Extract", "Sac"},
+         {F::Potion, F::Healing, F::Thrown, F::MagicWeapon},
+         {"basic/bottled-water"}},
+        {{"Dust", "Eye", "Eyestalk", "Ear", "Tongue", "Egg", "Spore", "Membrane", "Pellet"},
+         {F::Potion, F::Healing, F::MagicWeapon, F::Thrown},
+         {"herb/"}},
+        {{"Core", "Rune", "Fragment", "Shard", "Essence", "Ectoplasm", "Veil", "Wisp", "Heart",
+          "Fist", "Crown", "Pearl"},
+         {F::MagicWeapon, F::SummonWeapon, F::Accessory, F::Gadget},
+         {"basic/crystal", "essence/"}},
+        {{"Bone", "Skull", "Tail", "Tooth", "Comb", "Jaw", "Rib", "Tentacle"},
+         {F::Furniture, F::Decoration, F::Trap, F::MeleeWeapon, F::Tool},
+         {"basic/dragon-bone", "wood/oak"}},
+        {{"Bark", "Fiber", "Fibre"}, {F::Furniture, F::Tool, F::Ammo, F::Light}, {}},
+        {{"Nugget", "Ore"}, {F::Accessory, F::Tool}, {}},
+        {{"Ruby", "Sapphire", "Emerald", "Topaz", "Amethyst", "Diamond", "Garnet", "Opal", "Onyx",
+          "Peridot", "Aquamarine", "Bell"},
+         {F::Accessory, F::MagicWeapon, F::Decoration, F::Furniture},
+         {"basic/crystal"}},
+    };
+    return kRules;
+}
+
+UseRule ruleFor(const Item &item) {
+    using F = Family;
+    if (item.family == F::Fish) {
+        return {{}, {F::Pet, F::Food}, {"cook/berry"}};
+    }
+    if (item.family == F::Critter) {
+        return {{}, {F::Pet, F::Food, F::Potion, F::Ammo, F::Decoration}, {"cook/berry"}};
+    }
+    for (const UseRule &rule : useRules()) {
+        for (std::string_view word : rule.words) {
+            if (endsWith(item.english, word)) {
+                return rule;
+            }
+        }
+    }
+    return {}; // nothing it reads naturally in: better unused than out of place
+}
+
+// Everything that making `item` takes, stations and their own inputs included, itself too: a
+// crafted thing must not go into any of these, or it could never be made.
+std::set<std::string> inputsNeeded(const Catalog &catalog, const Item &item) {
+    std::set<std::string> needed{item.key};
+    std::vector<const Item *> open{&item};
+    while (!open.empty()) {
+        const Item *next = open.back();
+        open.pop_back();
+        if (!next->recipe) {
+            continue;
+        }
+        std::vector<std::string> inputs = next->recipe->stations;
+        for (const Ingredient &ing : next->recipe->ingredients) {
+            inputs.push_back(ing.key);
+        }
+        for (const std::string &key : inputs) {
+            if (needed.insert(key).second) {
+                open.push_back(&catalog.at(key));
+            }
+        }
+    }
+    return needed;
+}
+
+// Creature parts by key, to find the creature's own summoning staff.
+const std::map<std::string, const Creature *> &creatureOfPart() {
+    static const std::map<std::string, const Creature *> kOwners = [] {
+        std::map<std::string, const Creature *> owners;
+        for (const Creature &cr : creatures()) {
+            for (const Term &part : cr.animal->parts) {
+                owners.emplace("drop/" + slug(enJoin(cr.en, part.en)), &cr);
+            }
+        }
+        return owners;
+    }();
+    return kOwners;
+}
+
+} // namespace
+
+void useLeftoverGathered(Catalog &catalog, std::size_t maxRecipeBytes, std::int64_t byteAllowance) {
+    std::set<std::string> used;
+    std::map<std::string, int> uses; // recipe lines naming each ingredient
+    for (const Item &item : catalog.items()) {
+        if (!item.recipe) {
+            continue;
+        }
+        for (const std::string &station : item.recipe->stations) {
+            used.insert(station);
+        }
+        for (const Ingredient &ing : item.recipe->ingredients) {
+            used.insert(ing.key);
+            ++uses[ing.key];
+        }
+    }
+    // Recipes that may take one more line: whole, finished ones only.
+    std::map<Family, std::vector<Item *>> open;
+    for (Item &item : catalog.items()) {
+        if (item.recipe && !item.recipe->placeholderCounts && item.recipe->blankIngredient < 0 &&
+            item.key.rfind("masterwork/", 0) != 0 && item.key != "wall/slate") {
+            open[item.family].push_back(&item);
+        }
+    }
+    std::vector<Item *> leftovers;
+    for (Item &item : catalog.items()) {
+        if (item.family != Family::Blank && !hasOwnUse(item) && used.count(item.key) == 0 &&
+            !item.chinese.empty()) {
+            leftovers.push_back(&item);
+        }
+    }
+    // Gathered things first: a crafted leftover at least has a recipe to show.
+    std::stable_partition(leftovers.begin(), leftovers.end(),
+                          [](const Item *item) { return !item->recipe; });
+    std::map<std::string, int> fishIn; // fish lines in each recipe
+    std::map<std::string, int> added;  // lines given to each recipe, to spread them
+    auto nearest = [&](const Item &item, auto &&accepts) {
+        Item *target = nullptr;
+        std::int64_t bestScore = INT64_MAX;
+        int rank = 0;
+        const std::set<std::string> needed = inputsNeeded(catalog, item);
+        for (Family family : ruleFor(item).families) {
+            for (Item *candidate : open[family]) {
+                if (needed.count(candidate->key) != 0 || !accepts(*candidate)) {
+                    continue;
+                }
+                std::int64_t score =
+                    std::abs(candidate->tier - item.tier) * 8 + added[candidate->key] * 12 +
+                    rank * 6 +
+                    static_cast<std::int64_t>(stableHash(candidate->key, stableHash(item.key)) % 5);
+                if (score < bestScore) {
+                    bestScore = score;
+                    target = candidate;
+                }
+            }
+            ++rank;
+        }
+        return target;
+    };
+    // First the plain materials that a part can stand in for, while the plain one keeps uses.
+    std::vector<Item *> still;
+    for (Item *item : leftovers) {
+        const std::vector<std::string_view> standsFor = ruleFor(*item).standsFor;
+        auto plainLine = [&](Item &candidate) -> Ingredient * {
+            auto &lines = candidate.recipe->ingredients;
+            for (auto ing = lines.begin(); ing < lines.end(); ++ing) {
+                // Never the material the thing is named for (the bone of a dragonbone blade).
+                const std::string &plainName = catalog.at(ing->key).english;
+                if (candidate.english.find(plainName.substr(0, plainName.find(' '))) !=
+                    std::string::npos) {
+                    continue;
+                }
+                for (std::string_view plain : standsFor) {
+                    // A plain name ending in '/' stands for any of that kind (any herb).
+                    bool kind = plain.back() == '/' && ing->key.rfind(plain, 0) == 0;
+                    if ((kind || ing->key == plain) && uses[ing->key] > 1 &&
+                        worthOf(*item) * ing->count <= kMostWorthPerLine) {
+                        return &*ing;
+                    }
+                }
+            }
+            return nullptr;
+        };
+        Item *target = nearest(*item, [&](Item &c) {
+            return plainLine(c) != nullptr &&
+                   recipeBytes(catalog, *c.recipe) + gbkLength(item->chinese) <= maxRecipeBytes;
+        });
+        if (target == nullptr) {
+            still.push_back(item);
+            continue;
+        }
+        Ingredient *line = plainLine(*target);
+        byteAllowance -= static_cast<std::int64_t>(gbkLength(item->chinese)) -
+                         static_cast<std::int64_t>(gbkLength(catalog.at(line->key).chinese));
+        --uses[line->key];
+        line->key = item->key;
+        ++added[target->key];
+    }
+    // Then new lines, the cheapest first, as far as the text bytes allow.
+    std::stable_sort(still.begin(), still.end(), [](const Item *a, const Item *b) {
+        return gbkLength(a->chinese) < gbkLength(b->chinese);
+    });
+    for (Item *item : still) {
+        int count = item->family == Family::CreaturePart ? 1 + item->tier / 4 : 2;
+        std::int64_t cost = static_cast<std::int64_t>(gbkLength(item->chinese)) + 4 +
+                            static_cast<std::int64_t>(std::to_string(count).size());
+        if (cost > byteAllowance || worthOf(*item) * count > kMostWorthPerLine) {
+            continue;
+        }
+        Item *target = nullptr;
+        auto owner = creatureOfPart().find(item->key);
+        if (owner != creatureOfPart().end()) {
+            std::string staff = "summon/" + slug(owner->second->en);
+            if (catalog.contains(staff) && catalog.at(staff).recipe &&
+                inputsNeeded(catalog, *item).count(staff) == 0 &&
+                catalog.at(staff).recipe->ingredients.size() < 12 &&
+                recipeBytes(catalog, *catalog.at(staff).recipe) + cost <= maxRecipeBytes) {
+                target = &catalog.at(staff);
+            }
+        }
+        if (target == nullptr) {
+            target = nearest(*item, [&](Item &c) {
+                // A soup takes a whole catch; anything else a fish or two at most.
+                bool full =
+                    item->family == Family::Fish && c.family != Family::Food && fishIn[c.key] >= 2;
+                return &c != item && !full && c.recipe->ingredients.size() < 12 &&
+                       recipeBytes(catalog, *c.recipe) + cost <= maxRecipeBytes;
+            });
+        }
+        if (target == nullptr) {
+            continue;
+        }
+        target->recipe->ingredients.push_back({item->key, count});
+        fishIn[target->key] += item->family == Family::Fish ? 1 : 0;
+        byteAllowance -= cost;
+        ++added[target->key];
+    }
+}
