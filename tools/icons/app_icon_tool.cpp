@@ -7,6 +7,7 @@
 //   app_icon check [folder name]       the drawings, and the written files when given
 
 #include "app_icon.h"
+#include "icon_contact_sheet.h"
 #include "icon_png.h"
 
 #include <png.h>
@@ -61,36 +62,11 @@ int writeSheet(const fs::path &out, int scale, int largest) {
         width += size + kGap;
     }
     const int height = sizes.back() + 2 * kGap;
-    IconImage sheet;
-    sheet.width = width * scale;
-    sheet.height = height * scale;
-    sheet.rgba.assign(static_cast<std::size_t>(sheet.width) * sheet.height * 4, 255);
-    // A checkerboard of 4x4 icon pixels shows which pixels are transparent.
-    for (int y = 0; y < sheet.height; ++y) {
-        for (int x = 0; x < sheet.width; ++x) {
-            const bool dark = ((x / (4 * scale)) + (y / (4 * scale))) % 2 == 0;
-            const std::size_t i = (static_cast<std::size_t>(y) * sheet.width + x) * 4;
-            sheet.rgba[i] = sheet.rgba[i + 1] = sheet.rgba[i + 2] = dark ? 200 : 222;
-        }
-    }
+    IconImage sheet = checkerboard(width, height, scale);
     int left = kGap;
     for (const int size : sizes) {
         const IconImage icon = drawAppIcon(size);
-        const int top = kGap + (sizes.back() - size);
-        for (int y = 0; y < size * scale; ++y) {
-            for (int x = 0; x < size * scale; ++x) {
-                const std::uint8_t *p =
-                    &icon.rgba[(static_cast<std::size_t>(y / scale) * size + x / scale) * 4];
-                if (p[3] == 0) {
-                    continue;
-                }
-                std::uint8_t *q =
-                    &sheet.rgba[(static_cast<std::size_t>(top * scale + y) * sheet.width +
-                                 left * scale + x) *
-                                4];
-                std::copy(p, p + 4, q);
-            }
-        }
+        paste(sheet, icon, left, kGap + (sizes.back() - size), scale);
         left += size + kGap;
     }
     return writeFile(out, encodeIconPng(sheet, kMinPaletteEntries, 6)) ? 0 : 1;
