@@ -168,28 +168,40 @@ private slots:
         QVERIFY(breaksOf(checkCatalog(items), "gathered-unused").isEmpty());
     }
 
+    void treasureWorthTheHighestPriceIsKeptLikeMoney_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("unused");
+        QTest::newRow("highest price") << u"5000000"_qs << false;
+        QTest::newRow("one copper less") << u"4999999"_qs << true;
+        QTest::newRow("no value") << QString() << true;
+    }
+
+    void treasureWorthTheHighestPriceIsKeptLikeMoney() {
+        QFETCH(QString, value);
+        QFETCH(bool, unused);
+        std::vector<CheckedItem> items = soundCatalog();
+        CheckedItem crown = item(7, {{"englishName", "Old Crown"}, {"name", "古冠"}});
+        if (!value.isEmpty()) {
+            crown.fields["value"] = value.toStdString();
+        }
+        items.push_back(crown);
+        QCOMPARE(breaksOf(checkCatalog(items), "gathered-unused").size(), unused ? 1 : 0);
+    }
+
     void shippedCatalogKeepsRule_data() {
         QTest::addColumn<QString>("rule");
-        QTest::addColumn<int>("mostBreaks");
-        // Materials that still lead nowhere (mostly creature parts, fish and critters) are
-        // the catalog's known debt: the count may only fall. Every other rule holds fully.
-        const std::map<std::string, int> kDebt = {{"gathered-unused", 419}, {"crafted-unused", 45}};
         for (const std::string &rule : catalogRules()) {
-            auto debt = kDebt.find(rule);
-            QTest::newRow(rule.c_str())
-                << QString::fromStdString(rule) << (debt == kDebt.end() ? 0 : debt->second);
+            QTest::newRow(rule.c_str()) << QString::fromStdString(rule);
         }
     }
 
     void shippedCatalogKeepsRule() {
         QFETCH(QString, rule);
-        QFETCH(int, mostBreaks);
         static const std::vector<CatalogBreak> kBreaks =
             checkCatalog(readCatalogItems(WIKI_SHIPPED_CATALOG));
         QStringList found = breaksOf(kBreaks, rule.toStdString());
-        QVERIFY2(found.size() <= mostBreaks,
-                 qPrintable(QString::number(found.size()) + u" breaks:\n"_qs +
-                            found.mid(0, 20).join(u'\n')));
+        QVERIFY2(found.isEmpty(), qPrintable(QString::number(found.size()) + u" breaks:\n"_qs +
+                                             found.mid(0, 20).join(u'\n')));
     }
 };
 

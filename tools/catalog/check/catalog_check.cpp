@@ -48,6 +48,8 @@ std::optional<std::int64_t> integerOf(const std::string &text) {
     return value;
 }
 
+constexpr std::int64_t kTreasureWorth = 5000000;
+
 bool hasOwnUse(const CheckedItem &item) {
     static const char *const kUseFields[] = {
         "damage",      "defense",      "pickPower", "axePower", "hammerPower",
@@ -57,6 +59,10 @@ bool hasOwnUse(const CheckedItem &item) {
         if (item.has(field)) {
             return true;
         }
+    }
+    // A treasure worth the highest price anything fetches is kept or sold like money.
+    if (integerOf(item.field("value")) == kTreasureWorth) {
+        return true;
     }
     // Kinds used in play without a field of their own: dyes go on clothes, paint goes on
     // with a brush or roller, a key opens its chest, coins are money.

@@ -10,6 +10,8 @@
 #include <iostream>
 #include <map>
 #include <stdexcept>
+#include <string_view>
+#include <tuple>
 
 namespace {
 
@@ -102,14 +104,14 @@ std::string stripAny(const std::string &zh, std::string_view suffixes) {
 // Sentences by key prefix: the first matching rule describes the item.
 const Rule kRules[] = {
     {"wings/", "可以飞行，并能缓慢下落", ""},
-    {"spike-charm/", "攻击你的敌人会受到@之刺的反伤", "尖刺护符"},
+    {"spike-charm/", "攻击者会受到反伤", ""},
     {"spiked-shield/", "格挡时尖刺会刺伤敌人", ""},
-    {"buckler/", "轻便的小圆盾，可以格挡攻击", ""},
+    {"buckler/", "轻便的圆盾，可以格挡攻击", ""},
     {"bracers/", "护住手腕，略微提高防御", ""},
-    {"amulet/", "使佩戴者免受@的侵袭", "护身符"},
+    {"amulet/", "免受@的侵袭", "护身符"},
     {"balloon/", "使跳跃高度增加", ""},
-    {"totem/", "来自@地带的守护图腾，带来好运", "图腾"},
-    {"sachet/", "散发着淡淡的@香气，使敌人不易察觉", "香囊"},
+    {"totem/", "来自@地带，带来好运", "图腾"},
+    {"sachet/", "有淡淡的@香气，使敌人不易察觉", "香囊"},
     {"belt/", "系紧腰带，搬运更多材料", ""},
     {"quiver/", "使箭矢不易损耗", ""},
     {"ring/", "一枚朴素的戒指", ""},
@@ -172,8 +174,8 @@ const Rule kRules[] = {
     {"flask/greater-mana", "恢复300点魔法值", ""},
     {"flask/", "同时恢复生命值和魔法值", ""},
     {"food/", "使各项属性略微提升", ""},
-    {"pet/", "召唤一只@跟着你", "铃铛"},
-    {"mount/", "召唤可以骑乘的@", "缰绳"},
+    {"pet/", "召唤宠物@", "铃铛"},
+    {"mount/", "召唤坐骑@", "缰绳"},
     {"offering/bramble", "召唤荆棘之王", ""},
     {"offering/frozen", "召唤冰霜巨龙", ""},
     {"offering/cracked", "召唤空心巨像", ""},
@@ -181,7 +183,7 @@ const Rule kRules[] = {
     {"offering/storm", "召唤风暴之眼", ""},
     {"offering/void", "召唤虚空使者", ""},
     {"hair-dye/", "改变头发的颜色", ""},
-    {"hook/", "发射钩爪，抓住远处的物块", ""},
+    {"hook/", "发射钩爪，抓住远处的方块", ""},
     {"rod/", "用来钓鱼，需要鱼饵", ""},
     {"bucket/empty", "可以装起一桶液体", ""},
     {"bucket/", "倒出桶里的液体", ""},
@@ -194,17 +196,17 @@ const Rule kRules[] = {
     {"paint-tool/", "用来给物块和墙壁上色", ""},
     {"instrument/", "可以演奏@", ""},
     {"net/", "可以捕捉小动物", ""},
-    {"umbrella/", "撑开后下落速度变慢", ""},
-    {"hand-lantern/", "拿在手里照亮四周", ""},
+    {"umbrella/", "撑开后缓缓下落", ""},
+    {"hand-lantern/", "提在手里照明", ""},
     {"kite/", "有风的日子里放飞它吧", ""},
     {"minecart/", "放在轨道上就可以乘坐", ""},
     {"farming/", "打理田地的好帮手", ""},
     {"toy/foam-sword", "软绵绵的，伤不了任何人", ""},
     {"toy/", "没什么用，但是很好玩", ""},
-    {"drone/", "部署一架@型无人机协助你作战", ""},
+    {"drone/", "派出@型无人机助战", ""},
     {"note/", "敲击时发出@音", ""},
     {"die/", "掷一次试试手气", ""},
-    {"summon/", "召唤@为你作战", "召唤法杖|召唤杖"},
+    {"summon/", "召唤@助战", "召唤法杖|召唤杖"},
     {"blade/", "挥动时带有@之力", "之刃"},
     {"longbow/", "射出的箭会附带@之力", "长弓"},
     {"blaster/", "发射@能量弹", "爆能枪"},
@@ -374,7 +376,7 @@ const Flavour kFlavour[] = {
     {"村里的孩子们很喜欢它", kUsable | kPlaced},
     {"据说共有7件，散落在各地", kGear},
     {"传说它已有1000多年的历史", kGear | kPlaced},
-    {"重约3斤", kGear},
+    {"做工精细", kGear},
     {"第2代改良款", kGear},
     {"镇上的铁匠对它赞不绝口", kGear},
     {"在月光下会微微发亮", kGear | kGoods},
@@ -514,6 +516,9 @@ private:
     std::map<int, int> uses_;
 };
 
+constexpr std::size_t kTerseStepBytes = 2;
+constexpr std::string_view kClauseBreak = "，";
+
 } // namespace
 
 void writeDescriptions(Catalog &catalog, std::int64_t budget) {
@@ -531,23 +536,38 @@ void writeDescriptions(Catalog &catalog, std::int64_t budget) {
         if (w == Want::never) {
             w = Want::maybe;
         }
-        // Whatever has something to say says it before another item's remark is written.
-        if (w == Want::maybe && !mainText(item).empty()) {
+        // Whatever has something to say says it before another item's remark is written;
+        // what has nothing to say but its name waits behind.
+        bool says = !mainText(item).empty();
+        if (w == Want::maybe && says) {
             w = Want::likely;
+        } else if (w == Want::likely && !says) {
+            w = Want::maybe;
         }
         return w;
     };
-    std::vector<Item *> chosen = selectExactly(
-        catalog.items(), kFilled[static_cast<int>(Field::description)], want, "description");
-    // Items with something to say get a second line first.
+    // Terse texts first, a character at a time: the bytes a short line leaves over give
+    // gathered things their places in recipes.
+    auto terseFirst = [](const Item &item) {
+        return static_cast<int>(gbkLength(mainText(item)) / kTerseStepBytes);
+    };
+    std::vector<Item *> chosen =
+        selectExactly(catalog.items(), kFilled[static_cast<int>(Field::description)], want,
+                      "description", terseFirst);
+    // Two lines: first the texts of two clauses, broken where the comma stands, as a tooltip
+    // lists them; then terse texts followed by a remark.
     std::vector<Item *> twoLine;
     for (Item *item : chosen) {
         if (!mainText(*item).empty() && item->key != kShortest && item->key != kLongest) {
             twoLine.push_back(item);
         }
     }
-    std::sort(twoLine.begin(), twoLine.end(), [](const Item *a, const Item *b) {
-        return stableHash(a->key, 142) < stableHash(b->key, 142);
+    auto twoLineOrder = [&terseFirst](const Item *item) {
+        bool clauses = mainText(*item).find(kClauseBreak) != std::string::npos;
+        return std::tuple(!clauses, terseFirst(*item), stableHash(item->key, 142));
+    };
+    std::sort(twoLine.begin(), twoLine.end(), [&twoLineOrder](const Item *a, const Item *b) {
+        return twoLineOrder(a) < twoLineOrder(b);
     });
     if (twoLine.size() < kTwoLineDescriptions) {
         throw std::logic_error("too few items for two-line descriptions");
@@ -576,7 +596,14 @@ void writeDescriptions(Catalog &catalog, std::int64_t budget) {
             if (!two && !main.empty()) {
                 add(main + tail, -1);
             }
-            for (std::size_t f = 0; f < std::size(kFlavour); ++f) {
+            std::size_t comma = main.find(kClauseBreak);
+            if (two && comma != std::string::npos) {
+                add(main.substr(0, comma) + "\r\n" + main.substr(comma + kClauseBreak.size()) +
+                        tail,
+                    -1);
+            }
+            for (std::size_t f = 0; f < std::size(kFlavour) && !(two && comma != std::string::npos);
+                 ++f) {
                 if ((kFlavour[f].suits & suits) == 0) {
                     continue;
                 }

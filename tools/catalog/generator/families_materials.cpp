@@ -277,7 +277,7 @@ void addFishAndCritters(Catalog &c) {
                             cat(hab.name.zh, fish.zh), hab.tier, IconKind::Fish, hab.tint,
                             fishKinds()[0].en == fish.en ? Rgb{230, 200, 90} : Rgb{200, 200, 210});
             f.price = 100 + 150 * hab.tier;
-            f.origin = cat("常在", hab.name.zh, "一带的水中钓到");
+            f.origin = cat("在", hab.name.zh, "水域钓到");
         }
     }
     c.beginSection(section::critters);
@@ -445,7 +445,7 @@ void addCreatureDrops(Catalog &catalog, int total) {
                         enJoin(cr.en, part.en), joinOverlapping(cr.zh, part.zh), cr.habitat->tier,
                         IconKind::Material, cr.animal->rgb, cr.habitat->tint);
         m.price = 20 + 60 * cr.habitat->tier;
-        m.origin = "击败" + cr.zh + "时有机会获得";
+        m.origin = "由" + cr.zh + "掉落";
         ++positives;
     }
 }

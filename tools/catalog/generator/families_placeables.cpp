@@ -360,7 +360,7 @@ void addStations(Catalog &c) {
          {"station/anvil"},
          {{"station/furnace", 1}, {"bar/chrome", 10}}},
         {"moonsilver-anvil",
-         {"Moonsilver Anvil", "月银铁砧"},
+         {"Moonsilver Anvil", "月银砧"},
          IconKind::Anvil,
          {204, 214, 240},
          {"station/anvil"},
@@ -396,7 +396,7 @@ void addStations(Catalog &c) {
          {"station/sawmill"},
          {{"wood/cedar", 12}, {"basic/chain", 1}}},
         {"jeweler",
-         {"Jeweler's Bench", "珠宝工作台"},
+         {"Jeweler's Bench", "珠宝台"},
          IconKind::Station,
          {170, 150, 120},
          {"station/workbench"},
@@ -454,13 +454,16 @@ void addLights(Catalog &c) {
     for (int i = 0; i < 10; ++i) {
         const Colour &col = colours()[i];
         std::string key = "torch/" + slug(col.name.en);
-        Item &t = addPlaceable(c, key, Family::Light, enJoin(col.name.en, "Torch"),
-                               cat(col.name.zh, "火把"), "torch", IconKind::Torch, col.rgb,
-                               {130, 90, 50});
+        // The plain torch burns yellow and needs no dye; the others are named for their colour.
+        bool plain = i == 2;
+        Item &t = addPlaceable(c, key, Family::Light,
+                               plain ? std::string("Torch") : enJoin(col.name.en, "Torch"),
+                               plain ? std::string("火把") : cat(col.name.zh, "火把"), "torch",
+                               IconKind::Torch, col.rgb, {130, 90, 50});
         t.price = 50;
         t.wantsValue = Want::likely;
         std::vector<Ingredient> parts{{"wood/oak", 1}, {"basic/resin", 1}};
-        if (i != 2) {
+        if (!plain) {
             parts.push_back({"dye/" + slug(col.name.en), 1});
         }
         recipe(t, {}, parts, 3, Want::must, true);
@@ -514,7 +517,6 @@ void addDecorations(Catalog &c) {
                              IconKind::Painting, colours()[(i * 7) % 30].rgb, {170, 120, 60});
             p.price = 2000 + 500 * (i % 7);
             p.wantsValue = Want::likely;
-            p.wantsDescription = Want::likely;
             ++i;
         }
     }
@@ -537,6 +539,11 @@ void addDecorations(Catalog &c) {
                                IconKind::Trophy, {200, 200, 210}, {120, 80, 50});
         t.price = 5000;
         t.wantsValue = Want::likely;
+        // A mounted catch: the fish itself on a board.
+        const Habitat &where = habitats()[(k * 5 + 7) % 12];
+        recipe(t, {"station/sawmill"},
+               {{"wood/oak", 4}, {"fish/" + slug(where.name.en) + "-" + slug(f.en), 1}}, 1,
+               Want::likely);
     }
     const Term themes[] = {{"Forest", "森林"},
                            {"Caves", "洞穴"},

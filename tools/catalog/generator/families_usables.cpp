@@ -54,7 +54,9 @@ void addPotions(Catalog &c) {
         brew(p,
              {{"basic/bottled-water", 1},
               {"herb/" + slug(h.name.en), 1},
-              {"fish/" + slug(habitats()[i % 12].name.en) + "-" + slug(fishKinds()[i % 12].en), 1}},
+              {"fish/" + slug(habitats()[i % 12].name.en) + "-" +
+                   slug(fishKinds()[(i * 5 + i / 12) % 12].en),
+               1}},
              "station/alchemy", Want::must);
         ++i;
     }
@@ -76,26 +78,70 @@ void addPotions(Catalog &c) {
                  "station/alchemy", Want::must);
         }
     }
-    const Term dishes[] = {
-        {"Berry Pie", "浆果派"},  {"Mushroom Stew", "蘑菇炖汤"}, {"Roast Boar", "烤野猪肉"},
-        {"Fish Soup", "鱼汤"},    {"Honey Bread", "蜂蜜面包"},   {"Pumpkin Porridge", "南瓜粥"},
-        {"Apple Tart", "苹果挞"}, {"Rice Ball", "饭团"},         {"Dumplings", "饺子"},
-        {"Noodle Soup", "汤面"},  {"Fried Egg", "煎蛋"},         {"Plum Cake", "梅子蛋糕"}};
-    const char *mains[] = {"cook/berry", "cook/mushroom", "cook/raw-meat", "fish/marsh-catfish",
-                           "cook/honey", "cook/pumpkin",  "cook/apple",    "cook/rice",
-                           "cook/flour", "cook/noodles",  "cook/egg",      "cook/plum"};
+    // Each dish is cooked from what its name says, seasoned as a cook would.
+    struct Dish {
+        Term name;
+        std::vector<Ingredient> recipe;
+    };
+    const Dish dishes[] = {
+        {{"Berry Pie", "浆果派"},
+         {{"cook/berry", 3}, {"cook/flour", 2}, {"cook/sugar", 1}, {"cook/butter", 1}}},
+        {{"Mushroom Stew", "蘑菇炖汤"},
+         {{"cook/mushroom", 3}, {"cook/potato", 1}, {"cook/onion", 1}, {"cook/salt", 1}}},
+        {{"Roast Boar", "烤野猪肉"}, {{"cook/raw-meat", 3}, {"cook/pepper", 1}, {"cook/salt", 1}}},
+        {{"Fish Soup", "鱼汤"}, {{"fish/marsh-catfish", 2}, {"cook/onion", 1}, {"cook/salt", 1}}},
+        {{"Honey Bread", "蜂蜜面包"}, {{"cook/flour", 3}, {"cook/honey", 1}, {"cook/milk", 1}}},
+        {{"Pumpkin Porridge", "南瓜粥"},
+         {{"cook/pumpkin", 2}, {"cook/rice", 1}, {"cook/sugar", 1}}},
+        {{"Apple Tart", "苹果挞"},
+         {{"cook/apple", 2}, {"cook/flour", 2}, {"cook/butter", 1}, {"cook/sugar", 1}}},
+        {{"Sushi Platter", "寿司拼盘"},
+         {{"cook/rice", 2}, {"cook/fish-fillet", 1}, {"cook/salt", 1}}},
+        {{"Dumplings", "饺子"}, {{"cook/flour", 2}, {"cook/raw-meat", 1}, {"cook/carrot", 1}}},
+        {{"Noodle Soup", "汤面"}, {{"cook/noodles", 2}, {"cook/egg", 1}, {"cook/onion", 1}}},
+        {{"Fried Egg", "煎蛋"}, {{"cook/egg", 2}, {"cook/butter", 1}, {"cook/salt", 1}}},
+        {{"Seafood Stew", "海鲜炖汤"},
+         {{"cook/fish-fillet", 2}, {"cook/potato", 1}, {"cook/onion", 1}}}};
     i = 0;
-    for (const Term &d : dishes) {
-        Item &f =
-            addUsable(c, "food/" + slug(d.en), Family::Food, std::string(d.en), std::string(d.zh),
-                      17, 1, IconKind::Food, colours()[(i * 7 + 1) % 30].rgb, {90, 150, 60});
+    for (const Dish &d : dishes) {
+        Item &f = addUsable(c, "food/" + slug(d.name.en), Family::Food, std::string(d.name.en),
+                            std::string(d.name.zh), 17, 1, IconKind::Food,
+                            colours()[(i * 7 + 1) % 30].rgb, {90, 150, 60});
         f.flag(Field::isConsumable);
         f.wantsRarity = Want::maybe;
         // Every meal gives the same well-fed feeling; richer dishes give the stronger one.
         f[Field::buffId] = i < 8 ? "#buff/well-fed" : "#buff/hearty";
-        brew(f, {{mains[i], 2}, {"cook/salt", 1}}, "station/cooking-pot");
+        brew(f, d.recipe, "station/cooking-pot", Want::must);
         ++i;
     }
+}
+
+// What each pet likes best; its bell comes with a handful.
+std::string favouriteTreat(const Term &pet, int index) {
+    const std::pair<std::string_view, std::string_view> kTreats[] = {
+        {"Fox", "cook/raw-meat"},         {"Puppy", "basic/bone"},
+        {"Owlet", "critter/grasshopper"}, {"Hedgehog", "critter/ladybird"},
+        {"Bunny", "cook/carrot"},         {"Lamb", "cook/wheat"},
+        {"Piglet", "cook/potato"},        {"Chick", "cook/rice"},
+        {"Ferret", "cook/egg"},           {"Squirrel", "cook/cocoa-bean"},
+        {"Frog", "critter/dragonfly"},    {"Mouse", "cook/cheese"},
+        {"Panda", "wood/bamboo"},         {"Koala", "cook/tea-leaves"},
+        {"Sloth", "cook/plum"},           {"Raccoon", "cook/apple"},
+        {"Gecko", "critter/grasshopper"}, {"Parrot", "cook/berry"},
+        {"Hamster", "cook/corn"},         {"Firefly", "cook/honey"}};
+    for (const auto &[name, treat] : kTreats) {
+        if (pet.en == name) {
+            if (treat.rfind("critter/", 0) == 0) {
+                // A bug of one colour, the pet's own choice.
+                const Colour &col = colours()[(index * 4) % 15];
+                return "critter/" + slug(col.name.en) + "-" + std::string(treat.substr(8));
+            }
+            return std::string(treat);
+        }
+    }
+    // Everyone else (kitten, turtle, duckling, penguin, seal, otter) likes fish.
+    return "fish/" + slug(habitats()[(index * 5) % 12].name.en) + "-" +
+           slug(fishKinds()[(index * 7) % 12].en);
 }
 
 void addCompanions(Catalog &c) {
@@ -109,11 +155,9 @@ void addCompanions(Catalog &c) {
         p.icon.kind = i % 3 == 0 ? IconKind::Critter : IconKind::Coin;
         p.wantsRarity = Want::must;
         p[Field::buffId] = "#" + key;
-        // The bell comes with the pet's favourite treat: berries, or a catch of one fish.
-        std::string treat = i % 2 ? "cook/berry"
-                                  : "fish/" + slug(habitats()[(i * 5) % 12].name.en) + "-" +
-                                        slug(fishKinds()[(i * 7) % 12].en);
-        brew(p, {{"basic/bell", 1}, {treat, 5}}, "station/tinker", Want::maybe);
+        std::string treat = favouriteTreat(pet, i);
+        brew(p, {{"basic/bell", 1}, {treat, treat.rfind("critter/", 0) == 0 ? 3 : 5}},
+             "station/tinker");
         ++i;
     }
     i = 0;
@@ -207,6 +251,9 @@ void addGadgetList(Catalog &c, std::string_view group, std::initializer_list<Gad
         // Toys and simple tools are put together anywhere.
         u.recipe = RecipePlan{{station}, recipe, 1, group == "toy" || group == "paint-tool"};
         u.wantsRecipe = Want::maybe;
+        if (group == "toy") {
+            u.wantsDescription = Want::likely; // a toy is for play, as everyone knows
+        }
         ++i;
     }
 }
@@ -316,6 +363,7 @@ void addGadgets(Catalog &c) {
         u.recipe =
             RecipePlan{{"station/loom"}, {{"cloth/" + slug(col.name.en), 3}, {"basic/string", 2}}};
         u.wantsRecipe = Want::maybe;
+        u.wantsDescription = Want::likely; // a kite needs no explaining
     }
     for (int i = 1; i <= 10; ++i) {
         const Metal &m = metals()[i];
@@ -325,6 +373,7 @@ void addGadgets(Catalog &c) {
         u.recipe =
             RecipePlan{{"station/anvil"}, {{"bar/" + slug(m.name.en), 15}, {"part/bearing", 4}}};
         u.wantsRecipe = Want::likely;
+        u.wantsDescription = Want::likely;
     }
     addGadgetList(c, "farming",
                   {{{"Watering Can", "洒水壶"}, IconKind::Bucket, 20},

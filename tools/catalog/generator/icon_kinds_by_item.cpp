@@ -124,10 +124,10 @@ const std::pair<std::string_view, IconKind> kKindByKeyPrefix[] = {
 
 // Kinds by a word of the English name, for dishes.
 const std::pair<std::string_view, IconKind> kDishByWord[] = {
-    {"Roast", IconKind::Roast}, {"Egg", IconKind::FriedEgg},  {"Soup", IconKind::Bowl},
-    {"Stew", IconKind::Bowl},   {"Porridge", IconKind::Bowl}, {"Dumplings", IconKind::Bowl},
-    {"Pie", IconKind::Pie},     {"Tart", IconKind::Pie},      {"Cake", IconKind::Pie},
-    {"Bread", IconKind::Bread}, {"Rice", IconKind::RiceBall},
+    {"Roast", IconKind::Roast}, {"Egg", IconKind::FriedEgg},   {"Soup", IconKind::Bowl},
+    {"Stew", IconKind::Bowl},   {"Porridge", IconKind::Bowl},  {"Dumplings", IconKind::Bowl},
+    {"Pie", IconKind::Pie},     {"Tart", IconKind::Pie},       {"Cake", IconKind::Pie},
+    {"Bread", IconKind::Bread}, {"Sushi", IconKind::RiceBall},
 };
 
 // Parts of creatures by the part's English word, the part being the last words of the name

@@ -3,6 +3,7 @@
 #include "families.h"
 #include "gbk.h"
 #include "prng.h"
+#include "targets.h"
 #include "vocabulary.h"
 
 #include <algorithm>
@@ -21,6 +22,10 @@ bool hasOwnUse(const Item &item) {
         if (item.has(f)) {
             return true;
         }
+    }
+    // A treasure worth the highest price anything fetches is kept or sold like money.
+    if (item.price >= kHighestValue) {
+        return true;
     }
     for (std::string_view kind : {" Dye", " Paint", " Key", " Coin"}) {
         const std::string &en = item.english;
@@ -71,7 +76,7 @@ const std::vector<UseRule> &useRules() {
     static const std::vector<UseRule> kRules = {
         {{"Fang", "Tusk", "Claw", "Talon", "Pincer", "Stinger", "Horn", "Beak", "Leg", "Scythe"},
          {F::MeleeWeapon, F::Thrown, F::Ammo, F::Trap, F::Tool},
-         {"basic/whetstone", "wood/oak"}},
+         {"basic/whetstone", "basic/flint"}},
         {{"Feather", "Wing", "Wing Case", "Antenna", "Whisker", "Fin"},
          {F::RangedWeapon, F::Ammo, F::Accessory},
          {"basic/feather"}},
@@ -85,24 +90,39 @@ const std::vector<UseRule> &useRules() {
         {{"Silk", "Cocoon"},
          {F::Vanity, F::Furniture, F::Accessory, F::RangedWeapon},
          {"basic/silk", "basic/string"}},
+        // Spun and woven colours go into clothes and soft furnishings in place of plain cloth.
+        {{"Yarn", "Cloth"},
+         {F::Vanity, F::Armour, F::Furniture, F::Accessory},
+         {"cloth/white", "basic/wool", "basic/silk", "basic/string"}},
         {{"Sap", "Resin", "Glaze"}, {F::Light, F::Furniture, F::Decoration}, {"basic/resin"}},
+        // Machine parts go into what moves: gadgets, traps, tools, rides.
+        {{"Lever", "Pulley", "Wire", "Coil", "Piston", "Valve", "Crank", "Gear", "Spring",
+          "Bearing", "Battery", "Circuit Board", "Lens"},
+         {F::Gadget, F::Trap, F::Tool, F::Mount, F::RangedWeapon},
+         {}},
+        {{"Chain"}, {F::Light, F::Furniture, F::Trap, F::Decoration}, {}},
+        {{"Fossil"}, {F::Decoration, F::Furniture, F::Accessory}, {}},
         // What glows lights a lamp in place of a torch; jellies and slimes make a potion's base.
-        {{"Glow Sac", "Gel", "Slime"},
+        {{"Glow Sac", "Gel", "Slime", "Droplet"},
          {F::Potion, F::Light, F::Furniture, F::Healing},
          {"basic/bottled-water", "torch/yellow"}},
-        {{"Venom", "Venom Gland", "Gland", "Ink", "Extract", "Sac"},
+        // An extract takes the place of its own herb, stronger in a smaller flask.
+        {{"Extract"}, {F::Potion, F::Healing}, {"herb/"}},
+        {{"Venom", "Venom Gland", "Gland", "Ink", "Sac"},
          {F::Potion, F::Healing, F::Thrown, F::MagicWeapon},
          {"basic/bottled-water"}},
-        {{"Dust", "Eye", "Eyestalk", "Ear", "Tongue", "Egg", "Spore", "Membrane", "Pellet"},
+        {{"Dust", "Eye", "Eyestalk", "Ear", "Tongue", "Egg", "Spore", "Membrane", "Pellet",
+          "Snout"},
          {F::Potion, F::Healing, F::MagicWeapon, F::Thrown},
          {"herb/"}},
         {{"Core", "Rune", "Fragment", "Shard", "Essence", "Ectoplasm", "Veil", "Wisp", "Heart",
           "Fist", "Crown", "Pearl"},
          {F::MagicWeapon, F::SummonWeapon, F::Accessory, F::Gadget},
          {"basic/crystal", "essence/"}},
-        {{"Bone", "Skull", "Tail", "Tooth", "Comb", "Jaw", "Rib", "Tentacle"},
+        {{"Bone", "Skull", "Tail", "Tooth", "Comb", "Jaw", "Rib", "Tentacle", "Ivory", "Coral",
+          "Sponge"},
          {F::Furniture, F::Decoration, F::Trap, F::MeleeWeapon, F::Tool},
-         {"basic/dragon-bone", "wood/oak"}},
+         {"basic/dragon-bone", "basic/bone"}},
         {{"Bark", "Fiber", "Fibre"}, {F::Furniture, F::Tool, F::Ammo, F::Light}, {}},
         {{"Nugget", "Ore"}, {F::Accessory, F::Tool}, {}},
         {{"Ruby", "Sapphire", "Emerald", "Topaz", "Amethyst", "Diamond", "Garnet", "Opal", "Onyx",
@@ -116,10 +136,10 @@ const std::vector<UseRule> &useRules() {
 UseRule ruleFor(const Item &item) {
     using F = Family;
     if (item.family == F::Fish) {
-        return {{}, {F::Pet, F::Food}, {"cook/berry"}};
+        return {{}, {F::Food, F::Pet, F::Potion, F::Healing, F::Decoration}, {}};
     }
     if (item.family == F::Critter) {
-        return {{}, {F::Pet, F::Food, F::Potion, F::Ammo, F::Decoration}, {"cook/berry"}};
+        return {{}, {F::Pet, F::Potion, F::Healing}, {}};
     }
     for (const UseRule &rule : useRules()) {
         for (std::string_view word : rule.words) {
@@ -129,6 +149,50 @@ UseRule ruleFor(const Item &item) {
         }
     }
     return {}; // nothing it reads naturally in: better unused than out of place
+}
+
+bool hasIngredientOf(const Item &recipe, std::string_view keyPrefix) {
+    for (const Ingredient &ing : recipe.recipe->ingredients) {
+        if (ing.key.rfind(keyPrefix, 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// How many more of a catch (fish or critters) a recipe takes: a soup, stew or platter of fish
+// a whole catch, a pet that
+// likes them a few more kinds for its bell, a fish bowl a few small fish, a potion a couple of
+// fish and a bug (the water potions more of what swims); nothing else is made of them.
+int catchRoom(const Item &leftover, const Item &recipe) {
+    bool fish = leftover.family == Family::Fish;
+    switch (recipe.family) {
+    case Family::Food:
+        if (!fish) {
+            return 0;
+        }
+        for (std::string_view dish : {"Soup", "Seafood", "Sushi"}) {
+            if (recipe.english.find(dish) != std::string::npos) {
+                return 12;
+            }
+        }
+        return 0;
+    case Family::Pet:
+        return hasIngredientOf(recipe, fish ? "fish/" : "critter/") ? 3 : 0;
+    case Family::Potion:
+        if (fish && (recipe.key == "potion/angler" || recipe.key == "potion/swiftfin" ||
+                     recipe.key == "potion/deepbreath")) {
+            return 3;
+        }
+        return fish ? 2 : 1;
+    case Family::Healing:
+        return 1;
+    default: {
+        bool small = endsWith(leftover.english, "Minnow") || endsWith(leftover.english, "Loach") ||
+                     endsWith(leftover.english, "Herring");
+        return fish && small && recipe.english == "Fish Bowl" ? 3 : 0;
+    }
+    }
 }
 
 // Everything that making `item` takes, stations and their own inputs included, itself too: a
@@ -181,16 +245,22 @@ void useLeftoverGathered(Catalog &catalog, std::size_t maxRecipeBytes, std::int6
         for (const std::string &station : item.recipe->stations) {
             used.insert(station);
         }
-        for (const Ingredient &ing : item.recipe->ingredients) {
-            used.insert(ing.key);
-            ++uses[ing.key];
+        const auto &lines = item.recipe->ingredients;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            // A line that lost its name in the data names nothing.
+            if (static_cast<int>(i) != item.recipe->blankIngredient) {
+                used.insert(lines[i].key);
+                ++uses[lines[i].key];
+            }
         }
     }
-    // Recipes that may take one more line: whole, finished ones only.
+    // Recipes that may take one more line: whole, finished ones only; a mounted trophy is the
+    // catch on its board and nothing else.
     std::map<Family, std::vector<Item *>> open;
     for (Item &item : catalog.items()) {
         if (item.recipe && !item.recipe->placeholderCounts && item.recipe->blankIngredient < 0 &&
-            item.key.rfind("masterwork/", 0) != 0 && item.key != "wall/slate") {
+            item.key.rfind("masterwork/", 0) != 0 && item.key.rfind("trophy/", 0) != 0 &&
+            item.key != "wall/slate") {
             open[item.family].push_back(&item);
         }
     }
@@ -204,8 +274,8 @@ void useLeftoverGathered(Catalog &catalog, std::size_t maxRecipeBytes, std::int6
     // Gathered things first: a crafted leftover at least has a recipe to show.
     std::stable_partition(leftovers.begin(), leftovers.end(),
                           [](const Item *item) { return !item->recipe; });
-    std::map<std::string, int> fishIn; // fish lines in each recipe
-    std::map<std::string, int> added;  // lines given to each recipe, to spread them
+    std::map<std::pair<std::string, Family>, int> caught; // catch lines added to each recipe
+    std::map<std::string, int> added; // lines given to each recipe, to spread them
     auto nearest = [&](const Item &item, auto &&accepts) {
         Item *target = nullptr;
         std::int64_t bestScore = INT64_MAX;
@@ -236,10 +306,15 @@ void useLeftoverGathered(Catalog &catalog, std::size_t maxRecipeBytes, std::int6
         auto plainLine = [&](Item &candidate) -> Ingredient * {
             auto &lines = candidate.recipe->ingredients;
             for (auto ing = lines.begin(); ing < lines.end(); ++ing) {
-                // Never the material the thing is named for (the bone of a dragonbone blade).
+                // Never the material the thing is named for (the bone of a dragonbone blade),
+                // except by what is made of it (a herb's extract); an extract only for its herb.
                 const std::string &plainName = catalog.at(ing->key).english;
-                if (candidate.english.find(plainName.substr(0, plainName.find(' '))) !=
-                    std::string::npos) {
+                bool ownSource = item->english == plainName + " Extract";
+                if (endsWith(item->english, " Extract") && !ownSource) {
+                    continue;
+                }
+                if (!ownSource && candidate.english.find(plainName.substr(
+                                      0, plainName.find(' '))) != std::string::npos) {
                     continue;
                 }
                 for (std::string_view plain : standsFor) {
@@ -292,9 +367,8 @@ void useLeftoverGathered(Catalog &catalog, std::size_t maxRecipeBytes, std::int6
         }
         if (target == nullptr) {
             target = nearest(*item, [&](Item &c) {
-                // A soup takes a whole catch; anything else a fish or two at most.
-                bool full =
-                    item->family == Family::Fish && c.family != Family::Food && fishIn[c.key] >= 2;
+                bool isCatch = item->family == Family::Fish || item->family == Family::Critter;
+                bool full = isCatch && caught[{c.key, item->family}] >= catchRoom(*item, c);
                 return &c != item && !full && c.recipe->ingredients.size() < 12 &&
                        recipeBytes(catalog, *c.recipe) + cost <= maxRecipeBytes;
             });
@@ -303,7 +377,7 @@ void useLeftoverGathered(Catalog &catalog, std::size_t maxRecipeBytes, std::int6
             continue;
         }
         target->recipe->ingredients.push_back({item->key, count});
-        fishIn[target->key] += item->family == Family::Fish ? 1 : 0;
+        ++caught[{target->key, item->family}];
         byteAllowance -= cost;
         ++added[target->key];
     }

@@ -56,7 +56,8 @@ void numberField(Catalog &catalog, Field field, int lo, int hi) {
 
 std::vector<Item *> selectExactly(std::vector<Item> &items, int count,
                                   const std::function<Want(const Item &)> &want,
-                                  std::string_view salt) {
+                                  std::string_view salt,
+                                  const std::function<int(const Item &)> &before) {
     std::vector<Item *> chosen;
     for (Item &item : items) {
         if (want(item) == Want::must) {
@@ -68,10 +69,11 @@ std::vector<Item *> selectExactly(std::vector<Item> &items, int count,
                                std::to_string(chosen.size()) + " > " + std::to_string(count));
     }
     for (Want level : {Want::likely, Want::maybe}) {
-        std::vector<std::pair<std::uint64_t, Item *>> ranked;
+        std::vector<std::pair<std::pair<int, std::uint64_t>, Item *>> ranked;
         for (Item &item : items) {
             if (want(item) == level) {
-                ranked.push_back({stableHash(item.key, stableHash(salt)), &item});
+                ranked.push_back(
+                    {{before ? before(item) : 0, stableHash(item.key, stableHash(salt))}, &item});
             }
         }
         std::sort(ranked.begin(), ranked.end(),
@@ -122,7 +124,7 @@ void applyRarityAndValue(Catalog &catalog) {
         if (item->price < 0) {
             (*item)[Field::value] = "basePrice*3/2+tier";
         } else {
-            item->set(Field::value, std::min<std::int64_t>(item->price, 5000000));
+            item->set(Field::value, std::min<std::int64_t>(item->price, kHighestValue));
         }
     }
 }
@@ -163,7 +165,6 @@ void balanceKnockback(Catalog &catalog) {
 }
 
 void settleCraftedWorth(Catalog &catalog) {
-    constexpr std::int64_t kMostWorth = 5000000;
     auto worthOf = [](const Item &item) -> std::int64_t {
         const std::string &v = item[Field::value];
         if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos) {
@@ -193,7 +194,7 @@ void settleCraftedWorth(Catalog &catalog) {
             std::int64_t lowest = (inputs + 2 * yield - 1) / (2 * yield);
             std::int64_t highest = 10 * inputs / yield;
             std::int64_t worth = std::clamp(worthOf(item), lowest, std::max(lowest, highest));
-            worth = std::min(worth, kMostWorth);
+            worth = std::min(worth, kHighestValue);
             if (worth != worthOf(item)) {
                 item.set(Field::value, worth);
                 changed = true;

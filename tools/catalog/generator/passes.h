@@ -7,11 +7,13 @@
 #include <vector>
 
 // Picks exactly `count` items: every `must`, then `likely` ones, then `maybe` ones, each group
-// in a stable pseudo-random order seeded by `salt`. Throws if the musts alone are too many or
-// all candidates too few.
+// in a stable pseudo-random order seeded by `salt`; with `before`, items of a lower `before`
+// come first within a group and the order only breaks ties. Throws if the musts alone are too
+// many or all candidates too few.
 std::vector<Item *> selectExactly(std::vector<Item> &items, int count,
                                   const std::function<Want(const Item &)> &want,
-                                  std::string_view salt);
+                                  std::string_view salt,
+                                  const std::function<int(const Item &)> &before = {});
 
 // Writes the five unevaluated expressions that the data keep in numeric positions.
 void writeIrregularValues(Catalog &catalog);

@@ -7,13 +7,15 @@
 
 #include <algorithm>
 #include <iostream>
+#include <set>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
 // Text bytes that new ingredient lines for otherwise unused gathered things may take from the
 // descriptions, which keep enough room to meet their own figures.
-constexpr std::int64_t kLeftoverLineBytes = 3050;
+constexpr std::int64_t kLeftoverLineBytes = 9800;
 
 std::vector<Item *> craftable(Catalog &catalog) {
     std::vector<Item *> out;
@@ -165,12 +167,59 @@ void checkRecipeReferences(const Catalog &catalog) {
     }
 }
 
+namespace {
+
+// The set an item belongs to for keeping recipes: its kind, or for furniture and clothes the
+// material or colour of the set.
+std::string recipeGroup(const std::string &key) {
+    std::size_t slash = key.find('/');
+    std::string kind = key.substr(0, slash);
+    if (kind == "furniture" || kind == "vanity") {
+        return key.substr(0, key.find('-', slash));
+    }
+    return kind;
+}
+
+} // namespace
+
 void writeRecipes(Catalog &catalog) {
     auto want = [](const Item &item) {
         return item.recipe ? item.wantsRecipe : Want::never;
     };
-    std::vector<Item *> kept =
-        selectExactly(catalog.items(), kFilled[static_cast<int>(Field::recipe)], want, "recipe");
+    // Materials that other recipes take keep their own recipes first (cloth, dyes, butter);
+    // after them whole sets keep or lose theirs together, so that what can be made follows
+    // what a thing is (a whole furniture set, every colour of a garment), not chance.
+    std::set<std::string> inputs;
+    for (const Item &item : catalog.items()) {
+        if (item.recipe) {
+            for (const Ingredient &ing : item.recipe->ingredients) {
+                inputs.insert(ing.key);
+            }
+        }
+    }
+    // Things a player makes for himself come next; what the world hands out (a boss's emblem,
+    // a drone or rod from a shop) gives its recipe up first.
+    static const std::set<std::string> kMadeByHand = {
+        "summon",   "pet",          "summoner", "hook",    "wings",    "boots",
+        "gloves",   "extract",      "ring",     "pendant", "band",     "amulet",
+        "cloak",    "sachet",       "bracers",  "belt",    "quiver",   "torch",
+        "platform", "hand-lantern", "minecart", "misc",    "hair-dye", "trophy"};
+    static const std::set<std::string> kFoundOrBought = {"emblem", "rod", "drone"};
+    auto before = [&inputs](const Item &item) {
+        std::string group = recipeGroup(item.key);
+        if (inputs.count(item.key) != 0) {
+            return 0;
+        }
+        if (kMadeByHand.count(group) != 0) {
+            return 1;
+        }
+        if (kFoundOrBought.count(group) != 0) {
+            return 2000000;
+        }
+        return 2 + static_cast<int>(stableHash(group, 7) % 1000000);
+    };
+    std::vector<Item *> kept = selectExactly(
+        catalog.items(), kFilled[static_cast<int>(Field::recipe)], want, "recipe", before);
     for (Item &item : catalog.items()) {
         if (std::find(kept.begin(), kept.end(), &item) == kept.end()) {
             item.recipe.reset();

@@ -16,6 +16,8 @@ inline constexpr std::array<int, 43> kFilled = {
     34, 123, 17,   575, 110, 209,  1622, 180, 135, 98,   12,   220, 426,  26,   29,
     2,  21,  1116, 103, 806, 22,   33,   34,  38,  33,   1587, 35,  25};
 
+inline constexpr std::int64_t kHighestValue = 5000000; // copper; nothing is worth more
+
 inline constexpr std::int64_t kPayloadBytes = 1946307; // every chunk payload together
 inline constexpr std::int64_t kPngBytes = 1772566;     // the icon payloads together
 inline constexpr int kDistinctIconSizes = 346;
