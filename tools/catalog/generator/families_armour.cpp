@@ -143,6 +143,13 @@ void addArmour(Catalog &c) {
     const Piece mask{{"Mask", "面具"}, Field::headSlot, IconKind::Helmet, 1, 12, 70};
     const Piece mantle{{"Mantle", "披风"}, Field::bodySlot, IconKind::Chestplate, 1, 18, 95};
     const Piece wraps{{"Wraps", "绑腿"}, Field::legSlot, IconKind::Greaves, 0, 14, 80};
+    // Each garb is sewn with what it is named for, or the essence of its kind where no such
+    // thing is gathered.
+    const char *const garbMaterials[] = {
+        "basic/bone",    "basic/coral",     "basic/resin",  "essence/nature", "basic/crystal",
+        "cook/mushroom", "basic/honeycomb", "essence/tide", "basic/ivory",    "essence/fire",
+        "basic/thorn",   "basic/feather",   "essence/star"};
+    static_assert(std::size(garbMaterials) == 13);
     for (std::size_t i = 0; i < fabrics().size(); ++i) {
         int tier = 1 + static_cast<int>(i) * 9 / 12;
         Rgb base = habitats()[(i * 3) % habitats().size()].tint;
@@ -150,9 +157,9 @@ void addArmour(Catalog &c) {
         for (int k = 0; k < 3; ++k) {
             Item &a = addArmourPiece(c, "summoner/", fabrics()[i], *pieces[k], tier, base,
                                      {200, 190, 160}, 50);
-            a.recipe = RecipePlan{{"station/sewing"},
-                                  {{"cloth/" + slug(colours()[i].name.en), 5 + 3 * k},
-                                   {"essence/" + slug(elements()[i % 12].name.en), 2 + k}}};
+            a.recipe = RecipePlan{
+                {"station/sewing"},
+                {{"cloth/" + slug(colours()[i].name.en), 5 + 3 * k}, {garbMaterials[i], 2 + k}}};
             a.wantsRecipe = Want::likely;
         }
     }

@@ -277,7 +277,7 @@ void addFishAndCritters(Catalog &c) {
                             cat(hab.name.zh, fish.zh), hab.tier, IconKind::Fish, hab.tint,
                             fishKinds()[0].en == fish.en ? Rgb{230, 200, 90} : Rgb{200, 200, 210});
             f.price = 100 + 150 * hab.tier;
-            f.origin = cat("在", hab.name.zh, "水域钓到");
+            f.origin = cat("钓自", hab.name.zh, "水域");
         }
     }
     c.beginSection(section::critters);

@@ -122,7 +122,7 @@ std::string favouriteTreat(const Term &pet, int index) {
         {"Fox", "cook/raw-meat"},         {"Puppy", "basic/bone"},
         {"Owlet", "critter/grasshopper"}, {"Hedgehog", "critter/ladybird"},
         {"Bunny", "cook/carrot"},         {"Lamb", "cook/wheat"},
-        {"Piglet", "cook/potato"},        {"Chick", "cook/rice"},
+        {"Piglet", "cook/potato"},        {"Chick", "critter/grasshopper"},
         {"Ferret", "cook/egg"},           {"Squirrel", "cook/cocoa-bean"},
         {"Frog", "critter/dragonfly"},    {"Mouse", "cook/cheese"},
         {"Panda", "wood/bamboo"},         {"Koala", "cook/tea-leaves"},

@@ -139,7 +139,7 @@ struct Item {
     int tier = 0;
     std::string english;
     std::string chinese;
-    // Where a gathered thing comes from, as its description says it ("在沼泽水域钓到").
+    // Where a gathered thing comes from, as its description says it ("钓自沼泽水域").
     std::string origin;
     std::array<std::string, kFieldCount + 1> fields; // index = position; [2] stays empty
 

@@ -43,6 +43,7 @@ bool endsWith(std::string_view text, std::string_view tail) {
 
 // A treasure (a crown worth millions) is no ingredient: it would crowd the product's worth.
 constexpr std::int64_t kMostWorthPerLine = 200000;
+constexpr int kMostNewLines = 2;
 
 std::int64_t worthOf(const Item &item) {
     const std::string &v = item[Field::value];
@@ -74,55 +75,68 @@ struct UseRule {
 const std::vector<UseRule> &useRules() {
     using F = Family;
     static const std::vector<UseRule> kRules = {
-        {{"Fang", "Tusk", "Claw", "Talon", "Pincer", "Stinger", "Horn", "Beak", "Leg", "Scythe"},
-         {F::MeleeWeapon, F::Thrown, F::Ammo, F::Trap, F::Tool},
-         {"basic/whetstone", "basic/flint"}},
+        // Points and edges: an arrowhead in place of flint, a barb in place of a thorn.
+        {{"Fang", "Claw", "Talon", "Pincer", "Stinger", "Beak", "Scythe", "Tooth"},
+         {F::MeleeWeapon, F::Thrown, F::Ammo, F::Trap, F::RangedWeapon, F::Tool, F::Accessory},
+         {"basic/flint", "basic/thorn"}},
+        // Tusk, horn and ivory make handles and carvings, as bone and oak do.
+        {{"Tusk", "Horn", "Ivory"},
+         {F::Tool, F::MeleeWeapon, F::Furniture, F::Decoration, F::Accessory},
+         {"basic/bone", "wood/oak"}},
         {{"Feather", "Wing", "Wing Case", "Antenna", "Whisker", "Fin"},
-         {F::RangedWeapon, F::Ammo, F::Accessory},
+         {F::RangedWeapon, F::Ammo, F::Accessory, F::Vanity, F::Thrown},
          {"basic/feather"}},
         // Fur spins into yarn; hides, scales and shells only stand in for cloth and leather.
         {{"Pelt", "Bristle", "Fur"},
-         {F::Armour, F::Vanity, F::Accessory, F::Material},
-         {"cloth/white", "basic/leather", "basic/wool"}},
+         {F::Armour, F::Vanity, F::Accessory, F::Furniture},
+         {"basic/leather", "cloth/white", "basic/wool"}},
         {{"Hide", "Skin", "Scale", "Shed Skin", "Carapace", "Shell", "Hoof"},
-         {F::Armour, F::Accessory, F::Vanity},
-         {"cloth/white", "basic/leather"}},
+         {F::Armour, F::Accessory, F::Vanity, F::Furniture},
+         {"basic/leather", "cloth/white"}},
         {{"Silk", "Cocoon"},
-         {F::Vanity, F::Furniture, F::Accessory, F::RangedWeapon},
+         {F::Vanity, F::RangedWeapon, F::Accessory, F::Furniture},
          {"basic/silk", "basic/string"}},
         // Spun and woven colours go into clothes and soft furnishings in place of plain cloth.
         {{"Yarn", "Cloth"},
          {F::Vanity, F::Armour, F::Furniture, F::Accessory},
          {"cloth/white", "basic/wool", "basic/silk", "basic/string"}},
-        {{"Sap", "Resin", "Glaze"}, {F::Light, F::Furniture, F::Decoration}, {"basic/resin"}},
+        {{"Sap", "Resin"}, {F::Light, F::Furniture, F::Decoration}, {"basic/resin"}},
+        {{"Glaze"}, {F::Furniture, F::Decoration}, {}},
         // Machine parts go into what moves: gadgets, traps, tools, rides.
         {{"Lever", "Pulley", "Wire", "Coil", "Piston", "Valve", "Crank", "Gear", "Spring",
           "Bearing", "Battery", "Circuit Board", "Lens"},
          {F::Gadget, F::Trap, F::Tool, F::Mount, F::RangedWeapon},
          {}},
-        {{"Chain"}, {F::Light, F::Furniture, F::Trap, F::Decoration}, {}},
+        {{"Chain"}, {F::Light, F::Furniture, F::Trap, F::Decoration, F::Tool}, {"basic/chain"}},
+        {{"Comb"}, {F::Furniture, F::Light, F::Decoration}, {"basic/honeycomb"}},
         {{"Fossil"}, {F::Decoration, F::Furniture, F::Accessory}, {}},
         // What glows lights a lamp in place of a torch; jellies and slimes make a potion's base.
         {{"Glow Sac", "Gel", "Slime", "Droplet"},
-         {F::Potion, F::Light, F::Furniture, F::Healing},
+         {F::Potion, F::Healing, F::Light, F::Furniture},
          {"basic/bottled-water", "torch/yellow"}},
         // An extract takes the place of its own herb, stronger in a smaller flask.
         {{"Extract"}, {F::Potion, F::Healing}, {"herb/"}},
+        // Venom coats blades, darts and traps; ink writes tomes.
         {{"Venom", "Venom Gland", "Gland", "Ink", "Sac"},
-         {F::Potion, F::Healing, F::Thrown, F::MagicWeapon},
-         {"basic/bottled-water"}},
-        {{"Dust", "Eye", "Eyestalk", "Ear", "Tongue", "Egg", "Spore", "Membrane", "Pellet",
-          "Snout"},
-         {F::Potion, F::Healing, F::MagicWeapon, F::Thrown},
-         {"herb/"}},
-        {{"Core", "Rune", "Fragment", "Shard", "Essence", "Ectoplasm", "Veil", "Wisp", "Heart",
-          "Fist", "Crown", "Pearl"},
+         {F::Thrown, F::Ammo, F::MagicWeapon, F::MeleeWeapon, F::Trap},
+         {}},
+        // The small odd parts an alchemist or a hedge mage asks for.
+        {{"Dust", "Eye", "Eyestalk", "Ear", "Tongue", "Egg", "Spore", "Membrane", "Pellet", "Snout",
+          "Leg", "Tail", "Tentacle"},
+         {F::Potion, F::Healing, F::MagicWeapon},
+         {}},
+        // Pieces of a map lead somewhere: into the compasses and charts that show the way.
+        {{"Map Fragment"}, {F::Accessory, F::Gadget}, {}},
+        // What holds a spirit's power stands in for an essence; the rest for a crystal.
+        {{"Essence", "Ectoplasm", "Wisp", "Heart", "Core"},
          {F::MagicWeapon, F::SummonWeapon, F::Accessory, F::Gadget},
-         {"basic/crystal", "essence/"}},
-        {{"Bone", "Skull", "Tail", "Tooth", "Comb", "Jaw", "Rib", "Tentacle", "Ivory", "Coral",
-          "Sponge"},
-         {F::Furniture, F::Decoration, F::Trap, F::MeleeWeapon, F::Tool},
-         {"basic/dragon-bone", "basic/bone"}},
+         {"essence/", "basic/crystal"}},
+        {{"Rune", "Fragment", "Shard", "Veil", "Fist", "Crown", "Pearl"},
+         {F::MagicWeapon, F::SummonWeapon, F::Accessory},
+         {"basic/crystal"}},
+        {{"Bone", "Skull", "Jaw", "Rib", "Coral", "Sponge"},
+         {F::Furniture, F::Decoration, F::Light, F::Trap, F::MeleeWeapon, F::Tool},
+         {"basic/bone"}},
         {{"Bark", "Fiber", "Fibre"}, {F::Furniture, F::Tool, F::Ammo, F::Light}, {}},
         {{"Nugget", "Ore"}, {F::Accessory, F::Tool}, {}},
         {{"Ruby", "Sapphire", "Emerald", "Topaz", "Amethyst", "Diamond", "Garnet", "Opal", "Onyx",
@@ -136,7 +150,7 @@ const std::vector<UseRule> &useRules() {
 UseRule ruleFor(const Item &item) {
     using F = Family;
     if (item.family == F::Fish) {
-        return {{}, {F::Food, F::Pet, F::Potion, F::Healing, F::Decoration}, {}};
+        return {{}, {F::Food, F::Pet, F::Potion, F::Healing, F::Decoration}, {"cook/fish-fillet"}};
     }
     if (item.family == F::Critter) {
         return {{}, {F::Pet, F::Potion, F::Healing}, {}};
@@ -162,8 +176,9 @@ bool hasIngredientOf(const Item &recipe, std::string_view keyPrefix) {
 
 // How many more of a catch (fish or critters) a recipe takes: a soup, stew or platter of fish
 // a whole catch, a pet that
-// likes them a few more kinds for its bell, a fish bowl a few small fish, a potion a couple of
-// fish and a bug (the water potions more of what swims); nothing else is made of them.
+// likes them a few more kinds for its bell, a fish bowl a few small fish, a potion two more
+// fish and a bug (the water potions more of what swims), a healing flask a fish; nothing else
+// is made of them.
 int catchRoom(const Item &leftover, const Item &recipe) {
     bool fish = leftover.family == Family::Fish;
     switch (recipe.family) {
@@ -178,7 +193,7 @@ int catchRoom(const Item &leftover, const Item &recipe) {
         }
         return 0;
     case Family::Pet:
-        return hasIngredientOf(recipe, fish ? "fish/" : "critter/") ? 3 : 0;
+        return hasIngredientOf(recipe, fish ? "fish/" : "critter/") ? 4 : 0;
     case Family::Potion:
         if (fish && (recipe.key == "potion/angler" || recipe.key == "potion/swiftfin" ||
                      recipe.key == "potion/deepbreath")) {
@@ -186,7 +201,7 @@ int catchRoom(const Item &leftover, const Item &recipe) {
         }
         return fish ? 2 : 1;
     case Family::Healing:
-        return 1;
+        return fish ? 1 : 0;
     default: {
         bool small = endsWith(leftover.english, "Minnow") || endsWith(leftover.english, "Loach") ||
                      endsWith(leftover.english, "Herring");
@@ -344,6 +359,7 @@ void useLeftoverGathered(Catalog &catalog, std::size_t maxRecipeBytes, std::int6
         ++added[target->key];
     }
     // Then new lines, the cheapest first, as far as the text bytes allow.
+    std::map<std::string, int> grown; // new lines given to each recipe
     std::stable_sort(still.begin(), still.end(), [](const Item *a, const Item *b) {
         return gbkLength(a->chinese) < gbkLength(b->chinese);
     });
@@ -369,7 +385,12 @@ void useLeftoverGathered(Catalog &catalog, std::size_t maxRecipeBytes, std::int6
             target = nearest(*item, [&](Item &c) {
                 bool isCatch = item->family == Family::Fish || item->family == Family::Critter;
                 bool full = isCatch && caught[{c.key, item->family}] >= catchRoom(*item, c);
-                return &c != item && !full && c.recipe->ingredients.size() < 12 &&
+                // A recipe takes a line or two more, a potion or a mage's weapon three, a pot
+                // of soup a whole catch.
+                bool brewed = c.family == Family::Potion || c.family == Family::MagicWeapon;
+                int room = brewed ? kMostNewLines + 1 : kMostNewLines;
+                bool crowded = grown[c.key] >= room && !(isCatch && catchRoom(*item, c) > room);
+                return &c != item && !full && !crowded && c.recipe->ingredients.size() < 12 &&
                        recipeBytes(catalog, *c.recipe) + cost <= maxRecipeBytes;
             });
         }
@@ -378,6 +399,7 @@ void useLeftoverGathered(Catalog &catalog, std::size_t maxRecipeBytes, std::int6
         }
         target->recipe->ingredients.push_back({item->key, count});
         ++caught[{target->key, item->family}];
+        ++grown[target->key];
         byteAllowance -= cost;
         ++added[target->key];
     }

@@ -15,7 +15,7 @@ namespace {
 
 // Text bytes that new ingredient lines for otherwise unused gathered things may take from the
 // descriptions, which keep enough room to meet their own figures.
-constexpr std::int64_t kLeftoverLineBytes = 9800;
+constexpr std::int64_t kLeftoverLineBytes = 10400;
 
 std::vector<Item *> craftable(Catalog &catalog) {
     std::vector<Item *> out;
