@@ -442,7 +442,8 @@ void addStations(Catalog &c) {
         std::string key = "station/" + std::string(s.key);
         Item &p = addPlaceable(c, key, Family::Station, std::string(s.name.en),
                                std::string(s.name.zh), key, s.icon, s.base, shade(s.base, 60));
-        p.price = 3000;
+        p.price = 3000; // until its materials are priced
+        p.pricedByMaterials = true;
         p.wantsValue = Want::likely;
         p.wantsDescription = Want::likely;
         recipe(p, s.at, s.parts, 1, Want::must, s.at.empty());

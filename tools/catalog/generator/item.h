@@ -149,6 +149,8 @@ struct Item {
     // Values the item has if the optional field is kept.
     int rarity = 0;
     std::int64_t price = 0;
+    // Worth half again its materials, as a workshop charges for building it (stations).
+    bool pricedByMaterials = false;
     Want wantsRarity = Want::never;
     Want wantsValue = Want::never;
     Want wantsRecipe = Want::never;

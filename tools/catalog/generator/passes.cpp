@@ -164,6 +164,19 @@ void balanceKnockback(Catalog &catalog) {
     }
 }
 
+namespace {
+
+// A price as a shop would write it: two significant digits.
+std::int64_t roundedPrice(std::int64_t price) {
+    std::int64_t step = 1;
+    while (price / step >= 100) {
+        step *= 10;
+    }
+    return price / step * step;
+}
+
+} // namespace
+
 void settleCraftedWorth(Catalog &catalog) {
     auto worthOf = [](const Item &item) -> std::int64_t {
         const std::string &v = item[Field::value];
@@ -181,16 +194,32 @@ void settleCraftedWorth(Catalog &catalog) {
                 continue;
             }
             std::int64_t inputs = 0;
+            std::int64_t materials = 0; // what the inputs cost, priced or not
             bool known = true;
             for (const Ingredient &ing : item.recipe->ingredients) {
-                std::int64_t w = worthOf(catalog.at(ing.key));
+                const Item &input = catalog.at(ing.key);
+                std::int64_t w = worthOf(input);
                 known = known && w >= 0;
                 inputs += w * ing.count;
+                materials += (w >= 0 ? w : input.price) * ing.count;
+            }
+            const std::int64_t yield = item.recipe->yield;
+            if (item.pricedByMaterials && materials > 0) {
+                std::int64_t asked = roundedPrice(materials * 3 / (2 * yield));
+                if (known && inputs > 0) {
+                    asked = std::clamp(asked, (inputs + 2 * yield - 1) / (2 * yield),
+                                       std::max<std::int64_t>(1, 10 * inputs / yield));
+                }
+                asked = std::min(asked, kHighestValue);
+                if (asked != worthOf(item)) {
+                    item.set(Field::value, asked);
+                    changed = true;
+                }
+                continue;
             }
             if (!known || inputs == 0) {
                 continue;
             }
-            const std::int64_t yield = item.recipe->yield;
             std::int64_t lowest = (inputs + 2 * yield - 1) / (2 * yield);
             std::int64_t highest = 10 * inputs / yield;
             std::int64_t worth = std::clamp(worthOf(item), lowest, std::max(lowest, highest));
