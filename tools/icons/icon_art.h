@@ -185,6 +185,11 @@ enum class IconKind {
     MapScrap,            // torn scrap of a map: land of the base colour, accent mark
     Totem,               // carved pole of stacked faces under spread wings
     Balloon,             // balloon of the base colour on a string
+    Carrot,              // tapering root of the base colour under an accent leaf top
+    CheeseWedge,         // wedge of cheese of the base colour with holes
+    CornCob,             // cob of kernels of the base colour in accent husks
+    Chili,               // curved pod of the base colour with an accent stalk
+    CocoaPod,            // ridged pod of the base colour, split to show its beans
 };
 
 // Every kind, in declaration order.

@@ -104,4 +104,73 @@ void drawLeaves(Canvas &c, Style &s) {
     }
 }
 
+void drawCarrot(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const int fronds = 2 + s.pick(2);
+    // A root tapering down to the lower left, its leafy top to the upper right.
+    const Pt top[3] = {Pt{940, 60}, Pt{980, 300}, Pt{700, 40}};
+    for (int i = 0; i < fronds; ++i) {
+        c.line(Pt{700, 320}, top[i], 40, Mat::Accent);
+    }
+    c.polygon({Pt{560, 200}, Pt{820, 460}, Pt{140, 940}, Pt{100, 900}}, Mat::Base);
+    c.line(Pt{440, 460}, Pt{520, 540}, 1, Mat::BaseDark, Dark);
+    c.line(Pt{300, 640}, Pt{360, 700}, 1, Mat::BaseDark, Dark);
+    c.line(Pt{600, 300}, Pt{360, 660}, 1, Mat::Base, Light);
+}
+
+void drawCheeseWedge(Canvas &c, Style &s) {
+    c.keepAspect(4, 3);
+    const int holes = 2 + s.pick(2);
+    // The cut face in front, the rind along the top and back.
+    c.polygon({Pt{60, 420}, Pt{940, 180}, Pt{940, 820}, Pt{60, 900}}, Mat::Base);
+    c.polygon({Pt{60, 420}, Pt{940, 180}, Pt{940, 280}, Pt{60, 520}}, Mat::Accent);
+    const Pt spots[4] = {Pt{300, 680}, Pt{620, 560}, Pt{780, 720}, Pt{480, 800}};
+    for (int i = 0; i < holes; ++i) {
+        c.ellipse(spots[i].u, spots[i].v, 70, 56, Mat::BaseDark, Dark);
+    }
+}
+
+void drawCornCob(Canvas &c, Style &s) {
+    c.keepAspect(2, 3);
+    const bool open = s.flag();
+    c.ellipse(512, 440, 260, 420, Mat::Base);
+    // Rows of kernels.
+    for (int v = 160; v < 820; v += 180) {
+        c.line(Pt{300, v}, Pt{724, v}, 1, Mat::BaseDark, Dark);
+    }
+    c.line(Pt{512, 60}, Pt{512, 840}, 1, Mat::BaseDark, Dark);
+    // Husks folded back from the foot.
+    c.polygon({Pt{512, 980}, Pt{120, 520}, Pt{300, 600}, Pt{440, 860}}, Mat::Accent);
+    c.polygon({Pt{512, 980}, Pt{904, 520}, Pt{724, 600}, Pt{584, 860}}, Mat::Accent);
+    if (!open) {
+        c.polygon({Pt{512, 980}, Pt{380, 640}, Pt{512, 700}, Pt{644, 640}}, Mat::AccentDark);
+    }
+}
+
+void drawChili(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const int bend = s.pick(3) * 60;
+    c.polygon({Pt{700, 180}, Pt{880, 300}, Pt{700, 620 + bend}, Pt{360, 900}, Pt{140, 960},
+               Pt{420, 760}, Pt{600, 420}},
+              Mat::Base);
+    c.line(Pt{660, 300}, Pt{520, 620}, 1, Mat::Base, Bright);
+    c.line(Pt{780, 220}, Pt{900, 60}, 30, Mat::Accent);
+    c.ellipse(780, 240, 120, 70, Mat::Accent);
+}
+
+void drawCocoaPod(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const int beans = 2 + s.pick(2);
+    c.ellipse(512, 520, 300, 440, Mat::Base);
+    for (int u = 340; u <= 684; u += 172) {
+        c.line(Pt{u, 160}, Pt{u, 880}, 1, Mat::BaseDark, Dark);
+    }
+    c.line(Pt{512, 80}, Pt{512, 10}, 30, Mat::Accent);
+    // Beans spilled beside the pod.
+    for (int i = 0; i < beans; ++i) {
+        c.ellipse(200 + i * 300, 900, 110, 70, Mat::Accent);
+        c.line(Pt{140 + i * 300, 900}, Pt{260 + i * 300, 900}, 1, Mat::AccentDark, Dark);
+    }
+}
+
 } // namespace icon_art

@@ -138,7 +138,7 @@ void drawLongGun(Canvas &c, Style &s);
 void drawBlunderbuss(Canvas &c, Style &s);
 void drawLauncher(Canvas &c, Style &s);
 
-// Dishes and leaves (icon_draw_dishes.cpp)
+// Dishes, produce and leaves (icon_draw_dishes.cpp)
 void drawBowl(Canvas &c, Style &s);
 void drawRoast(Canvas &c, Style &s);
 void drawFriedEgg(Canvas &c, Style &s);
@@ -146,6 +146,11 @@ void drawPie(Canvas &c, Style &s);
 void drawBread(Canvas &c, Style &s);
 void drawRiceBall(Canvas &c, Style &s);
 void drawLeaves(Canvas &c, Style &s);
+void drawCarrot(Canvas &c, Style &s);
+void drawCheeseWedge(Canvas &c, Style &s);
+void drawCornCob(Canvas &c, Style &s);
+void drawChili(Canvas &c, Style &s);
+void drawCocoaPod(Canvas &c, Style &s);
 
 // Gadgets and toys (icon_draw_gadgets.cpp)
 void drawDrone(Canvas &c, Style &s);

@@ -177,6 +177,11 @@ constexpr IconKindEntry kKinds[] = {
     {IconKind::MapScrap, "MapScrap", drawMapScrap, Mat::Paper},
     {IconKind::Totem, "Totem", drawTotem, Mat::Base},
     {IconKind::Balloon, "Balloon", drawBalloon, Mat::Base},
+    {IconKind::Carrot, "Carrot", drawCarrot, Mat::Base},
+    {IconKind::CheeseWedge, "CheeseWedge", drawCheeseWedge, Mat::Base},
+    {IconKind::CornCob, "CornCob", drawCornCob, Mat::Base},
+    {IconKind::Chili, "Chili", drawChili, Mat::Base},
+    {IconKind::CocoaPod, "CocoaPod", drawCocoaPod, Mat::Base},
 };
 
 constexpr std::size_t kKindCount = std::size(kKinds);
@@ -189,7 +194,8 @@ constexpr bool inDeclarationOrder() {
     }
     return true;
 }
-static_assert(kKindCount == static_cast<std::size_t>(IconKind::Balloon) + 1 && inDeclarationOrder(),
+static_assert(kKindCount == static_cast<std::size_t>(IconKind::CocoaPod) + 1 &&
+                  inDeclarationOrder(),
               "every kind has one row, in declaration order");
 
 constexpr std::array<IconKind, kKindCount> kAllKinds = [] {

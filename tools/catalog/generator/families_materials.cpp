@@ -249,7 +249,7 @@ void addCooking(Catalog &c) {
         {"Milk", "牛奶"},     {"Butter", "黄油"},  {"Honey", "蜂蜜"},      {"Rice", "大米"},
         {"Apple", "苹果"},    {"Plum", "梅子"},    {"Berry", "浆果"},      {"Pumpkin", "南瓜"},
         {"Carrot", "胡萝卜"}, {"Potato", "土豆"},  {"Onion", "洋葱"},      {"Cheese", "奶酪"},
-        {"Pepper", "胡椒"},   {"Noodles", "面条"}, {"Tea Leaves", "茶叶"}, {"Cocoa Bean", "可可豆"},
+        {"Pepper", "辣椒"},   {"Noodles", "面条"}, {"Tea Leaves", "茶叶"}, {"Cocoa Bean", "可可豆"},
         {"Corn", "玉米"},     {"Wheat", "小麦"},   {"Raw Meat", "生肉"},   {"Fish Fillet", "鱼片"},
         {"Mushroom", "蘑菇"}};
     int i = 0;
