@@ -396,7 +396,7 @@ const Flavour kFlavour[] = {
     {"有人说它会带来好运，也有人不信", kGear | kUsable | kPlaced | kGoods},
     {"这是工匠学徒的第一件作品", kGear | kPlaced},
     {"不知为何总是在夜里嗡嗡作响", kGear | kPlaced},
-    {"说明书只剩下第3页", kUsable | kPlaced},
+    {"说明书只剩下第3页", kPlaced},
     {"仿佛能听到远方的风声", kGear | kUsable | kPlaced | kGoods},
     {"价格随季节变化", kUsable | kGoods},
     {"矿工们的必备之物", kGear},
