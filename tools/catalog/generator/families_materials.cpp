@@ -446,6 +446,7 @@ void addCreatureDrops(Catalog &catalog, int total) {
                         IconKind::Material, cr.animal->rgb, cr.habitat->tint);
         m.price = 20 + 60 * cr.habitat->tier;
         m.origin = "由" + cr.zh + "掉落";
+        m.fieldSet = "drop/" + slug(cr.en);
         ++positives;
     }
 }

@@ -141,6 +141,9 @@ struct Item {
     std::string chinese;
     // Where a gathered thing comes from, as its description says it ("钓自沼泽水域").
     std::string origin;
+    // The set the item belongs to when optional fields are handed out (a creature's parts);
+    // empty for the set its key names.
+    std::string fieldSet;
     std::array<std::string, kFieldCount + 1> fields; // index = position; [2] stays empty
 
     IconPlan icon;

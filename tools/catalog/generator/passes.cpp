@@ -3,6 +3,7 @@
 #include "families.h"
 #include "prng.h"
 #include "targets.h"
+#include "vocabulary.h"
 
 #include <algorithm>
 #include <map>
@@ -53,6 +54,23 @@ void numberField(Catalog &catalog, Field field, int lo, int hi) {
 }
 
 } // namespace
+
+std::string setOf(const Item &item) {
+    if (!item.fieldSet.empty()) {
+        return item.fieldSet;
+    }
+    const std::string &key = item.key;
+    std::size_t slash = key.find('/');
+    std::string kind = key.substr(0, slash);
+    if (kind == "furniture" || kind == "vanity") {
+        return key.substr(0, key.find('-', slash));
+    }
+    return kind;
+}
+
+int setRank(const Item &item, std::uint64_t salt) {
+    return static_cast<int>(stableHash(setOf(item), salt) % 1000000);
+}
 
 std::vector<Item *> selectExactly(std::vector<Item> &items, int count,
                                   const std::function<Want(const Item &)> &want,
@@ -113,14 +131,21 @@ void assignNumbers(Catalog &catalog) {
 
 void applyRarityAndValue(Catalog &catalog) {
     auto &items = catalog.items();
+    // Whole sets carry a rarity and a worth or none do: all of a creature's parts, every
+    // station, a line of rings.
+    auto bySet = [](std::uint64_t salt) {
+        return [salt](const Item &item) {
+            return setRank(item, salt);
+        };
+    };
     for (Item *item : selectExactly(
              items, kFilled[static_cast<int>(Field::rarity)],
-             [](const Item &i) { return i.wantsRarity; }, "rarity")) {
+             [](const Item &i) { return i.wantsRarity; }, "rarity", bySet(5))) {
         item->set(Field::rarity, std::clamp(item->rarity, 0, 10));
     }
     for (Item *item : selectExactly(
              items, kFilled[static_cast<int>(Field::value)],
-             [](const Item &i) { return i.wantsValue; }, "value")) {
+             [](const Item &i) { return i.wantsValue; }, "value", bySet(9))) {
         if (item->price < 0) {
             (*item)[Field::value] = "basePrice*3/2+tier";
         } else {
@@ -177,6 +202,44 @@ std::int64_t roundedPrice(std::int64_t price) {
 
 } // namespace
 
+// Raises the worth of any piece of a line (one kind made of the ladder's materials) that is
+// below a piece of a lower tier; true if it changed one.
+template <typename WorthOf> bool keepWorthRisingWithTier(Catalog &catalog, WorthOf worthOf) {
+    std::map<std::string, int> ladder; // metal slug -> tier
+    for (const Metal &m : metals()) {
+        ladder.emplace(slug(m.name.en), m.tier);
+    }
+    std::map<std::pair<Family, std::string>, std::vector<Item *>> lines;
+    for (Item &item : catalog.items()) {
+        std::size_t slash = item.key.find('/');
+        if (worthOf(item) >= 0 && item.family != Family::Material &&
+            ladder.count(item.key.substr(slash + 1)) != 0) {
+            lines[{item.family, item.key.substr(0, slash)}].push_back(&item);
+        }
+    }
+    bool changed = false;
+    for (auto &[line, pieces] : lines) {
+        std::stable_sort(pieces.begin(), pieces.end(),
+                         [](const Item *a, const Item *b) { return a->tier < b->tier; });
+        std::int64_t lowerTiers = 0; // the dearest piece of any lower tier
+        std::int64_t thisTier = 0;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            if (i > 0 && pieces[i]->tier != pieces[i - 1]->tier) {
+                lowerTiers = std::max(lowerTiers, thisTier);
+                thisTier = 0;
+            }
+            std::int64_t worth = worthOf(*pieces[i]);
+            if (worth < lowerTiers) {
+                pieces[i]->set(Field::value, lowerTiers);
+                worth = lowerTiers;
+                changed = true;
+            }
+            thisTier = std::max(thisTier, worth);
+        }
+    }
+    return changed;
+}
+
 void settleCraftedWorth(Catalog &catalog) {
     auto worthOf = [](const Item &item) -> std::int64_t {
         const std::string &v = item[Field::value];
@@ -229,7 +292,9 @@ void settleCraftedWorth(Catalog &catalog) {
                 changed = true;
             }
         }
-        if (!changed) {
+        // Settling can leave a stronger metal's piece cheaper than a weaker one's; lift it to
+        // its weaker neighbour (still within ten times its inputs) and settle again.
+        if (!changed && !keepWorthRisingWithTier(catalog, worthOf)) {
             return;
         }
     }

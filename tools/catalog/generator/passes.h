@@ -3,7 +3,9 @@
 
 #include "catalog.h"
 
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 // Picks exactly `count` items: every `must`, then `likely` ones, then `maybe` ones, each group
@@ -14,6 +16,12 @@ std::vector<Item *> selectExactly(std::vector<Item> &items, int count,
                                   const std::function<Want(const Item &)> &want,
                                   std::string_view salt,
                                   const std::function<int(const Item &)> &before = {});
+
+// The set an item belongs to when optional fields are handed out: its own `fieldSet`, else its
+// kind, or for furniture and clothes the material or colour of the set.
+std::string setOf(const Item &item);
+// A stable rank of the item's set, so that a selection takes whole sets one after another.
+int setRank(const Item &item, std::uint64_t salt);
 
 // Writes the five unevaluated expressions that the data keep in numeric positions.
 void writeIrregularValues(Catalog &catalog);

@@ -167,21 +167,6 @@ void checkRecipeReferences(const Catalog &catalog) {
     }
 }
 
-namespace {
-
-// The set an item belongs to for keeping recipes: its kind, or for furniture and clothes the
-// material or colour of the set.
-std::string recipeGroup(const std::string &key) {
-    std::size_t slash = key.find('/');
-    std::string kind = key.substr(0, slash);
-    if (kind == "furniture" || kind == "vanity") {
-        return key.substr(0, key.find('-', slash));
-    }
-    return kind;
-}
-
-} // namespace
-
 void writeRecipes(Catalog &catalog) {
     auto want = [](const Item &item) {
         return item.recipe ? item.wantsRecipe : Want::never;
@@ -206,7 +191,7 @@ void writeRecipes(Catalog &catalog) {
         "platform", "hand-lantern", "minecart", "misc",    "hair-dye", "trophy"};
     static const std::set<std::string> kFoundOrBought = {"emblem", "rod", "drone"};
     auto before = [&inputs](const Item &item) {
-        std::string group = recipeGroup(item.key);
+        std::string group = setOf(item);
         if (inputs.count(item.key) != 0) {
             return 0;
         }
@@ -216,7 +201,7 @@ void writeRecipes(Catalog &catalog) {
         if (kFoundOrBought.count(group) != 0) {
             return 2000000;
         }
-        return 2 + static_cast<int>(stableHash(group, 7) % 1000000);
+        return 2 + setRank(item, 7);
     };
     std::vector<Item *> kept = selectExactly(
         catalog.items(), kFilled[static_cast<int>(Field::recipe)], want, "recipe", before);
