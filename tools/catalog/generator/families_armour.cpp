@@ -494,7 +494,17 @@ void addAccessories(Catalog &c) {
                                : g == 13 || g == 12 ? IconKind::Tome
                                                     : IconKind::Key,
                                {190, 170, 110}, {80, 120, 190});
-        craft(a, {"station/tinker"}, {{"part/gear", 1 + g % 3}, {"bar/zinc", 4}}, Want::maybe);
+        // The instruments that find the way are made by every traveller; the rest are found.
+        bool findsTheWay = name.en == "Compass" || name.en == "Sextant" ||
+                           name.en == "Star Chart" || name.en == "Spyglass";
+        craft(a, {"station/tinker"}, {{"part/gear", 1 + g % 3}, {"bar/zinc", 4}},
+              findsTheWay ? Want::likely : Want::maybe);
+        if (name.en == "Star Chart") {
+            // A chart is drawn, anywhere, in a book.
+            a.recipe->stations.clear();
+            a.recipe->ingredients = {{"basic/book", 1}};
+            a.recipe->stationOptional = true;
+        }
         ++g;
     }
     for (int i = 0; i < 8; ++i) {

@@ -70,6 +70,8 @@ struct UseRule {
     std::vector<std::string_view> words; // English name endings
     std::vector<Family> families;
     std::vector<std::string_view> standsFor;
+    std::vector<std::string_view> onlyKeys = {}; // if given, only recipes of these key prefixes
+    bool sameMaterial = false; // only recipes named for the leftover's material (a nugget's)
 };
 
 const std::vector<UseRule> &useRules() {
@@ -79,18 +81,21 @@ const std::vector<UseRule> &useRules() {
         {{"Fang", "Claw", "Talon", "Pincer", "Stinger", "Beak", "Scythe", "Tooth"},
          {F::MeleeWeapon, F::Thrown, F::Ammo, F::Trap, F::RangedWeapon, F::Tool, F::Accessory},
          {"basic/flint", "basic/thorn"}},
-        // Tusk, horn and ivory make handles and carvings, as bone and oak do.
-        {{"Tusk", "Horn", "Ivory"},
+        // Tusk, horn, ivory and hoof make handles and carvings, as bone and oak do.
+        {{"Tusk", "Horn", "Ivory", "Hoof"},
          {F::Tool, F::MeleeWeapon, F::Furniture, F::Decoration, F::Accessory},
          {"basic/bone", "wood/oak"}},
-        {{"Feather", "Wing", "Wing Case", "Antenna", "Whisker", "Fin"},
+        // Feathers and wings fletch arrows and bows and make wings; nothing that fires powder.
+        {{"Feather", "Wing"},
          {F::RangedWeapon, F::Ammo, F::Accessory, F::Vanity, F::Thrown},
-         {"basic/feather"}},
+         {"basic/feather"},
+         {"bow/", "longbow/", "crossbow/", "repeater/", "slingshot/", "blowpipe/", "arrow/",
+          "bolt/", "dart/", "javelin/", "wings/", "vanity/", "boots/", "quiver/"}},
         // Fur spins into yarn; hides, scales and shells only stand in for cloth and leather.
         {{"Pelt", "Bristle", "Fur"},
          {F::Armour, F::Vanity, F::Accessory, F::Furniture},
          {"basic/leather", "cloth/white", "basic/wool"}},
-        {{"Hide", "Skin", "Scale", "Shed Skin", "Carapace", "Shell", "Hoof"},
+        {{"Hide", "Skin", "Scale", "Shed Skin", "Carapace", "Shell", "Wing Case"},
          {F::Armour, F::Accessory, F::Vanity, F::Furniture},
          {"basic/leather", "cloth/white"}},
         {{"Silk", "Cocoon"},
@@ -109,7 +114,7 @@ const std::vector<UseRule> &useRules() {
          {}},
         {{"Chain"}, {F::Light, F::Furniture, F::Trap, F::Decoration, F::Tool}, {"basic/chain"}},
         {{"Comb"}, {F::Furniture, F::Light, F::Decoration}, {"basic/honeycomb"}},
-        {{"Fossil"}, {F::Decoration, F::Furniture, F::Accessory}, {}},
+        {{"Fossil"}, {F::Decoration, F::Furniture}, {}},
         // What glows lights a lamp in place of a torch; jellies and slimes make a potion's base.
         {{"Glow Sac", "Gel", "Slime", "Droplet"},
          {F::Potion, F::Healing, F::Light, F::Furniture},
@@ -122,23 +127,30 @@ const std::vector<UseRule> &useRules() {
          {}},
         // The small odd parts an alchemist or a hedge mage asks for.
         {{"Dust", "Eye", "Eyestalk", "Ear", "Tongue", "Egg", "Spore", "Membrane", "Pellet", "Snout",
-          "Leg", "Tail", "Tentacle"},
+          "Leg", "Tail", "Tentacle", "Antenna", "Whisker", "Fin"},
          {F::Potion, F::Healing, F::MagicWeapon},
          {}},
         // Pieces of a map lead somewhere: into the compasses and charts that show the way.
-        {{"Map Fragment"}, {F::Accessory, F::Gadget}, {}},
+        {{"Map Fragment"}, {F::Accessory, F::Gadget}, {}, {"info/"}},
         // What holds a spirit's power stands in for an essence; the rest for a crystal.
         {{"Essence", "Ectoplasm", "Wisp", "Heart", "Core"},
          {F::MagicWeapon, F::SummonWeapon, F::Accessory, F::Gadget},
          {"essence/", "basic/crystal"}},
-        {{"Rune", "Fragment", "Shard", "Veil", "Fist", "Crown", "Pearl"},
+        {{"Rune", "Shard", "Veil", "Crown", "Pearl"},
          {F::MagicWeapon, F::SummonWeapon, F::Accessory},
-         {"basic/crystal"}},
-        {{"Bone", "Skull", "Jaw", "Rib", "Coral", "Sponge"},
+         {"basic/crystal"},
+         {"staff/", "wand/", "tome/", "scepter/", "summon/", "ring/", "band/", "pendant/",
+          "amulet/", "emblem/", "bracers/"}},
+        // A golem's stone is worked like stone.
+        {{"Fragment", "Fist"}, {F::MagicWeapon, F::Furniture, F::Decoration}, {}},
+        {{"Bone"},
          {F::Furniture, F::Decoration, F::Light, F::Trap, F::MeleeWeapon, F::Tool},
          {"basic/bone"}},
+        {{"Skull", "Jaw", "Rib", "Coral", "Sponge"},
+         {F::Furniture, F::Decoration, F::Light, F::Trap},
+         {"basic/bone"}},
         {{"Bark", "Fiber", "Fibre"}, {F::Furniture, F::Tool, F::Ammo, F::Light}, {}},
-        {{"Nugget", "Ore"}, {F::Accessory, F::Tool}, {}},
+        {{"Nugget", "Ore"}, {F::Accessory, F::Tool}, {}, {}, true},
         {{"Ruby", "Sapphire", "Emerald", "Topaz", "Amethyst", "Diamond", "Garnet", "Opal", "Onyx",
           "Peridot", "Aquamarine", "Bell"},
          {F::Accessory, F::MagicWeapon, F::Decoration, F::Furniture},
@@ -296,9 +308,20 @@ void useLeftoverGathered(Catalog &catalog, std::size_t maxRecipeBytes, std::int6
         std::int64_t bestScore = INT64_MAX;
         int rank = 0;
         const std::set<std::string> needed = inputsNeeded(catalog, item);
-        for (Family family : ruleFor(item).families) {
+        const UseRule rule = ruleFor(item);
+        const std::string material = item.english.substr(0, item.english.rfind(' '));
+        auto fits = [&](const Item &candidate) {
+            bool keyFits = rule.onlyKeys.empty();
+            for (std::string_view prefix : rule.onlyKeys) {
+                keyFits = keyFits || candidate.key.rfind(prefix, 0) == 0;
+            }
+            return keyFits &&
+                   (!rule.sameMaterial || candidate.english.find(material) != std::string::npos);
+        };
+        for (Family family : rule.families) {
             for (Item *candidate : open[family]) {
-                if (needed.count(candidate->key) != 0 || !accepts(*candidate)) {
+                if (needed.count(candidate->key) != 0 || !fits(*candidate) ||
+                    !accepts(*candidate)) {
                     continue;
                 }
                 std::int64_t score =

@@ -185,10 +185,10 @@ void writeRecipes(Catalog &catalog) {
     // Things a player makes for himself come next; what the world hands out (a boss's emblem,
     // a drone or rod from a shop) gives its recipe up first.
     static const std::set<std::string> kMadeByHand = {
-        "summon",   "pet",          "summoner", "hook",    "wings",    "boots",
-        "gloves",   "extract",      "ring",     "pendant", "band",     "amulet",
-        "cloak",    "sachet",       "bracers",  "belt",    "quiver",   "torch",
-        "platform", "hand-lantern", "minecart", "misc",    "hair-dye", "trophy"};
+        "summon",  "pet",      "summoner", "hook",  "wings",    "boots",        "gloves",
+        "extract", "ring",     "pendant",  "band",  "amulet",   "cloak",        "sachet",
+        "bracers", "belt",     "quiver",   "torch", "platform", "hand-lantern", "minecart",
+        "misc",    "hair-dye", "trophy",   "info"};
     static const std::set<std::string> kFoundOrBought = {"emblem", "rod", "drone"};
     auto before = [&inputs](const Item &item) {
         std::string group = setOf(item);
