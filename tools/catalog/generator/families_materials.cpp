@@ -341,12 +341,17 @@ void addPartsAndCollectibles(Catalog &c) {
     const Term bosses[] = {{"Bramble King", "荆棘之王"},    {"Frost Wyrm", "冰霜巨龙"},
                            {"Hollow Colossus", "空心巨像"}, {"Mire Queen", "泥沼女王"},
                            {"Storm Eye", "风暴之眼"},       {"Void Herald", "虚空使者"}};
+    // "冰霜巨龙之心", but "荆棘之王的心脏": one 之 to a name.
     const Term relics[] = {{"Heart", "之心"}, {"Crown", "之冠"}};
+    const Term relicsAfterZhi[] = {{"Heart", "的心脏"}, {"Crown", "的王冠"}};
     i = 0;
     for (const Term &b : bosses) {
-        for (const Term &r : relics) {
+        bool hasZhi = std::string(b.zh).find("之") != std::string::npos;
+        for (std::size_t k = 0; k < std::size(relics); ++k) {
+            const Term &r = relics[k];
+            const Term &zh = hasZhi ? relicsAfterZhi[k] : r;
             Item &m = addMaterial(c, "relic/" + slug(enJoin(b.en, r.en)), Family::Collectible,
-                                  enJoin(b.en, r.en), cat(b.zh, r.zh), 3 + i / 2,
+                                  enJoin(b.en, r.en), cat(b.zh, zh.zh), 3 + i / 2,
                                   r.en == "Heart" ? IconKind::Gem : IconKind::Ring,
                                   colours()[(i * 5) % 30].rgb, {230, 190, 70});
             m.wantsRarity = Want::must;
