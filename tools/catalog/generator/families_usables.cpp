@@ -25,27 +25,45 @@ void brew(Item &item, std::vector<Ingredient> ingredients, std::string station,
 }
 
 struct Effect {
-    Term name;
-    int herb; // index of the herb brewed in
+    std::string_view key; // the potion's catalog key, after "potion/"
+    Term name;            // what it does, as a player calls it
+    int herb;             // index of the herb brewed in
 };
 
 void addPotions(Catalog &c) {
     c.beginSection(section::potions);
-    const Effect effects[] = {
-        {{"Stoneskin", "石肤"}, 3},   {{"Quickstep", "疾步"}, 0}, {{"Deepbreath", "深息"}, 15},
-        {{"Nightsight", "夜视"}, 2},  {{"Glowskin", "荧肤"}, 8},  {{"Featherstep", "羽步"}, 4},
-        {{"Oresight", "寻矿"}, 11},   {{"Mason", "巧匠"}, 6},     {{"Keen Eye", "锐目"}, 12},
-        {{"Bramblehide", "荆肤"}, 6}, {{"Tracker", "追踪"}, 13},  {{"Skyward", "浮空"}, 9},
-        {{"Firebelly", "火腹"}, 5},   {{"Frostward", "御寒"}, 4}, {{"Heartroot", "心根"}, 10},
-        {{"Steadfast", "坚毅"}, 3},   {{"Fury", "狂怒"}, 10},     {{"Focus", "专注"}, 2},
-        {{"Wellspring", "泉涌"}, 15}, {{"Beastcall", "唤兽"}, 7}, {{"Hidden", "隐匿"}, 13},
-        {{"Tranquil", "宁静"}, 1},    {{"Angler", "渔夫"}, 15},   {{"Echo", "回声"}, 9},
-        {{"Warding", "守护"}, 12},    {{"Swiftfin", "迅鳍"}, 15}, {{"Lucky", "幸运"}, 1},
-        {{"Mending", "愈合"}, 0}};
+    const Effect effects[] = {{"stoneskin", {"Stoneskin", "石肤"}, 3},
+                              {"quickstep", {"Quickstep", "疾步"}, 0},
+                              {"deepbreath", {"Deepdive", "潜水"}, 15},
+                              {"nightsight", {"Nightsight", "夜视"}, 2},
+                              {"glowskin", {"Glowlight", "荧光"}, 8},
+                              {"featherstep", {"Featherlight", "轻身"}, 4},
+                              {"oresight", {"Oresight", "寻矿"}, 11},
+                              {"mason", {"Mason", "巧匠"}, 6},
+                              {"keen-eye", {"Keen Eye", "锐目"}, 12},
+                              {"bramblehide", {"Bramblehide", "荆甲"}, 6},
+                              {"tracker", {"Tracker", "追踪"}, 13},
+                              {"skyward", {"Skyward", "浮空"}, 9},
+                              {"firebelly", {"Emberward", "御火"}, 5},
+                              {"frostward", {"Frostward", "御寒"}, 4},
+                              {"heartroot", {"Strongheart", "强心"}, 10},
+                              {"steadfast", {"Steadfast", "坚毅"}, 3},
+                              {"fury", {"Fury", "狂怒"}, 10},
+                              {"focus", {"Focus", "专注"}, 2},
+                              {"wellspring", {"Wellspring", "泉涌"}, 15},
+                              {"beastcall", {"Beastcall", "唤兽"}, 7},
+                              {"hidden", {"Hidden", "隐匿"}, 13},
+                              {"tranquil", {"Tranquil", "宁静"}, 1},
+                              {"angler", {"Angler", "渔夫"}, 15},
+                              {"echo", {"Echo", "回声"}, 9},
+                              {"warding", {"Warding", "守护"}, 12},
+                              {"swiftfin", {"Swiftfin", "迅鳍"}, 15},
+                              {"lucky", {"Lucky", "幸运"}, 1},
+                              {"mending", {"Mending", "愈合"}, 0}};
     int i = 0;
     for (const Effect &e : effects) {
         const Herb &h = herbs()[e.herb];
-        std::string key = "potion/" + slug(e.name.en);
+        std::string key = "potion/" + std::string(e.key);
         Item &p =
             addUsable(c, key, Family::Potion, enJoin(e.name.en, "Potion"), cat(e.name.zh, "药水"),
                       17, 1 + i % 5, IconKind::Potion, h.rgb, {150, 110, 70});
