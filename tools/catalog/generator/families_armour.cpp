@@ -458,13 +458,13 @@ void addAccessories(Catalog &c) {
                                     IconKind::Amulet, e.rgb, {200, 170, 90});
         craft(a, {"station/jeweler"}, {{"essence/" + slug(e.name.en), 8}, {"basic/chain", 1}});
     }
-    // Cloaks and the best quivers add critical chance (third family), 2% to 18%.
-    int critRank = 0;
+    // Cloaks and the best quivers add critical chance (third family), rising with the tier:
+    // 2% for a nature cloak to 14% for a holy one, 16% and 18% for maple and willow quivers.
     for (int i = 0; i < 10; ++i) {
         const Element &e = elements()[i];
         Item &a = addNamedAccessory(c, "cloak", e.name, {"Cloak", "斗篷"}, e.tier, IconKind::Banner,
                                     e.rgb, shade(e.rgb, 60));
-        a.set(Field::critBonus3, 2 + 16 * (critRank++) / 11);
+        a.set(Field::critBonus3, 2 * e.tier);
         craft(a, {"station/sewing"}, {{"basic/silk", 8}, {"essence/" + slug(e.name.en), 3}});
     }
     for (int i = 0; i < 5; ++i) {
@@ -472,7 +472,7 @@ void addAccessories(Catalog &c) {
         Item &a = addNamedAccessory(c, "quiver", w.prefix, {"Quiver", "箭袋"}, 1 + i, IconKind::Bag,
                                     w.colour, {120, 80, 50});
         if (i >= 3) {
-            a.set(Field::critBonus3, 2 + 16 * (critRank++) / 11);
+            a.set(Field::critBonus3, 16 + 2 * (i - 3));
         }
         craft(a, {"station/sewing"}, {{"wood/" + slug(w.prefix.en), 8}, {"basic/leather", 4}});
     }

@@ -544,13 +544,13 @@ void addRanged(Catalog &c) {
         h.recipe = RecipePlan{{"station/anvil"}, {{materialKey(m), 12}, {"basic/rope", 4}}};
         h.wantsRecipe = Want::likely;
     }
-    // Extra critical chance on the precision weapons: rifles and the elemental longbows.
-    int n = 0;
+    // Extra critical chance on the precision weapons, rising with the tier: rifles from
+    // cinnabar up (2% to 9%), the elemental longbows above nature's (10% to 20%).
     for (Item &item : c.items()) {
-        bool precise = item.key.rfind("rifle/", 0) == 0 ||
-                       (item.key.rfind("longbow/", 0) == 0 && item.tier >= 2);
-        if (precise && n < 18) {
-            item.set(Field::crit, 2 + (18 * n++) / 17);
+        if (item.key.rfind("rifle/", 0) == 0 && item.tier >= 4) {
+            item.set(Field::crit, 2 + (item.tier - 4) * 7 / 4);
+        } else if (item.key.rfind("longbow/", 0) == 0 && item.tier >= 3) {
+            item.set(Field::crit, 10 + (item.tier - 3) * 10 / 7);
         }
     }
 }
