@@ -103,7 +103,7 @@ std::string stripAny(const std::string &zh, std::string_view suffixes) {
 
 // Sentences by key prefix: the first matching rule describes the item.
 const Rule kRules[] = {
-    {"wings/", "可以飞行，并能缓慢下落", ""},
+    {"wings/", "可以飞行，缓缓下落", ""},
     {"spike-charm/", "攻击者会受到反伤", ""},
     {"spiked-shield/", "格挡时尖刺会刺伤敌人", ""},
     {"buckler/", "轻便的圆盾，可以格挡攻击", ""},
@@ -183,7 +183,7 @@ const Rule kRules[] = {
     {"offering/storm", "召唤风暴之眼", ""},
     {"offering/void", "召唤虚空使者", ""},
     {"hair-dye/", "改变头发的颜色", ""},
-    {"hook/", "发射钩爪，抓住远处的方块", ""},
+    {"hook/", "射出钩爪，钩住远处", ""},
     {"rod/", "用来钓鱼，需要鱼饵", ""},
     {"bucket/empty", "可以装起一桶液体", ""},
     {"bucket/", "倒出桶里的液体", ""},

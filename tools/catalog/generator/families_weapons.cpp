@@ -655,7 +655,9 @@ void addMagic(Catalog &c) {
 void addSummons(Catalog &c) {
     c.beginSection(section::summon);
     for (std::size_t i = 0; i < 17; ++i) {
-        const Creature &creature = creatures()[i * 11];
+        // Creatures spread over many animals and habitats, all among the first 132, the ones
+        // that leave parts for their staff to hold.
+        const Creature &creature = creatures()[(i * 47) % 132];
         // A staff is as strong as the creature it calls; the machine is the strongest of all.
         int tier = i == 16 ? 10 : creature.habitat->tier;
         std::string english = enJoin(creature.en, "Summoning Staff");
@@ -679,10 +681,24 @@ void addSummons(Catalog &c) {
                 metal = &m;
             }
         }
+        // Charged with the essence of the creature's home, or the one nearest its tier.
+        const std::pair<std::string_view, std::string_view> kHomeEssence[] = {
+            {"Frost", "Frost"},  {"Ember", "Fire"},  {"Ash", "Fire"},    {"Storm", "Lightning"},
+            {"Tide", "Tide"},    {"Coral", "Tide"},  {"Star", "Star"},   {"Void", "Arcane"},
+            {"Grave", "Shadow"}, {"Bone", "Shadow"}, {"Dusk", "Shadow"}, {"Sky", "Wind"},
+            {"Dune", "Earth"},   {"Cave", "Earth"},  {"Moss", "Nature"}, {"Thorn", "Nature"},
+            {"Marsh", "Venom"},  {"Mire", "Venom"},  {"Glow", "Holy"},   {"Crystal", "Arcane"}};
         const Element *essence = &elements()[0];
         for (const Element &e : elements()) {
             if (std::abs(e.tier - tier) < std::abs(essence->tier - tier)) {
                 essence = &e;
+            }
+        }
+        for (const auto &[home, element] : kHomeEssence) {
+            for (const Element &e : elements()) {
+                if (i != 16 && creature.habitat->name.en == home && e.name.en == element) {
+                    essence = &e;
+                }
             }
         }
         w.recipe =

@@ -134,10 +134,10 @@ const std::vector<UseRule> &useRules() {
         {{"Map Fragment"}, {F::Accessory, F::Gadget}, {}, {"info/"}},
         // What holds a spirit's power stands in for an essence; the rest for a crystal.
         {{"Essence", "Ectoplasm", "Wisp", "Heart", "Core"},
-         {F::MagicWeapon, F::SummonWeapon, F::Accessory, F::Gadget},
+         {F::MagicWeapon, F::Accessory, F::Gadget},
          {"essence/", "basic/crystal"}},
         {{"Rune", "Shard", "Veil", "Crown", "Pearl"},
-         {F::MagicWeapon, F::SummonWeapon, F::Accessory},
+         {F::MagicWeapon, F::Accessory},
          {"basic/crystal"},
          {"staff/", "wand/", "tome/", "scepter/", "summon/", "ring/", "band/", "pendant/",
           "amulet/", "emblem/", "bracers/"}},
