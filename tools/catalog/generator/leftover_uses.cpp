@@ -311,6 +311,12 @@ void useLeftoverGathered(Catalog &catalog, std::size_t maxRecipeBytes, std::int6
         const UseRule rule = ruleFor(item);
         const std::string material = item.english.substr(0, item.english.rfind(' '));
         auto fits = [&](const Item &candidate) {
+            // Rounds fired by powder are metal and powder; nothing that grew goes into them.
+            for (std::string_view powder : {"bullet/", "shot/", "rocket/", "cannonball/"}) {
+                if (candidate.key.rfind(powder, 0) == 0) {
+                    return false;
+                }
+            }
             bool keyFits = rule.onlyKeys.empty();
             for (std::string_view prefix : rule.onlyKeys) {
                 keyFits = keyFits || candidate.key.rfind(prefix, 0) == 0;
