@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 namespace {
@@ -205,9 +206,9 @@ std::int64_t roundedPrice(std::int64_t price) {
 // Raises the worth of any piece of a line (one kind made of the ladder's materials) that is
 // below a piece of a lower tier; true if it changed one.
 template <typename WorthOf> bool keepWorthRisingWithTier(Catalog &catalog, WorthOf worthOf) {
-    std::map<std::string, int> ladder; // metal slug -> tier
+    std::set<std::string> ladder; // the metals' slugs
     for (const Metal &m : metals()) {
-        ladder.emplace(slug(m.name.en), m.tier);
+        ladder.insert(slug(m.name.en));
     }
     std::map<std::pair<Family, std::string>, std::vector<Item *>> lines;
     for (Item &item : catalog.items()) {
@@ -266,26 +267,20 @@ void settleCraftedWorth(Catalog &catalog) {
                 inputs += w * ing.count;
                 materials += (w >= 0 ? w : input.price) * ing.count;
             }
+            // A station asks half again its materials; anything else keeps its own price. Either
+            // is then held between half and ten times what its inputs are worth, where known.
             const std::int64_t yield = item.recipe->yield;
+            std::int64_t worth = worthOf(item);
             if (item.pricedByMaterials && materials > 0) {
-                std::int64_t asked = roundedPrice(materials * 3 / (2 * yield));
-                if (known && inputs > 0) {
-                    asked = std::clamp(asked, (inputs + 2 * yield - 1) / (2 * yield),
-                                       std::max<std::int64_t>(1, 10 * inputs / yield));
-                }
-                asked = std::min(asked, kHighestValue);
-                if (asked != worthOf(item)) {
-                    item.set(Field::value, asked);
-                    changed = true;
-                }
+                worth = roundedPrice(materials * 3 / (2 * yield));
+            } else if (!known || inputs == 0) {
                 continue;
             }
-            if (!known || inputs == 0) {
-                continue;
+            if (known && inputs > 0) {
+                std::int64_t lowest = (inputs + 2 * yield - 1) / (2 * yield);
+                std::int64_t highest = 10 * inputs / yield;
+                worth = std::clamp(worth, lowest, std::max(lowest, highest));
             }
-            std::int64_t lowest = (inputs + 2 * yield - 1) / (2 * yield);
-            std::int64_t highest = 10 * inputs / yield;
-            std::int64_t worth = std::clamp(worthOf(item), lowest, std::max(lowest, highest));
             worth = std::min(worth, kHighestValue);
             if (worth != worthOf(item)) {
                 item.set(Field::value, worth);
@@ -293,7 +288,7 @@ void settleCraftedWorth(Catalog &catalog) {
             }
         }
         // Settling can leave a stronger metal's piece cheaper than a weaker one's; lift it to
-        // its weaker neighbour (still within ten times its inputs) and settle again.
+        // its weaker neighbour's worth and settle again.
         if (!changed && !keepWorthRisingWithTier(catalog, worthOf)) {
             return;
         }
