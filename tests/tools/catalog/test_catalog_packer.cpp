@@ -44,10 +44,10 @@ class TestCatalog {
 public:
     TestCatalog() {
         fs::copy(kSmallCatalog, folder(), fs::copy_options::recursive);
-        std::string items = readText(kSmallCatalog / "items.jsonl");
-        for (std::size_t start = 0; start < items.size();) {
-            std::size_t end = items.find('\n', start);
-            lines.push_back(items.substr(start, end - start));
+        std::string text = readText(kSmallCatalog / "items.jsonl");
+        for (std::size_t start = 0; start < text.size();) {
+            std::size_t end = text.find('\n', start);
+            lines.push_back(text.substr(start, end - start));
             start = end + 1;
         }
     }

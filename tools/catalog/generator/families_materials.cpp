@@ -163,8 +163,9 @@ void addHerbs(Catalog &c) {
                           {"Walnut", "胡桃树"}, {"Cherry", "樱桃树"}, {"Ashwood", "白蜡树"},
                           {"Elm", "榆树"},      {"Yew", "紫杉"}};
     for (const Term &tree : trees) {
-        const Wood &w = *std::find_if(woods().begin(), woods().end(),
-                                      [&tree](const Wood &w) { return w.prefix.en == tree.en; });
+        const Wood &w = *std::find_if(woods().begin(), woods().end(), [&tree](const Wood &wood) {
+            return wood.prefix.en == tree.en;
+        });
         std::string s = slug(w.prefix.en);
         Item &bark =
             addMaterial(c, "bark/" + s, Family::Material, enJoin(w.prefix.en, "Bark"),
