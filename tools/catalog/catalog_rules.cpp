@@ -7,83 +7,6 @@
 
 namespace {
 
-constexpr std::int64_t kNoLimit = 0;
-
-constexpr PositionRule integer(int position, std::string_view field, std::int64_t min,
-                               std::int64_t max) {
-    return {position, field, ValueKind::Integer, min, max};
-}
-constexpr PositionRule fraction(int position, std::string_view field, std::int64_t min,
-                                std::int64_t max) {
-    return {position, field, ValueKind::Fraction, min, max};
-}
-constexpr PositionRule flag(int position, std::string_view field) {
-    return {position, field, ValueKind::Flag, kNoLimit, kNoLimit};
-}
-constexpr PositionRule withIrregular(PositionRule rule) {
-    rule.irregularAllowed = true;
-    return rule;
-}
-constexpr PositionRule unique(PositionRule rule) {
-    rule.unique = true;
-    return rule;
-}
-
-constexpr std::array<PositionRule, kPositionsPerRecord> kRules = {{
-    integer(1, "axePower", 7, 35),
-    {2, "icon", ValueKind::Png, 122, 2345},
-    {3, "description", ValueKind::Text, 8, 78, false, false, 2},
-    {4, "drops", ValueKind::None, kNoLimit, kNoLimit},
-    integer(5, "rarity", 0, 10),
-    integer(6, "pickPower", 35, 230),
-    integer(7, "crit", 2, 20),
-    integer(8, "manaCost", 2, 40),
-    withIrregular(integer(9, "value", 0, 5'000'000)),
-    flag(10, "isMelee"),
-    flag(11, "isMagic"),
-    {12, "englishName", ValueKind::AsciiText, 2, 34},
-    {13, "name", ValueKind::Text, 2, 25},
-    {14, "recipe", ValueKind::Recipe, 9, 274},
-    integer(15, "hammerPower", 25, 100),
-    flag(16, "isRanged"),
-    flag(17, "isSummon"),
-    integer(18, "damage", 0, 350),
-    withIrregular(unique(integer(19, "legSlot", 0, 134))),
-    integer(20, "defense", 0, 34),
-    integer(21, "craftYield", 1, 333),
-    withIrregular(unique(integer(22, "headSlot", 0, 193))),
-    unique(integer(23, "bodySlot", 0, 194)),
-    withIrregular(integer(24, "buffId", 1, 190)),
-    fraction(25, "manaCostReduction", 50, 170),
-    flag(26, "isAccessory"),
-    {27, "knockback", ValueKind::IntegerOrFraction, 0, 20'000},
-    integer(28, "critBonus1", 2, 17),
-    integer(29, "critBonus3", 2, 18),
-    integer(30, "toolRange", 1, 1),
-    fraction(31, "moveSpeedBonus", 50, 150),
-    flag(32, "isConsumable"),
-    unique(integer(33, "wallId", 1, 224)),
-    integer(34, "tileId", 0, 414),
-    fraction(35, "speedBonus", 60, 150),
-    integer(36, "critBonus2", 2, 15),
-    fraction(37, "damageBonus1", 20, 220),
-    fraction(38, "damageBonus3", 20, 160),
-    integer(39, "damageBonus4", 2, 15),
-    withIrregular(integer(40, "useSpeed", 4, 90)),
-    fraction(41, "damageBonus2", 20, 160),
-    integer(42, "maxManaBonus", 20, 100),
-}};
-
-constexpr bool positionsInOrder() {
-    for (std::size_t i = 0; i < kRules.size(); ++i) {
-        if (kRules[i].position != static_cast<int>(i) + 1) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(positionsInOrder());
-
 // Integers larger than every bound all read as this, so that a long run of
 // digits is out of range rather than no integer, and never overflows.
 constexpr std::int64_t kBeyondEveryBound = 1'000'000'000;
@@ -200,13 +123,11 @@ std::string checkNumber(const PositionRule &rule, std::string_view value) {
 } // namespace
 
 const std::array<PositionRule, kPositionsPerRecord> &positionRules() {
-    return kRules;
+    return recordSchema();
 }
 
 const PositionRule *findPositionRule(std::string_view field) {
-    auto it = std::find_if(kRules.begin(), kRules.end(),
-                           [&](const PositionRule &rule) { return rule.field == field; });
-    return it == kRules.end() ? nullptr : &*it;
+    return findFieldSchema(field);
 }
 
 std::int64_t integerValue(std::string_view text) {

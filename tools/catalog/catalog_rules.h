@@ -3,37 +3,15 @@
 // What each of the 42 chunk positions of a record may hold, and the checks of
 // single values. Values are the GBK bytes that go into the block.
 
+#include "record_schema.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-enum class ValueKind {
-    None, // the position is empty in every record
-    Integer,
-    Fraction,
-    IntegerOrFraction,
-    Flag,
-    AsciiText,
-    Text,
-    Recipe,
-    Png,
-};
-
-struct PositionRule {
-    int position = 0; // 1 to 42
-    std::string_view field;
-    ValueKind kind = ValueKind::None;
-    // Bounds of the value: integers as they are, fractions (and integer-or-
-    // fraction values) in thousandths, texts and recipes in bytes.
-    std::int64_t min = 0;
-    std::int64_t max = 0;
-    bool unique = false;           // no value twice in the catalog
-    bool irregularAllowed = false; // may hold one irregular value instead of an integer
-    int maxLines = 1;              // texts only
-};
-
-constexpr int kPositionsPerRecord = 42;
+// The rule of a position is its schema row.
+using PositionRule = FieldSchema;
 
 // The rules in position order: element i is position i + 1.
 const std::array<PositionRule, kPositionsPerRecord> &positionRules();

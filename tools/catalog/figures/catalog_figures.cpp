@@ -1,5 +1,7 @@
 #include "catalog_figures.h"
 
+#include "record_schema.h"
+
 #include <algorithm>
 #include <cstring>
 #include <set>
@@ -8,10 +10,11 @@
 namespace {
 
 constexpr int kFirstId = -48;
-const int kIntegerPositions[] = {1,  5,  6,  7,  8,  9,  15, 18, 19, 20, 21, 22,
-                                 23, 24, 28, 29, 30, 33, 34, 36, 39, 40, 42};
-const int kFractionPositions[] = {25, 31, 35, 37, 38, 41};
-const int kFlagPositions[] = {10, 11, 16, 17, 26, 32};
+using Figures = std::map<std::string, std::int64_t>;
+
+const std::string &at(const ChunkRecord &r, Field field) {
+    return r[static_cast<std::size_t>(positionOf(field))];
+}
 
 bool isInteger(const std::string &s) {
     if (s.empty() || s.size() > 9) {
@@ -147,10 +150,18 @@ struct MinMax {
 };
 
 std::string pos(int p) {
-    return (p < 10 ? "p0" : "p") + std::to_string(p);
+    return figurePosition(p);
+}
+
+std::string pos(Field field) {
+    return figurePosition(positionOf(field));
 }
 
 } // namespace
+
+std::string figurePosition(int position) {
+    return (position < 10 ? "p0" : "p") + std::to_string(position);
+}
 
 std::vector<ChunkRecord> recordsOfBlock(const std::vector<std::uint8_t> &block) {
     auto le32 = [&block](std::size_t at) {
@@ -187,343 +198,419 @@ std::vector<ChunkRecord> recordsOfBlock(const std::vector<std::uint8_t> &block) 
     return records;
 }
 
-std::map<std::string, std::int64_t> measureFigures(const std::vector<ChunkRecord> &records) {
-    std::map<std::string, std::int64_t> f;
+namespace {
+
+void measureChunks(const std::vector<ChunkRecord> &records, Figures &f) {
     const std::int64_t n = static_cast<std::int64_t>(records.size());
     f["records"] = n;
-    f["chunks"] = n * 42;
-    std::int64_t empty = 0, payload = 0, png = 0;
-    std::array<std::int64_t, 43> filled{};
+    f["chunks"] = n * kPositionsPerRecord;
+    std::int64_t empty = 0, payload = 0, png = 0, zeroBytes = 0;
+    std::array<std::int64_t, kPositionsPerRecord + 1> filled{};
     for (const ChunkRecord &r : records) {
-        for (int p = 1; p <= 42; ++p) {
-            empty += r[p].empty() ? 1 : 0;
-            filled[p] += r[p].empty() ? 0 : 1;
-            payload += static_cast<std::int64_t>(r[p].size());
-            if (p == 2) {
-                png += static_cast<std::int64_t>(r[p].size());
+        for (int p = 1; p <= kPositionsPerRecord; ++p) {
+            const std::string &v = r[static_cast<std::size_t>(p)];
+            empty += v.empty() ? 1 : 0;
+            filled[p] += v.empty() ? 0 : 1;
+            payload += static_cast<std::int64_t>(v.size());
+            if (p == positionOf(Field::icon)) {
+                png += static_cast<std::int64_t>(v.size());
+            } else if (v.find('\0') != std::string::npos) {
+                ++zeroBytes;
             }
         }
     }
     f["empty chunks"] = empty;
     f["payload bytes"] = payload;
     f["png payload bytes"] = png;
-    f["stream bytes"] = n * 42 * 4 + payload;
-    f["block bytes"] = 8 + n * 42 * 4 + payload;
-    for (int p = 1; p <= 42; ++p) {
+    f["stream bytes"] = n * kPositionsPerRecord * 4 + payload;
+    f["block bytes"] = 8 + n * kPositionsPerRecord * 4 + payload;
+    for (int p = 1; p <= kPositionsPerRecord; ++p) {
         f["filled " + pos(p)] = filled[p];
     }
-
-    // Kinds and ranges.
-    std::int64_t zeroBytes = 0;
-    for (const ChunkRecord &r : records) {
-        for (int p = 1; p <= 42; ++p) {
-            if (p != 2 && r[p].find('\0') != std::string::npos) {
-                ++zeroBytes;
-            }
-        }
-    }
     f["text payloads with a zero byte"] = zeroBytes;
-    for (int p : kIntegerPositions) {
-        MinMax mm;
-        std::int64_t irregular = 0, irregularMin = INT64_MAX, irregularMax = 0, bad = 0;
-        std::set<std::int64_t> values;
-        std::int64_t repeats = 0;
-        for (const ChunkRecord &r : records) {
-            const std::string &v = r[p];
-            if (v.empty()) {
-                continue;
-            }
-            if (isInteger(v)) {
-                mm.add(std::stoll(v));
-                repeats += values.insert(std::stoll(v)).second ? 0 : 1;
-            } else if (p == 27 && isFraction(v)) {
-                // knockback: counted below
-            } else if (ascii(v) && !isFraction(v)) {
-                ++irregular;
-                irregularMin =
-                    std::min<std::int64_t>(irregularMin, static_cast<std::int64_t>(v.size()));
-                irregularMax =
-                    std::max<std::int64_t>(irregularMax, static_cast<std::int64_t>(v.size()));
-            } else {
-                ++bad;
-            }
-        }
-        f["min " + pos(p)] = mm.min;
-        f["max " + pos(p)] = mm.max;
-        f["irregular " + pos(p)] = irregular;
-        if (irregular > 0) {
-            f["irregular min length " + pos(p)] = irregularMin;
-            f["irregular max length " + pos(p)] = irregularMax;
-        }
-        f["malformed " + pos(p)] = bad;
-        f["repeated values " + pos(p)] = repeats;
-    }
-    for (int p : kFractionPositions) {
-        MinMax mm;
-        std::int64_t bad = 0;
-        for (const ChunkRecord &r : records) {
-            if (r[p].empty()) {
-                continue;
-            }
-            if (isFraction(r[p])) {
-                mm.add(thousandths(r[p]));
-            } else {
-                ++bad;
-            }
-        }
-        f["min thousandths " + pos(p)] = mm.min;
-        f["max thousandths " + pos(p)] = mm.max;
-        f["malformed " + pos(p)] = bad;
-    }
-    {
-        MinMax mm;
-        std::int64_t integers = 0, fractions = 0, bad = 0;
-        for (const ChunkRecord &r : records) {
-            const std::string &v = r[27];
-            if (v.empty()) {
-                continue;
-            }
-            if (isInteger(v)) {
-                ++integers;
-                mm.add(thousandths(v));
-            } else if (isFraction(v)) {
-                ++fractions;
-                mm.add(thousandths(v));
-            } else {
-                ++bad;
-            }
-        }
-        f["knockback integers"] = integers;
-        f["knockback fractions"] = fractions;
-        f["min thousandths p27"] = mm.min;
-        f["max thousandths p27"] = mm.max;
-        f["malformed p27"] = bad;
-    }
-    std::int64_t badFlags = 0;
+}
+
+// An integer position: range, repeats, and the irregular values (ASCII expressions) it holds.
+void measureIntegers(const std::vector<ChunkRecord> &records, Field field, Figures &f) {
+    MinMax mm;
+    std::int64_t irregular = 0, irregularMin = INT64_MAX, irregularMax = 0, bad = 0;
+    std::set<std::int64_t> values;
+    std::int64_t repeats = 0;
     for (const ChunkRecord &r : records) {
-        for (int p : kFlagPositions) {
-            badFlags += (!r[p].empty() && r[p] != "true") ? 1 : 0;
+        const std::string &v = at(r, field);
+        if (v.empty()) {
+            continue;
+        }
+        if (isInteger(v)) {
+            mm.add(std::stoll(v));
+            repeats += values.insert(std::stoll(v)).second ? 0 : 1;
+        } else if (ascii(v) && !isFraction(v)) {
+            ++irregular;
+            irregularMin =
+                std::min<std::int64_t>(irregularMin, static_cast<std::int64_t>(v.size()));
+            irregularMax =
+                std::max<std::int64_t>(irregularMax, static_cast<std::int64_t>(v.size()));
+        } else {
+            ++bad;
+        }
+    }
+    const std::string p = pos(field);
+    f["min " + p] = mm.min;
+    f["max " + p] = mm.max;
+    f["irregular " + p] = irregular;
+    if (irregular > 0) {
+        f["irregular min length " + p] = irregularMin;
+        f["irregular max length " + p] = irregularMax;
+    }
+    f["malformed " + p] = bad;
+    f["repeated values " + p] = repeats;
+}
+
+void measureFractions(const std::vector<ChunkRecord> &records, Field field, Figures &f) {
+    MinMax mm;
+    std::int64_t bad = 0;
+    for (const ChunkRecord &r : records) {
+        const std::string &v = at(r, field);
+        if (v.empty()) {
+            continue;
+        }
+        if (isFraction(v)) {
+            mm.add(thousandths(v));
+        } else {
+            ++bad;
+        }
+    }
+    f["min thousandths " + pos(field)] = mm.min;
+    f["max thousandths " + pos(field)] = mm.max;
+    f["malformed " + pos(field)] = bad;
+}
+
+// Knockback holds integers and fractions alike.
+void measureIntegersOrFractions(const std::vector<ChunkRecord> &records, Field field, Figures &f) {
+    MinMax mm;
+    std::int64_t integers = 0, fractions = 0, bad = 0;
+    for (const ChunkRecord &r : records) {
+        const std::string &v = at(r, field);
+        if (v.empty()) {
+            continue;
+        }
+        if (isInteger(v)) {
+            ++integers;
+            mm.add(thousandths(v));
+        } else if (isFraction(v)) {
+            ++fractions;
+            mm.add(thousandths(v));
+        } else {
+            ++bad;
+        }
+    }
+    f[std::string(schemaOf(field).field) + " integers"] = integers;
+    f[std::string(schemaOf(field).field) + " fractions"] = fractions;
+    f["min thousandths " + pos(field)] = mm.min;
+    f["max thousandths " + pos(field)] = mm.max;
+    f["malformed " + pos(field)] = bad;
+}
+
+void measureValueKinds(const std::vector<ChunkRecord> &records, Figures &f) {
+    std::int64_t badFlags = 0;
+    for (const FieldSchema &schema : recordSchema()) {
+        const auto field = static_cast<Field>(schema.position);
+        switch (schema.kind) {
+        case ValueKind::Integer:
+            measureIntegers(records, field, f);
+            break;
+        case ValueKind::Fraction:
+            measureFractions(records, field, f);
+            break;
+        case ValueKind::IntegerOrFraction:
+            measureIntegersOrFractions(records, field, f);
+            break;
+        case ValueKind::Flag:
+            for (const ChunkRecord &r : records) {
+                badFlags += (!at(r, field).empty() && at(r, field) != "true") ? 1 : 0;
+            }
+            break;
+        default:
+            break;
         }
     }
     f["flags other than true"] = badFlags;
+}
 
-    // Positions that go together.
+bool allFilled(const ChunkRecord &r, std::initializer_list<Field> fields) {
+    return std::all_of(fields.begin(), fields.end(), [&r](Field x) { return !at(r, x).empty(); });
+}
+bool allEqual(const ChunkRecord &r, std::initializer_list<Field> fields) {
+    return std::all_of(fields.begin(), fields.end(),
+                       [&r, &fields](Field x) { return at(r, x) == at(r, *fields.begin()); });
+}
+
+// Positions that go together: a recipe and its yield, the bonuses that share one value.
+void measurePairings(const std::vector<ChunkRecord> &records, Figures &f) {
+    using F = Field;
+    const auto four = {F::critBonus1, F::critBonus2, F::critBonus3, F::damageBonus4};
+    const auto three = {F::damageBonus1, F::damageBonus2, F::damageBonus3};
     std::int64_t recipeYieldMismatch = 0, critDamageMismatch = 0, fourFilled = 0, fourOneValue = 0,
-                 threeFilled = 0, threeOneValue = 0, both28and37 = 0;
+                 threeFilled = 0, threeOneValue = 0, bothFirstBonuses = 0;
     for (const ChunkRecord &r : records) {
-        recipeYieldMismatch += r[14].empty() != r[21].empty() ? 1 : 0;
-        critDamageMismatch += (r[36].empty() != r[39].empty() || r[36] != r[39]) ? 1 : 0;
-        if (!r[28].empty() && !r[36].empty() && !r[29].empty() && !r[39].empty()) {
+        recipeYieldMismatch += at(r, F::recipe).empty() != at(r, F::craftYield).empty() ? 1 : 0;
+        critDamageMismatch += at(r, F::critBonus2) != at(r, F::damageBonus4) ? 1 : 0;
+        if (allFilled(r, four)) {
             ++fourFilled;
-            fourOneValue += (r[28] == r[36] && r[36] == r[29] && r[29] == r[39]) ? 1 : 0;
+            fourOneValue += allEqual(r, four) ? 1 : 0;
         }
-        if (!r[37].empty() && !r[41].empty() && !r[38].empty()) {
+        if (allFilled(r, three)) {
             ++threeFilled;
-            threeOneValue += (r[37] == r[41] && r[41] == r[38]) ? 1 : 0;
+            threeOneValue += allEqual(r, three) ? 1 : 0;
         }
-        both28and37 += (!r[28].empty() && !r[37].empty()) ? 1 : 0;
+        bothFirstBonuses += allFilled(r, {F::critBonus1, F::damageBonus1}) ? 1 : 0;
     }
+    const std::string cb1 = pos(F::critBonus1), cb2 = pos(F::critBonus2), cb3 = pos(F::critBonus3),
+                      db1 = pos(F::damageBonus1), db2 = pos(F::damageBonus2),
+                      db3 = pos(F::damageBonus3), db4 = pos(F::damageBonus4);
     f["records with only one of recipe and yield"] = recipeYieldMismatch;
-    f["records where p36 and p39 differ"] = critDamageMismatch;
-    f["records filling p28 p36 p29 p39"] = fourFilled;
-    f["records filling p28 p36 p29 p39 with one value"] = fourOneValue;
-    f["records filling p37 p41 p38"] = threeFilled;
-    f["records filling p37 p41 p38 with one value"] = threeOneValue;
-    f["records filling p28 and p37"] = both28and37;
+    f["records where " + cb2 + " and " + db4 + " differ"] = critDamageMismatch;
+    const std::string fourNames = cb1 + " " + cb2 + " " + cb3 + " " + db4;
+    f["records filling " + fourNames] = fourFilled;
+    f["records filling " + fourNames + " with one value"] = fourOneValue;
+    const std::string threeNames = db1 + " " + db2 + " " + db3;
+    f["records filling " + threeNames] = threeFilled;
+    f["records filling " + threeNames + " with one value"] = threeOneValue;
+    f["records filling " + cb1 + " and " + db1] = bothFirstBonuses;
+}
 
-    // Descriptions.
-    {
-        MinMax mm;
-        std::int64_t twoLine = 0, moreLines = 0, endSpace = 0, unclean = 0;
-        for (const ChunkRecord &r : records) {
-            const std::string &d = r[3];
-            if (d.empty()) {
-                continue;
-            }
-            mm.add(static_cast<std::int64_t>(d.size()));
-            bool clean = true;
-            std::vector<std::string> ls = lines(d, clean);
-            unclean += clean ? 0 : 1;
-            if (ls.size() == 2 && !ls[1].empty()) {
-                ++twoLine;
-            } else if (ls.size() != 1) {
-                ++moreLines;
-            }
-            endSpace += d.back() == ' ' ? 1 : 0;
+void measureDescriptions(const std::vector<ChunkRecord> &records, Figures &f) {
+    MinMax mm;
+    std::int64_t twoLine = 0, moreLines = 0, endSpace = 0, unclean = 0;
+    for (const ChunkRecord &r : records) {
+        const std::string &d = at(r, Field::description);
+        if (d.empty()) {
+            continue;
         }
-        f["min bytes p03"] = mm.min;
-        f["max bytes p03"] = mm.max;
-        f["two-line descriptions"] = twoLine;
-        f["descriptions of another shape"] = moreLines;
-        f["descriptions ending in a space"] = endSpace;
-        f["texts with a lone CR or LF"] = unclean;
+        mm.add(static_cast<std::int64_t>(d.size()));
+        bool clean = true;
+        std::vector<std::string> ls = lines(d, clean);
+        unclean += clean ? 0 : 1;
+        if (ls.size() == 2 && !ls[1].empty()) {
+            ++twoLine;
+        } else if (ls.size() != 1) {
+            ++moreLines;
+        }
+        endSpace += d.back() == ' ' ? 1 : 0;
     }
-    // Names.
+    f["min bytes " + pos(Field::description)] = mm.min;
+    f["max bytes " + pos(Field::description)] = mm.max;
+    f["two-line descriptions"] = twoLine;
+    f["descriptions of another shape"] = moreLines;
+    f["descriptions ending in a space"] = endSpace;
+    f["texts with a lone CR or LF"] = unclean;
+}
+
+// Returns the set of Chinese names, which recipe lines must name.
+std::set<std::string> measureNames(const std::vector<ChunkRecord> &records, Figures &f) {
     std::set<std::string> chineseNames;
-    {
-        MinMax en, zh;
-        std::int64_t asciiNames = 0, nonAsciiEnglish = 0, breaks = 0;
-        for (const ChunkRecord &r : records) {
-            if (!r[12].empty()) {
-                en.add(static_cast<std::int64_t>(r[12].size()));
-                nonAsciiEnglish += ascii(r[12]) ? 0 : 1;
-            }
-            if (!r[13].empty()) {
-                zh.add(static_cast<std::int64_t>(r[13].size()));
-                asciiNames += ascii(r[13]) ? 1 : 0;
-                chineseNames.insert(r[13]);
-            }
-            for (int p : {12, 13}) {
-                breaks += r[p].find_first_of("\r\n") != std::string::npos ? 1 : 0;
-            }
+    MinMax en, zh;
+    std::int64_t asciiNames = 0, nonAsciiEnglish = 0, breaks = 0;
+    for (const ChunkRecord &r : records) {
+        const std::string &english = at(r, Field::englishName), &chinese = at(r, Field::name);
+        if (!english.empty()) {
+            en.add(static_cast<std::int64_t>(english.size()));
+            nonAsciiEnglish += ascii(english) ? 0 : 1;
         }
-        f["min bytes p12"] = en.min;
-        f["max bytes p12"] = en.max;
-        f["min bytes p13"] = zh.min;
-        f["max bytes p13"] = zh.max;
-        f["plain ASCII names p13"] = asciiNames;
-        f["English names not ASCII"] = nonAsciiEnglish;
-        f["names with a line break"] = breaks;
+        if (!chinese.empty()) {
+            zh.add(static_cast<std::int64_t>(chinese.size()));
+            asciiNames += ascii(chinese) ? 1 : 0;
+            chineseNames.insert(chinese);
+        }
+        for (const std::string *text : {&english, &chinese}) {
+            breaks += text->find_first_of("\r\n") != std::string::npos ? 1 : 0;
+        }
     }
-    // Recipes.
-    {
-        MinMax bytes, ingredients, counts;
-        std::int64_t stations[3] = {0, 0, 0}, moreStations = 0, placeholders = 0, blankNames = 0,
-                     malformed = 0, unknownNames = 0, unclean = 0;
-        for (const ChunkRecord &r : records) {
-            const std::string &text = r[14];
-            if (text.empty()) {
-                continue;
-            }
-            bytes.add(static_cast<std::int64_t>(text.size()));
-            bool clean = true;
-            std::vector<std::string> ls = lines(text, clean);
-            unclean += clean ? 0 : 1;
-            if (ls.back().empty()) {
-                ls.pop_back();
-            } else {
-                ++malformed; // the last line must end with CR LF too
-            }
-            std::size_t i = 0;
-            int stationLines = 0;
-            while (i < ls.size() && (ls[i].empty() || ls[i].back() != ']')) {
-                ++stationLines;
-                unknownNames += chineseNames.count(ls[i]) ? 0 : 1;
-                ++i;
-            }
-            int ingredientLines = 0;
-            bool placeholder = false, blank = false;
-            for (; i < ls.size(); ++i) {
-                const std::string &line = ls[i];
-                std::size_t open = line.rfind('[');
-                if (open == std::string::npos || line.back() != ']') {
-                    ++malformed;
-                    continue;
-                }
-                ++ingredientLines;
-                std::string name = line.substr(0, open);
-                std::string count = line.substr(open + 1, line.size() - open - 2);
-                if (name.empty()) {
-                    blank = true;
-                } else {
-                    unknownNames += chineseNames.count(name) ? 0 : 1;
-                }
-                if (count == "num1" || count == "num2") {
-                    placeholder = true;
-                } else if (isInteger(count)) {
-                    counts.add(std::stoll(count));
-                } else {
-                    ++malformed;
-                }
-            }
-            if (stationLines <= 2) {
-                ++stations[stationLines];
-            } else {
-                ++moreStations;
-            }
-            ingredients.add(ingredientLines);
-            placeholders += placeholder ? 1 : 0;
-            blankNames += blank ? 1 : 0;
-        }
-        f["min bytes p14"] = bytes.min;
-        f["max bytes p14"] = bytes.max;
-        f["recipes without station"] = stations[0];
-        f["recipes with one station"] = stations[1];
-        f["recipes with two stations"] = stations[2];
-        f["recipes with more stations"] = moreStations;
-        f["min ingredient lines"] = ingredients.min;
-        f["max ingredient lines"] = ingredients.max;
-        f["min ingredient count"] = counts.min;
-        f["max ingredient count"] = counts.max;
-        f["recipes with placeholder counts"] = placeholders;
-        f["recipes with a nameless ingredient"] = blankNames;
-        f["malformed recipe lines"] = malformed;
-        f["recipe names of no item"] = unknownNames;
-        f["recipes with a lone CR or LF"] = unclean;
+    f["min bytes " + pos(Field::englishName)] = en.min;
+    f["max bytes " + pos(Field::englishName)] = en.max;
+    f["min bytes " + pos(Field::name)] = zh.min;
+    f["max bytes " + pos(Field::name)] = zh.max;
+    f["plain ASCII names " + pos(Field::name)] = asciiNames;
+    f["English names not ASCII"] = nonAsciiEnglish;
+    f["names with a line break"] = breaks;
+    return chineseNames;
+}
+
+struct RecipeTally {
+    MinMax bytes, ingredients, counts;
+    std::int64_t stations[3] = {0, 0, 0};
+    std::int64_t moreStations = 0, placeholders = 0, blankNames = 0, malformed = 0,
+                 unknownNames = 0, unclean = 0;
+};
+
+// One ingredient line "name[count]"; returns whether it is well formed.
+bool tallyIngredient(const std::string &line, const std::set<std::string> &names, RecipeTally &t,
+                     bool &placeholder, bool &blank) {
+    std::size_t open = line.rfind('[');
+    if (open == std::string::npos || line.back() != ']') {
+        return false;
     }
-    // Icons.
-    {
-        std::set<std::pair<int, int>> sizes;
-        std::map<std::string, int> uses;
-        MinMax w, h, bytes;
-        std::int64_t bad = 0;
-        for (const ChunkRecord &r : records) {
-            PngShape s = pngShape(r[2]);
-            bad += s.wellFormed ? 0 : 1;
-            sizes.insert({s.width, s.height});
-            w.add(s.width);
-            h.add(s.height);
-            bytes.add(static_cast<std::int64_t>(r[2].size()));
-            ++uses[r[2]];
-        }
-        std::int64_t twice = 0, more = 0;
-        for (const auto &[image, count] : uses) {
-            twice += count == 2 ? 1 : 0;
-            more += count > 2 ? 1 : 0;
-        }
-        f["icons of another shape"] = bad;
-        f["distinct icon sizes"] = static_cast<std::int64_t>(sizes.size());
-        f["min icon width"] = w.min;
-        f["max icon width"] = w.max;
-        f["min icon height"] = h.min;
-        f["max icon height"] = h.max;
-        f["min icon bytes"] = bytes.min;
-        f["max icon bytes"] = bytes.max;
-        f["distinct icons"] = static_cast<std::int64_t>(uses.size());
-        f["icons used twice"] = twice;
-        f["icons used more than twice"] = more;
+    std::string name = line.substr(0, open);
+    std::string count = line.substr(open + 1, line.size() - open - 2);
+    if (name.empty()) {
+        blank = true;
+    } else {
+        t.unknownNames += names.count(name) ? 0 : 1;
     }
-    // The blank record and the negative ids.
-    {
-        std::int64_t zeroFilled = -1, zeroIconBytes = -1, zeroWidth = -1, zeroHeight = -1;
-        std::int64_t namelessOthers = 0, negativesWithoutRecipe = 0, negativesWithoutName = 0;
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            const ChunkRecord &r = records[i];
-            const int id = kFirstId + static_cast<int>(i);
-            if (id == 0) {
-                zeroFilled = 0;
-                for (int p = 1; p <= 42; ++p) {
-                    zeroFilled += (p != 2 && !r[p].empty()) ? 1 : 0;
-                }
-                zeroIconBytes = static_cast<std::int64_t>(r[2].size());
-                PngShape s = pngShape(r[2]);
-                zeroWidth = s.width;
-                zeroHeight = s.height;
-                continue;
-            }
-            namelessOthers += (r[12].empty() || r[13].empty()) ? 1 : 0;
-            if (id < 0) {
-                negativesWithoutName += (r[12].empty() || r[13].empty()) ? 1 : 0;
-                negativesWithoutRecipe += r[14].empty() ? 1 : 0;
-            }
-        }
-        f["id 0 chunks filled besides the icon"] = zeroFilled;
-        f["id 0 icon bytes"] = zeroIconBytes;
-        f["id 0 icon width"] = zeroWidth;
-        f["id 0 icon height"] = zeroHeight;
-        f["records other than id 0 without both names"] = namelessOthers;
-        f["negative ids without names"] = negativesWithoutName;
-        f["negative ids without recipe"] = negativesWithoutRecipe;
+    if (count == "num1" || count == "num2") {
+        placeholder = true;
+    } else if (isInteger(count)) {
+        t.counts.add(std::stoll(count));
+    } else {
+        return false;
     }
+    return true;
+}
+
+void tallyRecipe(const std::string &text, const std::set<std::string> &names, RecipeTally &t) {
+    t.bytes.add(static_cast<std::int64_t>(text.size()));
+    bool clean = true;
+    std::vector<std::string> ls = lines(text, clean);
+    t.unclean += clean ? 0 : 1;
+    if (ls.back().empty()) {
+        ls.pop_back();
+    } else {
+        ++t.malformed; // the last line must end with CR LF too
+    }
+    std::size_t i = 0;
+    int stationLines = 0;
+    while (i < ls.size() && (ls[i].empty() || ls[i].back() != ']')) {
+        ++stationLines;
+        t.unknownNames += names.count(ls[i]) ? 0 : 1;
+        ++i;
+    }
+    int ingredientLines = 0;
+    bool placeholder = false, blank = false;
+    for (; i < ls.size(); ++i) {
+        if (tallyIngredient(ls[i], names, t, placeholder, blank)) {
+            ++ingredientLines;
+        } else {
+            ++t.malformed;
+        }
+    }
+    if (stationLines <= 2) {
+        ++t.stations[stationLines];
+    } else {
+        ++t.moreStations;
+    }
+    t.ingredients.add(ingredientLines);
+    t.placeholders += placeholder ? 1 : 0;
+    t.blankNames += blank ? 1 : 0;
+}
+
+void measureRecipes(const std::vector<ChunkRecord> &records, const std::set<std::string> &names,
+                    Figures &f) {
+    RecipeTally t;
+    for (const ChunkRecord &r : records) {
+        if (!at(r, Field::recipe).empty()) {
+            tallyRecipe(at(r, Field::recipe), names, t);
+        }
+    }
+    f["min bytes " + pos(Field::recipe)] = t.bytes.min;
+    f["max bytes " + pos(Field::recipe)] = t.bytes.max;
+    f["recipes without station"] = t.stations[0];
+    f["recipes with one station"] = t.stations[1];
+    f["recipes with two stations"] = t.stations[2];
+    f["recipes with more stations"] = t.moreStations;
+    f["min ingredient lines"] = t.ingredients.min;
+    f["max ingredient lines"] = t.ingredients.max;
+    f["min ingredient count"] = t.counts.min;
+    f["max ingredient count"] = t.counts.max;
+    f["recipes with placeholder counts"] = t.placeholders;
+    f["recipes with a nameless ingredient"] = t.blankNames;
+    f["malformed recipe lines"] = t.malformed;
+    f["recipe names of no item"] = t.unknownNames;
+    f["recipes with a lone CR or LF"] = t.unclean;
+}
+
+void measureIcons(const std::vector<ChunkRecord> &records, Figures &f) {
+    std::set<std::pair<int, int>> sizes;
+    std::map<std::string, int> uses;
+    MinMax w, h, bytes;
+    std::int64_t bad = 0;
+    for (const ChunkRecord &r : records) {
+        const std::string &icon = at(r, Field::icon);
+        PngShape s = pngShape(icon);
+        bad += s.wellFormed ? 0 : 1;
+        sizes.insert({s.width, s.height});
+        w.add(s.width);
+        h.add(s.height);
+        bytes.add(static_cast<std::int64_t>(icon.size()));
+        ++uses[icon];
+    }
+    std::int64_t twice = 0, more = 0;
+    for (const auto &[image, count] : uses) {
+        twice += count == 2 ? 1 : 0;
+        more += count > 2 ? 1 : 0;
+    }
+    f["icons of another shape"] = bad;
+    f["distinct icon sizes"] = static_cast<std::int64_t>(sizes.size());
+    f["min icon width"] = w.min;
+    f["max icon width"] = w.max;
+    f["min icon height"] = h.min;
+    f["max icon height"] = h.max;
+    f["min icon bytes"] = bytes.min;
+    f["max icon bytes"] = bytes.max;
+    f["distinct icons"] = static_cast<std::int64_t>(uses.size());
+    f["icons used twice"] = twice;
+    f["icons used more than twice"] = more;
+}
+
+void measureBlankRecord(const ChunkRecord &r, Figures &f) {
+    std::int64_t filled = 0;
+    for (const FieldSchema &schema : recordSchema()) {
+        const auto field = static_cast<Field>(schema.position);
+        filled += (field != Field::icon && !at(r, field).empty()) ? 1 : 0;
+    }
+    const PngShape s = pngShape(at(r, Field::icon));
+    f["id 0 chunks filled besides the icon"] = filled;
+    f["id 0 icon bytes"] = static_cast<std::int64_t>(at(r, Field::icon).size());
+    f["id 0 icon width"] = s.width;
+    f["id 0 icon height"] = s.height;
+}
+
+// The blank record, id 0, and the masterwork variants with negative ids.
+void measureIds(const std::vector<ChunkRecord> &records, Figures &f) {
+    for (const char *name : {"id 0 chunks filled besides the icon", "id 0 icon bytes",
+                             "id 0 icon width", "id 0 icon height"}) {
+        f[name] = -1;
+    }
+    std::int64_t namelessOthers = 0, negativesWithoutRecipe = 0, negativesWithoutName = 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const ChunkRecord &r = records[i];
+        const int id = kFirstId + static_cast<int>(i);
+        if (id == 0) {
+            measureBlankRecord(r, f);
+            continue;
+        }
+        const bool nameless = at(r, Field::englishName).empty() || at(r, Field::name).empty();
+        namelessOthers += nameless ? 1 : 0;
+        if (id < 0) {
+            negativesWithoutName += nameless ? 1 : 0;
+            negativesWithoutRecipe += at(r, Field::recipe).empty() ? 1 : 0;
+        }
+    }
+    f["records other than id 0 without both names"] = namelessOthers;
+    f["negative ids without names"] = negativesWithoutName;
+    f["negative ids without recipe"] = negativesWithoutRecipe;
+}
+
+} // namespace
+
+std::map<std::string, std::int64_t> measureFigures(const std::vector<ChunkRecord> &records) {
+    Figures f;
+    measureChunks(records, f);
+    measureValueKinds(records, f);
+    measurePairings(records, f);
+    measureDescriptions(records, f);
+    std::set<std::string> chineseNames = measureNames(records, f);
+    measureRecipes(records, chineseNames, f);
+    measureIcons(records, f);
+    measureIds(records, f);
     return f;
 }

@@ -12,6 +12,9 @@
 // One record: the payload of each chunk position 1..42 (index 0 unused), texts in GBK.
 using ChunkRecord = std::array<std::string, 43>;
 
+// How figure names write a position: "p05".
+std::string figurePosition(int position);
+
 // Figure name -> measured value. Records are in id order, the first being id -48.
 std::map<std::string, std::int64_t> measureFigures(const std::vector<ChunkRecord> &records);
 

@@ -551,9 +551,8 @@ void writeDescriptions(Catalog &catalog, std::int64_t budget) {
     auto terseFirst = [](const Item &item) {
         return static_cast<int>(gbkLength(mainText(item)) / kTerseStepBytes);
     };
-    std::vector<Item *> chosen =
-        selectExactly(catalog.items(), kFilled[static_cast<int>(Field::description)], want,
-                      "description", terseFirst);
+    std::vector<Item *> chosen = selectExactly(catalog.items(), filledQuota(Field::description),
+                                               want, "description", terseFirst);
     // Two lines: first the texts of two clauses, broken where the comma stands, as a tooltip
     // lists them; then terse texts followed by a remark.
     std::vector<Item *> twoLine;
@@ -655,20 +654,20 @@ void writeDescriptions(Catalog &catalog, std::int64_t budget) {
         uses.take(d, d.chosen);
         total += d.lengths[d.chosen];
     }
-    // The open variant whose change in length is nearest `want`; with some slack, one of the
+    // The open variant whose change in length is nearest `change`; with some slack, one of the
     // near ones chosen by the item's own hash, so that items do not all pick the same line.
-    auto closest = [&uses](const Description &d, std::int64_t want, std::int64_t slack) {
-        std::int64_t bestMiss = std::llabs(want);
+    auto closest = [&uses](const Description &d, std::int64_t change, std::int64_t slack) {
+        std::int64_t bestMiss = std::llabs(change);
         for (std::size_t v = 0; v < d.variants.size(); ++v) {
             if (uses.open(d, v)) {
                 bestMiss = std::min<std::int64_t>(
-                    bestMiss, std::llabs(want - (d.lengths[v] - d.lengths[d.chosen])));
+                    bestMiss, std::llabs(change - (d.lengths[v] - d.lengths[d.chosen])));
             }
         }
         std::size_t best = d.chosen;
         std::uint64_t bestRank = UINT64_MAX;
         for (std::size_t v = 0; v < d.variants.size(); ++v) {
-            std::int64_t miss = std::llabs(want - (d.lengths[v] - d.lengths[d.chosen]));
+            std::int64_t miss = std::llabs(change - (d.lengths[v] - d.lengths[d.chosen]));
             std::uint64_t rank = stableHash(d.item->key, 100 + v);
             if (uses.open(d, v) && miss <= bestMiss + slack && rank < bestRank) {
                 bestRank = rank;

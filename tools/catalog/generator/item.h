@@ -3,64 +3,13 @@
 // position, plus the plans (icon, recipe, description) that later passes turn into bytes.
 
 #include "icon_art.h"
+#include "record_schema.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-// Field numbers are the chunk positions of the block (1..42).
-enum class Field : int {
-    axePower = 1,
-    icon,
-    description,
-    drops,
-    rarity,
-    pickPower,
-    crit,
-    manaCost,
-    value,
-    isMelee,
-    isMagic,
-    englishName,
-    name,
-    recipe,
-    hammerPower,
-    isRanged,
-    isSummon,
-    damage,
-    legSlot,
-    defense,
-    craftYield,
-    headSlot,
-    bodySlot,
-    buffId,
-    manaCostReduction,
-    isAccessory,
-    knockback,
-    critBonus1,
-    critBonus3,
-    toolRange,
-    moveSpeedBonus,
-    isConsumable,
-    wallId,
-    tileId,
-    speedBonus,
-    critBonus2,
-    damageBonus1,
-    damageBonus3,
-    damageBonus4,
-    useSpeed,
-    damageBonus2,
-    maxManaBonus
-};
-inline constexpr int kFieldCount = 42;
-
-// The catalog key of each position ("" for none: position 2 is the icon file).
-const char *fieldKey(Field field);
-// The order in which a catalog line lists its fields (the order of the program's record).
-const std::array<Field, 41> &recordFieldOrder();
 
 // What an item is. Drives which optional fields it may get and how it is described.
 enum class Family {
@@ -144,7 +93,7 @@ struct Item {
     // The set the item belongs to when optional fields are handed out (a creature's parts);
     // empty for the set its key names.
     std::string fieldSet;
-    std::array<std::string, kFieldCount + 1> fields; // index = position; [2] stays empty
+    std::array<std::string, kPositionsPerRecord + 1> fields; // index = position; [2] stays empty
 
     IconPlan icon;
     std::optional<RecipePlan> recipe;

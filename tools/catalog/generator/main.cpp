@@ -41,17 +41,17 @@ void writeCatalog(const GeneratedCatalog &generated, const std::filesystem::path
         nlohmann::ordered_json line;
         line["id"] = item.id;
         line["icon"] = generated.icons.files[generated.icons.byItem.at(item.key)].path;
-        for (Field f : recordFieldOrder()) {
+        for (Field f : fieldsInRecordOrder()) {
+            const FieldSchema &schema = schemaOf(f);
             const std::string &value = item[f];
-            if (value.empty()) {
+            if (f == Field::icon || value.empty()) {
                 continue;
             }
-            if (value == "true" &&
-                (f == Field::isConsumable || f == Field::isAccessory || f == Field::isMelee ||
-                 f == Field::isRanged || f == Field::isMagic || f == Field::isSummon)) {
-                line[fieldKey(f)] = true;
+            const std::string key(schema.field);
+            if (schema.kind == ValueKind::Flag && value == "true") {
+                line[key] = true;
             } else {
-                line[fieldKey(f)] = value;
+                line[key] = value;
             }
         }
         lines << line.dump(-1, ' ', false) << "\n";

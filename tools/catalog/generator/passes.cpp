@@ -111,14 +111,52 @@ std::vector<Item *> selectExactly(std::vector<Item> &items, int count,
     return chosen;
 }
 
+namespace {
+
+// Unfinished entries of the data: formulas that a tool never evaluated. They stay text.
+struct IrregularValue {
+    const char *itemKey;
+    Field field;
+    const char *text;
+};
+constexpr IrregularValue kIrregularValues[] = {
+    {"drone/BX-3", Field::value, "basePrice*3/2+tier"},
+    {"vanity/bard-pants", Field::legSlot, "lastLegSlot+setSize"},
+    {"hat/halo", Field::headSlot, "headSlotBase+variant"},
+    {"pet/firefly", Field::buffId, "firstPetBuff+index"},
+    {"toy/kaleidoscope", Field::useSpeed, "baseUseTime*4/5+2"},
+};
+
+const char *irregularValueOf(Field field) {
+    for (const IrregularValue &irregular : kIrregularValues) {
+        if (irregular.field == field) {
+            return irregular.text;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::map<Field, int> irregularValueLengths() {
+    std::map<Field, int> lengths;
+    for (const IrregularValue &irregular : kIrregularValues) {
+        lengths[irregular.field] = static_cast<int>(std::string_view(irregular.text).size());
+    }
+    return lengths;
+}
+
 void writeIrregularValues(Catalog &catalog) {
-    // Unfinished entries of the data: formulas that a tool never evaluated. They stay text.
-    catalog.at("drone/BX-3").wantsValue = Want::must;
-    catalog.at("drone/BX-3").price = -1;
-    catalog.at("vanity/bard-pants")[Field::legSlot] = "lastLegSlot+setSize";
-    catalog.at("hat/halo")[Field::headSlot] = "headSlotBase+variant";
-    catalog.at("pet/firefly")[Field::buffId] = "firstPetBuff+index";
-    catalog.at("toy/kaleidoscope")[Field::useSpeed] = "baseUseTime*4/5+2";
+    for (const IrregularValue &irregular : kIrregularValues) {
+        Item &item = catalog.at(irregular.itemKey);
+        if (irregular.field == Field::value) {
+            // The value position is handed out by quota later; a negative price marks it.
+            item.wantsValue = Want::must;
+            item.price = -1;
+        } else {
+            item[irregular.field] = irregular.text;
+        }
+    }
 }
 
 void assignNumbers(Catalog &catalog) {
@@ -140,15 +178,15 @@ void applyRarityAndValue(Catalog &catalog) {
         };
     };
     for (Item *item : selectExactly(
-             items, kFilled[static_cast<int>(Field::rarity)],
-             [](const Item &i) { return i.wantsRarity; }, "rarity", bySet(5))) {
+             items, filledQuota(Field::rarity), [](const Item &i) { return i.wantsRarity; },
+             "rarity", bySet(5))) {
         item->set(Field::rarity, std::clamp(item->rarity, 0, 10));
     }
     for (Item *item : selectExactly(
-             items, kFilled[static_cast<int>(Field::value)],
-             [](const Item &i) { return i.wantsValue; }, "value", bySet(9))) {
+             items, filledQuota(Field::value), [](const Item &i) { return i.wantsValue; }, "value",
+             bySet(9))) {
         if (item->price < 0) {
-            (*item)[Field::value] = "basePrice*3/2+tier";
+            (*item)[Field::value] = irregularValueOf(Field::value);
         } else {
             item->set(Field::value, std::min<std::int64_t>(item->price, kHighestValue));
         }

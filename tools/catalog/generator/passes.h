@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ int setRank(const Item &item, std::uint64_t salt);
 
 // Writes the five unevaluated expressions that the data keep in numeric positions.
 void writeIrregularValues(Catalog &catalog);
+// The length of the expression each such position holds.
+std::map<Field, int> irregularValueLengths();
 // Gives slot, tile, wall and buff numbers to the items marked for them.
 void assignNumbers(Catalog &catalog);
 // Keeps rarity and value on exactly as many items as the shape asks.

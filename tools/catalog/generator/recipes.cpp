@@ -203,8 +203,8 @@ void writeRecipes(Catalog &catalog) {
         }
         return 2 + setRank(item, 7);
     };
-    std::vector<Item *> kept = selectExactly(
-        catalog.items(), kFilled[static_cast<int>(Field::recipe)], want, "recipe", before);
+    std::vector<Item *> kept =
+        selectExactly(catalog.items(), filledQuota(Field::recipe), want, "recipe", before);
     for (Item &item : catalog.items()) {
         if (std::find(kept.begin(), kept.end(), &item) == kept.end()) {
             item.recipe.reset();

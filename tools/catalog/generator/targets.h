@@ -3,6 +3,8 @@
 // position, byte totals. The generator steers its choices to meet these exactly and refuses
 // to write a catalog that misses one.
 
+#include "record_schema.h"
+
 #include <array>
 #include <cstdint>
 
@@ -10,11 +12,64 @@ inline constexpr int kLowestId = -48;
 inline constexpr int kHighestId = 3601;
 inline constexpr int kRecordCount = kHighestId - kLowestId + 1; // 3650
 
-// Records whose position p (1..42) is filled; index 0 unused.
-inline constexpr std::array<int, 43> kFilled = {
-    0,  44,  3650, 845, 0,   1260, 44,   18,  78,  2061, 189,  61,  3649, 3649, 1622,
-    34, 123, 17,   575, 110, 209,  1622, 180, 135, 98,   12,   220, 426,  26,   29,
-    2,  21,  1116, 103, 806, 22,   33,   34,  38,  33,   1587, 35,  25};
+// How many records fill each position.
+struct FilledQuota {
+    Field field;
+    int records;
+};
+inline constexpr std::array<FilledQuota, kPositionsPerRecord> kFilled = {{
+    {Field::axePower, 44},
+    {Field::icon, 3650},
+    {Field::description, 845},
+    {Field::drops, 0},
+    {Field::rarity, 1260},
+    {Field::pickPower, 44},
+    {Field::crit, 18},
+    {Field::manaCost, 78},
+    {Field::value, 2061},
+    {Field::isMelee, 189},
+    {Field::isMagic, 61},
+    {Field::englishName, 3649},
+    {Field::name, 3649},
+    {Field::recipe, 1622},
+    {Field::hammerPower, 34},
+    {Field::isRanged, 123},
+    {Field::isSummon, 17},
+    {Field::damage, 575},
+    {Field::legSlot, 110},
+    {Field::defense, 209},
+    {Field::craftYield, 1622},
+    {Field::headSlot, 180},
+    {Field::bodySlot, 135},
+    {Field::buffId, 98},
+    {Field::manaCostReduction, 12},
+    {Field::isAccessory, 220},
+    {Field::knockback, 426},
+    {Field::critBonus1, 26},
+    {Field::critBonus3, 29},
+    {Field::toolRange, 2},
+    {Field::moveSpeedBonus, 21},
+    {Field::isConsumable, 1116},
+    {Field::wallId, 103},
+    {Field::tileId, 806},
+    {Field::speedBonus, 22},
+    {Field::critBonus2, 33},
+    {Field::damageBonus1, 34},
+    {Field::damageBonus3, 38},
+    {Field::damageBonus4, 33},
+    {Field::useSpeed, 1587},
+    {Field::damageBonus2, 35},
+    {Field::maxManaBonus, 25},
+}};
+
+constexpr int filledQuota(Field field) {
+    for (const FilledQuota &quota : kFilled) {
+        if (quota.field == field) {
+            return quota.records;
+        }
+    }
+    return -1;
+}
 
 inline constexpr std::int64_t kHighestValue = 5000000; // copper; nothing is worth more
 
