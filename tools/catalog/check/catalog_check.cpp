@@ -51,23 +51,24 @@ std::optional<std::int64_t> integerOf(const std::string &text) {
 constexpr std::int64_t kTreasureWorth = 5000000;
 
 bool hasOwnUse(const CheckedItem &item) {
-    static const char *const kUseFields[] = {
-        "damage",      "defense",      "pickPower", "axePower", "hammerPower",
-        "isAccessory", "isConsumable", "headSlot",  "bodySlot", "legSlot",
-        "buffId",      "tileId",       "wallId",    "useSpeed"};
-    for (const char *field : kUseFields) {
+    using F = Field;
+    static const Field kUseFields[] = {F::damage,      F::defense,     F::pickPower,    F::axePower,
+                                       F::hammerPower, F::isAccessory, F::isConsumable, F::headSlot,
+                                       F::bodySlot,    F::legSlot,     F::buffId,       F::tileId,
+                                       F::wallId,      F::useSpeed};
+    for (Field field : kUseFields) {
         if (item.has(field)) {
             return true;
         }
     }
     // A treasure worth the highest price anything fetches is kept or sold like money.
-    if (integerOf(item.field("value")) == kTreasureWorth) {
+    if (integerOf(item.field(Field::value)) == kTreasureWorth) {
         return true;
     }
     // Kinds used in play without a field of their own: dyes go on clothes, paint goes on
     // with a brush or roller, a key opens its chest, coins are money.
     static const char *const kUsedDirectly[] = {" Dye", " Paint", " Key", " Coin"};
-    const std::string &english = item.field("englishName");
+    const std::string &english = item.field(Field::englishName);
     for (std::string_view kind : kUsedDirectly) {
         if (english.size() >= kind.size() &&
             english.compare(english.size() - kind.size(), kind.size(), kind) == 0) {
@@ -100,7 +101,9 @@ std::vector<CheckedItem> readCatalogItems(const std::string &folder) {
     }
     std::vector<CheckedItem> items;
     std::string line;
+    int lineNumber = 0;
     while (std::getline(in, line)) {
+        ++lineNumber;
         if (line.empty()) {
             continue;
         }
@@ -108,6 +111,10 @@ std::vector<CheckedItem> readCatalogItems(const std::string &folder) {
         CheckedItem item;
         item.id = object.at("id").get<int>();
         for (auto &[key, value] : object.items()) {
+            if (key != "id" && !findFieldSchema(key)) {
+                throw std::runtime_error("items.jsonl line " + std::to_string(lineNumber) +
+                                         ": no record position is called " + key);
+            }
             if (value.is_string()) {
                 item.fields[key] = value.get<std::string>();
             } else if (value.is_boolean() && value.get<bool>()) {

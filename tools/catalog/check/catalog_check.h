@@ -4,6 +4,8 @@
 // a use, crafted worth follows its inputs, descriptions do not repeat themselves, names are
 // natural. Each break names the item and the rule it breaks.
 
+#include "record_schema.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -14,7 +16,11 @@ struct CheckedItem {
     std::map<std::string, std::string> fields;
 
     const std::string &field(const std::string &name) const;
+    const std::string &field(Field position) const {
+        return field(std::string(schemaOf(position).field));
+    }
     bool has(const std::string &name) const { return fields.count(name) != 0; }
+    bool has(Field position) const { return has(std::string(schemaOf(position).field)); }
 };
 
 struct CatalogBreak {

@@ -12,7 +12,7 @@ std::map<std::string, const CheckedItem *> byName(const std::vector<CheckedItem>
     std::map<std::string, const CheckedItem *> names;
     for (const CheckedItem &item : items) {
         if (item.has("name")) {
-            names.emplace(item.field("name"), &item);
+            names.emplace(item.field(Field::name), &item);
         }
     }
     return names;
@@ -41,10 +41,10 @@ void checkRecipeGraph(const std::vector<CheckedItem> &items, Breaks &out) {
             continue;
         }
         if (!item.has("recipe")) {
-            reachable.insert(item.field("name"));
+            reachable.insert(item.field(Field::name));
             continue;
         }
-        Recipe recipe = parseRecipe(item.field("recipe"));
+        Recipe recipe = parseRecipe(item.field(Field::recipe));
         for (const std::string &input : inputsOf(recipe)) {
             named.insert(input);
         }
@@ -54,7 +54,7 @@ void checkRecipeGraph(const std::vector<CheckedItem> &items, Breaks &out) {
     for (bool grew = true; grew;) {
         grew = false;
         for (const auto &[item, recipe] : recipes) {
-            if (reachable.count(item->field("name")) != 0) {
+            if (reachable.count(item->field(Field::name)) != 0) {
                 continue;
             }
             bool ready = true;
@@ -62,7 +62,7 @@ void checkRecipeGraph(const std::vector<CheckedItem> &items, Breaks &out) {
                 ready = ready && reachable.count(input) != 0;
             }
             if (ready) {
-                reachable.insert(item->field("name"));
+                reachable.insert(item->field(Field::name));
                 grew = true;
             }
         }
@@ -71,7 +71,7 @@ void checkRecipeGraph(const std::vector<CheckedItem> &items, Breaks &out) {
         if (!item.has("name")) {
             continue;
         }
-        const std::string &name = item.field("name");
+        const std::string &name = item.field(Field::name);
         auto recipe = recipes.find(&item);
         if (recipe != recipes.end() && reachable.count(name) == 0) {
             std::string missing;
@@ -82,14 +82,14 @@ void checkRecipeGraph(const std::vector<CheckedItem> &items, Breaks &out) {
                 }
             }
             out.push_back({item.id, "recipe-unreachable",
-                           item.field("englishName") + " needs " + missing +
+                           item.field(Field::englishName) + " needs " + missing +
                                ", which nothing gathered leads to"});
         }
         if (!hasOwnUse(item) && named.count(name) == 0) {
             bool gathered = recipe == recipes.end();
             out.push_back(
                 {item.id, gathered ? "gathered-unused" : "crafted-unused",
-                 item.field("englishName") + " has no use of its own and no recipe takes it"});
+                 item.field(Field::englishName) + " has no use of its own and no recipe takes it"});
         }
     }
 }

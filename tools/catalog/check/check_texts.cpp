@@ -22,11 +22,6 @@ std::string trimmed(std::string text) {
     return first == std::string::npos ? "" : text.substr(first);
 }
 
-bool endsWith(const std::string &text, const std::string &tail) {
-    return text.size() >= tail.size() &&
-           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 std::vector<std::string> sentencesOf(const std::string &description) {
     static const std::string kBreaks[] = {"\r\n", kFullStop, "\xEF\xBC\x81" /* ！ */,
                                           "\xEF\xBC\x9F" /* ？ */, "\xEF\xBC\x9B" /* ； */};
@@ -98,7 +93,7 @@ void checkDescriptions(const std::vector<CheckedItem> &items, Breaks &out) {
     std::map<std::string, std::vector<int>> users;
     std::vector<const CheckedItem *> withStop, withoutStop;
     for (const CheckedItem &item : items) {
-        const std::string &text = item.field("description");
+        const std::string &text = item.field(Field::description);
         if (text.empty()) {
             continue;
         }
@@ -108,7 +103,7 @@ void checkDescriptions(const std::vector<CheckedItem> &items, Breaks &out) {
                 users[sentence].push_back(item.id);
             }
         }
-        (endsWith(trimmed(text), kFullStop) ? withStop : withoutStop).push_back(&item);
+        (trimmed(text).ends_with(kFullStop) ? withStop : withoutStop).push_back(&item);
         for (char mark : {',', ';', ':', '!', '?'}) {
             if (text.find(mark) != std::string::npos) {
                 out.push_back({item.id, "punctuation",
@@ -141,16 +136,16 @@ void checkDescriptions(const std::vector<CheckedItem> &items, Breaks &out) {
 
 void checkNames(const std::vector<CheckedItem> &items, Breaks &out) {
     for (const CheckedItem &item : items) {
-        std::vector<char32_t> cps = codePoints(item.field("name"));
+        std::vector<char32_t> cps = codePoints(item.field(Field::name));
         for (std::size_t i = 1; i < cps.size(); ++i) {
             if (cps[i] != cps[i - 1] || !isHan(cps[i])) {
                 continue;
             }
             std::string pair = utf8Of(cps[i]) + utf8Of(cps[i]);
             if (kReduplicatedWords.count(pair) == 0) {
-                out.push_back(
-                    {item.id, "doubled-character",
-                     item.field("name") + " repeats " + utf8Of(cps[i]) + " where two parts meet"});
+                out.push_back({item.id, "doubled-character",
+                               item.field(Field::name) + " repeats " + utf8Of(cps[i]) +
+                                   " where two parts meet"});
             }
         }
     }

@@ -25,8 +25,9 @@ const Material kLadder[] = {
 constexpr int kRarityBelowTier = 1;
 constexpr int kRarityAboveTier = 2;
 
-const char *const kRisingFields[] = {"damage",      "defense", "pickPower", "axePower",
-                                     "hammerPower", "rarity",  "value"};
+const Field kRisingFields[] = {Field::damage,   Field::defense,     Field::pickPower,
+                               Field::axePower, Field::hammerPower, Field::rarity,
+                               Field::value};
 
 std::vector<std::string> words(const std::string &text) {
     std::vector<std::string> out;
@@ -81,22 +82,22 @@ void checkTierOrder(const std::vector<CheckedItem> &items, Breaks &out) {
     for (const CheckedItem &item : items) {
         std::string material;
         int tier = 0;
-        std::string family = familyOf(item.field("englishName"), material, tier);
+        std::string family = familyOf(item.field(Field::englishName), material, tier);
         if (family.empty()) {
             continue;
         }
         families[family].push_back({&item, material, tier});
-        std::optional<std::int64_t> rarity = integerOf(item.field("rarity"));
+        std::optional<std::int64_t> rarity = integerOf(item.field(Field::rarity));
         if (rarity && (*rarity < tier - kRarityBelowTier || *rarity > tier + kRarityAboveTier)) {
             out.push_back({item.id, "rarity-against-material",
-                           item.field("englishName") + ": rarity " + std::to_string(*rarity) +
+                           item.field(Field::englishName) + ": rarity " + std::to_string(*rarity) +
                                " for " + material + " of tier " + std::to_string(tier)});
         }
     }
     for (auto &[family, members] : families) {
         std::stable_sort(members.begin(), members.end(),
                          [](const Member &a, const Member &b) { return a.tier < b.tier; });
-        for (const char *field : kRisingFields) {
+        for (Field field : kRisingFields) {
             // The highest value among strictly lower tiers, and whose it is.
             std::int64_t lowerBest = -1;
             const Member *lowerOwner = nullptr;
@@ -114,12 +115,13 @@ void checkTierOrder(const std::vector<CheckedItem> &items, Breaks &out) {
                         continue;
                     }
                     if (lowerOwner != nullptr && *value < lowerBest) {
-                        out.push_back(
-                            {m.item->id, "tier-order",
-                             family + ": " + field + " " + std::to_string(*value) + " of " +
-                                 m.material + " (tier " + std::to_string(m.tier) + ") is below " +
-                                 std::to_string(lowerBest) + " of " + lowerOwner->material +
-                                 " (tier " + std::to_string(lowerOwner->tier) + ")"});
+                        out.push_back({m.item->id, "tier-order",
+                                       family + ": " + std::string(schemaOf(field).field) + " " +
+                                           std::to_string(*value) + " of " + m.material +
+                                           " (tier " + std::to_string(m.tier) + ") is below " +
+                                           std::to_string(lowerBest) + " of " +
+                                           lowerOwner->material + " (tier " +
+                                           std::to_string(lowerOwner->tier) + ")"});
                     }
                     if (*value > groupBest) {
                         groupBest = *value;

@@ -13,17 +13,17 @@ constexpr double kHighestRatio = 10.0;
 void checkWorth(const std::vector<CheckedItem> &items, Breaks &out) {
     std::map<std::string, std::int64_t> worth;
     for (const CheckedItem &item : items) {
-        if (std::optional<std::int64_t> value = integerOf(item.field("value"))) {
-            worth[item.field("name")] = *value;
+        if (std::optional<std::int64_t> value = integerOf(item.field(Field::value))) {
+            worth[item.field(Field::name)] = *value;
         }
     }
     for (const CheckedItem &item : items) {
-        std::optional<std::int64_t> value = integerOf(item.field("value"));
-        std::optional<std::int64_t> yield = integerOf(item.field("craftYield"));
+        std::optional<std::int64_t> value = integerOf(item.field(Field::value));
+        std::optional<std::int64_t> yield = integerOf(item.field(Field::craftYield));
         if (!value || !yield || !item.has("recipe")) {
             continue;
         }
-        Recipe recipe = parseRecipe(item.field("recipe"));
+        Recipe recipe = parseRecipe(item.field(Field::recipe));
         std::int64_t inputs = 0;
         bool known = true;
         for (const RecipeLine &line : recipe.ingredients) {
@@ -41,7 +41,7 @@ void checkWorth(const std::vector<CheckedItem> &items, Breaks &out) {
         double ratio = static_cast<double>(*value * *yield) / static_cast<double>(inputs);
         if (ratio < kLowestRatio || ratio > kHighestRatio) {
             out.push_back({item.id, "worth-against-inputs",
-                           item.field("englishName") + " yields " + std::to_string(*yield) +
+                           item.field(Field::englishName) + " yields " + std::to_string(*yield) +
                                " worth " + std::to_string(*value) + " each from inputs worth " +
                                std::to_string(inputs) + " (ratio " +
                                std::to_string(ratio).substr(0, 6) + ")"});

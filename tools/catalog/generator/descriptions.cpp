@@ -31,10 +31,6 @@ std::string percent(const std::string &fraction) {
     return std::to_string(whole * 100 + frac) + "%";
 }
 
-bool startsWith(const std::string &s, std::string_view prefix) {
-    return s.rfind(prefix, 0) == 0;
-}
-
 // The part of the English name after the group's prefix word, e.g. the element of a staff.
 std::string stripSuffix(const std::string &zh, std::string_view suffix) {
     if (zh.size() >= suffix.size() &&
@@ -254,7 +250,7 @@ bool elementalOnly(std::string_view prefix) {
 
 bool startsWithElement(const std::string &english) {
     for (const Element &e : elements()) {
-        if (startsWith(english, std::string(e.name.en) + " ")) {
+        if (english.starts_with(std::string(e.name.en) + " ")) {
             return true;
         }
     }
@@ -321,13 +317,13 @@ std::string mainText(const Item &item) {
     if (item.family == Family::Station) {
         return stationText(item);
     }
-    if (startsWith(item.key, "coin/")) {
+    if (item.key.starts_with("coin/")) {
         return coinText(item);
     }
-    if (startsWith(item.key, "dye/") && item.key.find("-element") != std::string::npos) {
+    if (item.key.starts_with("dye/") && item.key.find("-element") != std::string::npos) {
         return "带有" + stripSuffix(item.chinese, "染料") + "般的光泽";
     }
-    if (startsWith(item.key, "music-box/")) {
+    if (item.key.starts_with("music-box/")) {
         std::string theme = item.chinese.substr(std::string("音乐盒（").size());
         return "录有" + stripSuffix(theme, "）") + "的乐曲，放在家中循环播放";
     }
@@ -335,7 +331,7 @@ std::string mainText(const Item &item) {
         return item.origin;
     }
     for (const Rule &rule : kRules) {
-        if (!startsWith(item.key, rule.prefix)) {
+        if (!item.key.starts_with(rule.prefix)) {
             continue;
         }
         // Ammunition tells its element; plain metal rounds have nothing to add.

@@ -172,10 +172,6 @@ const std::pair<std::string_view, std::pair<Rgb, Rgb>> kFoods[] = {
     {"cook/egg", {{236, 222, 196}, {170, 130, 90}}},
 };
 
-bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 void colourCreaturePart(Item &item) {
     const Rgb habitat = firstNamed(item.english, kHabitats).value_or(item.icon.accent);
     const Rgb species = firstNamed(item.english, kSpecies).value_or(item.icon.base);
@@ -213,14 +209,14 @@ void colourFish(Item &item) {
 void colourByTheme(Item &item) {
     const std::string &k = item.key;
     const std::optional<Rgb> theme = firstNamed(k.substr(k.find('/') + 1), kThemes);
-    if (startsWith(k, "statue/")) {
+    if (k.starts_with("statue/")) {
         item.icon.base = firstNamed(k, kStatueAnimals).value_or(item.icon.base);
-    } else if (startsWith(k, "bomb/") && item.icon.kind == IconKind::Bomb) {
+    } else if (k.starts_with("bomb/") && item.icon.kind == IconKind::Bomb) {
         const Rgb shell = hasWord(k, "grenade") ? Rgb{96, 110, 60} : item.icon.base;
         item.icon.base = theme ? blend(shell, *theme, 55) : shell;
-    } else if (startsWith(k, "bomb/") && theme) {
+    } else if (k.starts_with("bomb/") && theme) {
         item.icon.base = *theme;
-    } else if (startsWith(k, "explosive/")) {
+    } else if (k.starts_with("explosive/")) {
         item.icon.base = theme                             ? *theme
                          : item.icon.kind == IconKind::Pot ? Rgb{140, 90, 50}
                          : item.icon.kind == IconKind::Crate && hasWord(k, "fireworks")
@@ -229,34 +225,34 @@ void colourByTheme(Item &item) {
         if (hasWord(k, "blasting")) {
             item.icon.base = Rgb{110, 120, 90};
         }
-    } else if (startsWith(k, "die/") || startsWith(k, "map/") || startsWith(k, "belt/") ||
-               startsWith(k, "ring/") || startsWith(k, "music-box/")) {
+    } else if (k.starts_with("die/") || k.starts_with("map/") || k.starts_with("belt/") ||
+               k.starts_with("ring/") || k.starts_with("music-box/")) {
         if (theme) {
             item.icon.base =
-                startsWith(k, "music-box/") ? blend(item.icon.base, *theme, 45) : *theme;
-            if (startsWith(k, "music-box/")) {
+                k.starts_with("music-box/") ? blend(item.icon.base, *theme, 45) : *theme;
+            if (k.starts_with("music-box/")) {
                 item.icon.accent = *theme;
             }
         }
-    } else if (startsWith(k, "wall/") && hasWord(k, "glass") && theme) {
+    } else if (k.starts_with("wall/") && hasWord(k, "glass") && theme) {
         item.icon.base = blend(*theme, Rgb{200, 226, 236}, 35);
-    } else if (startsWith(k, "trophy/")) {
+    } else if (k.starts_with("trophy/")) {
         if (const std::optional<Rgb> fish = firstNamed(k, kFishSpecies)) {
             item.icon.base = blend(*fish, Rgb{200, 200, 210}, 40);
         } else if (theme) {
             item.icon.base = blend(item.icon.base, *theme, 40);
         }
-    } else if (startsWith(k, "fossil/")) {
+    } else if (k.starts_with("fossil/")) {
         if (const std::optional<Rgb> creature = firstNamed(k, kSpecies)) {
             item.icon.base = blend(item.icon.base, *creature, 25);
         }
-    } else if (startsWith(k, "drone/")) {
+    } else if (k.starts_with("drone/")) {
         // Drones of one make differ by their paint, not only by the trim of their rotors.
         item.icon.base = blend(item.icon.base, item.icon.accent, 50);
     } else if (k == "toy/rubber-duck") {
         item.icon.base = Rgb{250, 210, 50};
         item.icon.accent = Rgb{240, 120, 40};
-    } else if (startsWith(k, "flask/")) {
+    } else if (k.starts_with("flask/")) {
         if (hasWord(k, "minor")) {
             item.icon.base = blend(item.icon.base, Rgb{255, 255, 255}, 40);
         } else if (hasWord(k, "small")) {

@@ -7,10 +7,6 @@
 
 namespace {
 
-bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 bool isSeparator(char c) {
     return c == ' ' || c == '-' || c == '/' || c == '(' || c == ')' || c == '\'';
 }
@@ -206,24 +202,21 @@ bool endsWithWords(std::string_view text, std::string_view words) {
 
 void chooseFurnitureKind(Item &item) {
     const std::string &k = item.key;
-    const auto endsWith = [&k](std::string_view s) {
-        return k.size() >= s.size() && k.compare(k.size() - s.size(), s.size(), s) == 0;
-    };
-    if (startsWith(k, "furniture/")) {
-        if (endsWith("-lantern")) {
+    if (k.starts_with("furniture/")) {
+        if (k.ends_with("-lantern")) {
             item.icon.kind = IconKind::Lantern;
-        } else if (endsWith("-bookcase")) {
+        } else if (k.ends_with("-bookcase")) {
             item.icon.kind = IconKind::Bookcase;
-        } else if (endsWith("-grandfather-clock")) {
+        } else if (k.ends_with("-grandfather-clock")) {
             item.icon.kind = IconKind::Clock;
-        } else if (endsWith("-chandelier")) {
+        } else if (k.ends_with("-chandelier")) {
             item.icon.kind = IconKind::Chandelier;
         }
     }
-    if (startsWith(k, "vanity/") && endsWith("-hat")) {
+    if (k.starts_with("vanity/") && k.ends_with("-hat")) {
         item.icon.kind = IconKind::Hat;
     }
-    if (startsWith(k, "summoner/") && endsWith("-mask")) {
+    if (k.starts_with("summoner/") && k.ends_with("-mask")) {
         item.icon.kind = IconKind::Mask;
     }
     if (hasWord(k, "wrench")) {
@@ -256,7 +249,7 @@ bool hasWord(std::string_view text, std::string_view word) {
 void chooseIconKinds(Catalog &catalog) {
     for (Item &item : catalog.items()) {
         for (const auto &[prefix, kind] : kKindByKeyPrefix) {
-            if (startsWith(item.key, prefix)) {
+            if (item.key.starts_with(prefix)) {
                 item.icon.kind = kind;
             }
         }
@@ -279,14 +272,14 @@ void chooseIconKinds(Catalog &catalog) {
                 }
             }
         }
-        if (startsWith(item.key, "fossil/")) {
+        if (item.key.starts_with("fossil/")) {
             for (const auto &[creature, kind] : kFossilByCreature) {
                 if (hasWord(item.key, creature)) {
                     item.icon.kind = kind;
                 }
             }
         }
-        if (startsWith(item.key, "statue/")) {
+        if (item.key.starts_with("statue/")) {
             for (const auto &[animal, kind] : kStatueByAnimal) {
                 if (item.key.substr(7) == animal) {
                     item.icon.kind = kind;

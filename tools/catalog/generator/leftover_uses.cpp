@@ -37,10 +37,6 @@ bool hasOwnUse(const Item &item) {
     return false;
 }
 
-bool endsWith(std::string_view text, std::string_view tail) {
-    return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
-}
-
 // A treasure (a crown worth millions) is no ingredient: it would crowd the product's worth.
 constexpr std::int64_t kMostWorthPerLine = 200000;
 constexpr int kMostNewLines = 2;
@@ -169,7 +165,7 @@ UseRule ruleFor(const Item &item) {
     }
     for (const UseRule &rule : useRules()) {
         for (std::string_view word : rule.words) {
-            if (endsWith(item.english, word)) {
+            if (item.english.ends_with(word)) {
                 return rule;
             }
         }
@@ -215,8 +211,8 @@ int catchRoom(const Item &leftover, const Item &recipe) {
     case Family::Healing:
         return fish ? 1 : 0;
     default: {
-        bool small = endsWith(leftover.english, "Minnow") || endsWith(leftover.english, "Loach") ||
-                     endsWith(leftover.english, "Herring");
+        bool small = leftover.english.ends_with("Minnow") || leftover.english.ends_with("Loach") ||
+                     leftover.english.ends_with("Herring");
         return fish && small && recipe.english == "Fish Bowl" ? 3 : 0;
     }
     }
@@ -354,7 +350,7 @@ void useLeftoverGathered(Catalog &catalog, std::size_t maxRecipeBytes, std::int6
                 // except by what is made of it (a herb's extract); an extract only for its herb.
                 const std::string &plainName = catalog.at(ing->key).english;
                 bool ownSource = item->english == plainName + " Extract";
-                if (endsWith(item->english, " Extract") && !ownSource) {
+                if (item->english.ends_with(" Extract") && !ownSource) {
                     continue;
                 }
                 if (!ownSource && candidate.english.find(plainName.substr(
