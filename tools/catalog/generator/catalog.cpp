@@ -11,11 +11,31 @@ Item &Catalog::add(std::string key, Family family, std::string english, std::str
     item.key = key;
     item.family = family;
     item.section = section_;
+    item.madeBy = rule_;
     item.english = std::move(english);
     item.chinese = std::move(chinese);
     index_.emplace(std::move(key), items_.size());
     items_.push_back(std::move(item));
     return items_.back();
+}
+
+namespace {
+
+// "families_weapons.cpp:267 addMelee" from the place a family function begins its section.
+std::string ruleName(const std::source_location &where) {
+    std::string_view file = where.file_name();
+    file = file.substr(file.find_last_of('/') + 1);
+    std::string_view function = where.function_name();
+    function = function.substr(0, function.find('('));
+    function = function.substr(function.find_last_of(" :") + 1);
+    return std::string(file) + ":" + std::to_string(where.line()) + " " + std::string(function);
+}
+
+} // namespace
+
+void Catalog::beginSection(int section, std::source_location rule) {
+    section_ = section;
+    rule_ = ruleName(rule);
 }
 
 Item &Catalog::at(std::string_view key) {

@@ -4,6 +4,7 @@
 #include "item.h"
 
 #include <map>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +27,9 @@ public:
     const Item &at(std::string_view key) const;
     bool contains(std::string_view key) const { return index_.count(std::string(key)) != 0; }
 
-    // Items added from now on belong to this section (sections order the numbering).
-    void beginSection(int section) { section_ = section; }
+    // Items added from now on belong to this section (sections order the numbering), and are
+    // made by the rule that begins it: `--explain` names that rule's file, line and function.
+    void beginSection(int section, std::source_location rule = std::source_location::current());
 
     std::vector<Item> &items() { return items_; }
     const std::vector<Item> &items() const { return items_; }
@@ -40,6 +42,7 @@ private:
     std::vector<Item> items_;
     std::map<std::string, std::size_t, std::less<>> index_;
     int section_ = 0;
+    std::string rule_;
 };
 
 std::string cat(std::string_view a, std::string_view b);

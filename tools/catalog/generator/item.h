@@ -84,6 +84,10 @@ struct Item {
     int id = 0;
     int section = 0; // items are numbered section by section, in order of addition
     std::string key;
+    // The rule that made the item ("families_weapons.cpp:267 addMelee"), and what the passes
+    // that steer the catalog to its figures decided about it, in order; `--explain` shows both.
+    std::string madeBy;
+    std::vector<std::string> steering;
     Family family = Family::Material;
     int tier = 0;
     std::string english;

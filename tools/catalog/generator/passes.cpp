@@ -73,6 +73,59 @@ int setRank(const Item &item, std::uint64_t salt) {
     return static_cast<int>(stableHash(setOf(item), salt) % 1000000);
 }
 
+namespace {
+
+const char *wantName(Want level) {
+    switch (level) {
+    case Want::must:
+        return "must";
+    case Want::likely:
+        return "likely";
+    case Want::maybe:
+        return "maybe";
+    case Want::never:
+        break;
+    }
+    return "never";
+}
+
+// The candidates of one level in the order they are taken.
+std::vector<Item *> rankedCandidates(std::vector<Item> &items, Want level,
+                                     const std::function<Want(const Item &)> &want,
+                                     std::string_view salt,
+                                     const std::function<int(const Item &)> &before) {
+    std::vector<std::pair<std::pair<int, std::uint64_t>, Item *>> ranked;
+    for (Item &item : items) {
+        if (want(item) == level) {
+            ranked.push_back(
+                {{before ? before(item) : 0, stableHash(item.key, stableHash(salt))}, &item});
+        }
+    }
+    std::sort(ranked.begin(), ranked.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<Item *> out;
+    for (auto &[rank, item] : ranked) {
+        out.push_back(item);
+    }
+    return out;
+}
+
+// "musts for recipe by rule: families_usables.cpp:587 addTraps 40, ..." for a quota that the
+// musts alone overrun: the rules whose items a designer would look at first.
+std::string mustsByRule(const std::vector<Item *> &musts) {
+    std::map<std::string, int> byRule;
+    for (const Item *item : musts) {
+        ++byRule[item->madeBy];
+    }
+    std::string text;
+    for (const auto &[rule, count] : byRule) {
+        text += (text.empty() ? "" : ", ") + rule + " " + std::to_string(count);
+    }
+    return text;
+}
+
+} // namespace
+
 std::vector<Item *> selectExactly(std::vector<Item> &items, int count,
                                   const std::function<Want(const Item &)> &want,
                                   std::string_view salt,
@@ -85,23 +138,24 @@ std::vector<Item *> selectExactly(std::vector<Item> &items, int count,
     }
     if (static_cast<int>(chosen.size()) > count) {
         throw std::logic_error("more musts than wanted for " + std::string(salt) + ": " +
-                               std::to_string(chosen.size()) + " > " + std::to_string(count));
+                               std::to_string(chosen.size()) + " > " + std::to_string(count) +
+                               "; musts by rule: " + mustsByRule(chosen));
+    }
+    for (Item *item : chosen) {
+        item->steering.push_back(std::string(salt) + ": kept (must)");
     }
     for (Want level : {Want::likely, Want::maybe}) {
-        std::vector<std::pair<std::pair<int, std::uint64_t>, Item *>> ranked;
-        for (Item &item : items) {
-            if (want(item) == level) {
-                ranked.push_back(
-                    {{before ? before(item) : 0, stableHash(item.key, stableHash(salt))}, &item});
+        for (Item *item : rankedCandidates(items, level, want, salt, before)) {
+            const bool keep = static_cast<int>(chosen.size()) < count;
+            item->steering.push_back(
+                std::string(salt) + ": " +
+                (keep ? "kept (" + std::string(wantName(level)) + ", " +
+                            std::to_string(chosen.size() + 1) + " of " + std::to_string(count) + ")"
+                      : "left out (" + std::string(wantName(level)) + "; all " +
+                            std::to_string(count) + " places taken)"));
+            if (keep) {
+                chosen.push_back(item);
             }
-        }
-        std::sort(ranked.begin(), ranked.end(),
-                  [](const auto &a, const auto &b) { return a.first < b.first; });
-        for (auto &[rank, item] : ranked) {
-            if (static_cast<int>(chosen.size()) == count) {
-                break;
-            }
-            chosen.push_back(item);
         }
     }
     if (static_cast<int>(chosen.size()) != count) {
