@@ -151,8 +151,8 @@ void addTools(Catalog &c) {
             RecipePlan{{"station/anvil"}, {{"gem/" + slug(g.name.en), 10}, {"bar/nickel", 6}}};
         p.wantsRecipe = Want::likely;
     }
-    for (int i : {0, 1, 2, 3, 7, 11}) {
-        const Element &e = elements()[i];
+    for (std::string_view element : {"Fire", "Frost", "Lightning", "Earth", "Shadow", "Star"}) {
+        const Element &e = named(elements(), element);
         std::string key = "pickaxe/" + slug(e.name.en);
         Item &p = addWeapon(c, key, enJoin(e.name.en, "Pickaxe"), cat(e.name.zh, "镐"), kPickaxe,
                             e.tier, e.rgb, {70, 60, 60});
@@ -161,14 +161,13 @@ void addTools(Catalog &c) {
                               {{"essence/" + slug(e.name.en), 8}, {"bar/chrome", 10}}};
         p.wantsRecipe = Want::likely;
     }
-    for (std::size_t i = 3; i < metals().size(); ++i) {
-        const Metal &m = metals()[i];
+    for (const Metal &m : from(metals(), "Nickel")) {
         Item &p = addMetalWeapon(c, "poleaxe/", kPoleaxe, m, 14, 0);
         p.set(Field::axePower, 6 + 27 * m.tier / 10);
         p.set(Field::hammerPower, 22 + 72 * m.tier / 10);
     }
-    for (int i : {0, 1, 2, 3, 6}) {
-        const Element &e = elements()[i];
+    for (std::string_view element : {"Fire", "Frost", "Lightning", "Earth", "Holy"}) {
+        const Element &e = named(elements(), element);
         std::string key = "poleaxe/" + slug(e.name.en);
         Item &p = addWeapon(c, key, enJoin(e.name.en, "Poleaxe"), cat(e.name.zh, "长柄斧"),
                             kPoleaxe, e.tier, e.rgb, {80, 60, 50});
@@ -178,8 +177,7 @@ void addTools(Catalog &c) {
                               {{"essence/" + slug(e.name.en), 10}, {"bar/pyrite", 12}}};
         p.wantsRecipe = Want::likely;
     }
-    for (std::size_t i = 6; i < metals().size(); ++i) {
-        const Metal &m = metals()[i];
+    for (const Metal &m : from(metals(), "Chrome")) {
         Item &p = addMetalWeapon(c, "mattock/", kMattock, m, 15, 0);
         p.set(Field::pickPower, 30 + 195 * m.tier / 10);
         p.set(Field::axePower, 7 + 26 * m.tier / 10);
@@ -272,33 +270,32 @@ void addMelee(Catalog &c) {
     for (const Metal &m : metals()) {
         addMetalWeapon(c, "shortsword/", kShortsword, m, 7, 0);
     }
-    for (int i = 1; i <= 8; ++i) {
-        addMetalWeapon(c, "spear/", kSpear, metals()[i], 9, 5);
+    for (const Metal &m : between(metals(), "Bronze", "Moonsilver")) {
+        addMetalWeapon(c, "spear/", kSpear, m, 9, 5);
     }
-    for (int i = 0; i < 5; ++i) {
-        const Wood &w = woods()[i];
+    int boomerangTier = 0; // each wood a tier above the last
+    for (const Wood &w : between(woods(), "Oak", "Willow")) {
         std::string key = "boomerang/" + slug(w.prefix.en);
         Item &b = addWeapon(c, key, enJoin(w.prefix.en, "Boomerang"), cat(w.prefix.zh, "回旋镖"),
-                            kBoomerang, i, w.colour, shade(w.colour, 70));
+                            kBoomerang, boomerangTier++, w.colour, shade(w.colour, 70));
         b.recipe = RecipePlan{{"station/workbench"}, {{"wood/" + slug(w.prefix.en), 12}}, 1, true};
         b.wantsRecipe = Want::likely;
     }
-    for (int i = 0; i < 5; ++i) {
-        const Gem &g = gems()[i];
+    int yoyoTier = 2; // each gem a tier above the last
+    for (const Gem &g : between(gems(), "Ruby", "Amethyst")) {
         std::string key = "yoyo/" + slug(g.name.en);
         Item &y = addWeapon(c, key, enJoin(g.name.en, "Yoyo"), cat(g.name.zh, "悠悠球"), kYoyo,
-                            2 + i, g.rgb, {230, 230, 230});
+                            yoyoTier++, g.rgb, {230, 230, 230});
         y.recipe =
             RecipePlan{{"station/tinker"}, {{"gem/" + slug(g.name.en), 6}, {"basic/string", 1}}};
         y.wantsRecipe = Want::likely;
     }
-    for (int i = 0; i < 4; ++i) {
-        const Metal &m = metals()[3 + 3 * i];
+    for (std::string_view metal : {"Nickel", "Chrome", "Dawngold", "Thunder Iron"}) {
+        const Metal &m = named(metals(), metal);
         addMetalWeapon(c, "flail/", kFlail, m, 12, 0)
             .recipe->ingredients.push_back({"chain/" + slug(m.name.en), 3});
     }
-    for (int i = 0; i < 8; ++i) {
-        const Element &e = elements()[i];
+    for (const Element &e : between(elements(), "Fire", "Shadow")) {
         std::string key = "blade/" + slug(e.name.en);
         Item &b = addWeapon(c, key, enJoin(e.name.en, "Blade"), cat(e.name.zh, "之刃"), kBlade,
                             e.tier + 1, e.rgb, {200, 180, 90});
@@ -462,46 +459,46 @@ void addRanged(Catalog &c) {
             bow.english = "Yew Bow";
             bow.chinese = "紫杉弓";
             bow.recipe->ingredients[0] = {"wood/yew", 8};
-            bow.icon.base = woods()[13].colour;
+            bow.icon.base = named(woods(), "Yew").colour;
         }
     }
-    for (int i = 1; i <= 10; ++i) {
-        addMetalWeapon(c, "crossbow/", kCrossbow, metals()[i], 10, 4);
+    for (const Metal &m : between(metals(), "Bronze", "Ember Iron")) {
+        addMetalWeapon(c, "crossbow/", kCrossbow, m, 10, 4);
     }
-    for (int i = 8; i <= 15; ++i) {
-        addMetalWeapon(c, "repeater/", kRepeater, metals()[i], 16, 0);
+    for (const Metal &m : from(metals(), "Moonsilver")) {
+        addMetalWeapon(c, "repeater/", kRepeater, m, 16, 0);
     }
-    for (int i = 1; i <= 10; ++i) {
-        addMetalWeapon(c, "pistol/", kPistol, metals()[i], 10, 0);
+    for (const Metal &m : between(metals(), "Bronze", "Ember Iron")) {
+        addMetalWeapon(c, "pistol/", kPistol, m, 10, 0);
     }
-    for (int i = 3; i <= 12; ++i) {
-        addMetalWeapon(c, "musket/", kMusket, metals()[i], 14, 6);
+    for (const Metal &m : between(metals(), "Nickel", "Thunder Iron")) {
+        addMetalWeapon(c, "musket/", kMusket, m, 14, 6);
     }
-    for (int i = 6; i <= 13; ++i) {
-        Item &r = addMetalWeapon(c, "rifle/", kRifle, metals()[i], 18, 0);
+    for (const Metal &m : between(metals(), "Chrome", "Starmetal")) {
+        Item &r = addMetalWeapon(c, "rifle/", kRifle, m, 18, 0);
         r.recipe->ingredients.push_back({"part/lens", 1});
         r.wantsDescription = Want::likely;
     }
-    for (int i = 4; i <= 9; ++i) {
-        addMetalWeapon(c, "blunderbuss/", kBlunderbuss, metals()[i], 16, 8);
+    for (const Metal &m : between(metals(), "Bog Iron", "Dawngold")) {
+        addMetalWeapon(c, "blunderbuss/", kBlunderbuss, m, 16, 8);
     }
-    for (int i = 10; i <= 15; ++i) {
-        addMetalWeapon(c, "launcher/", kLauncher, metals()[i], 24, 0);
+    for (const Metal &m : from(metals(), "Ember Iron")) {
+        addMetalWeapon(c, "launcher/", kLauncher, m, 24, 0);
     }
     c.at("launcher/dragonbone").set(Field::damage, 350); // the hardest hit of the game
-    for (int i = 0; i < 5; ++i) {
-        const Wood &w = woods()[i];
+    int blowpipeTier = 0;                                // each wood a tier above the last
+    for (const Wood &w : between(woods(), "Oak", "Willow")) {
         std::string key = "blowpipe/" + slug(w.prefix.en);
         Item &b = addWeapon(c, key, enJoin(w.prefix.en, "Blowpipe"), cat(w.prefix.zh, "吹管"),
-                            kBlowpipe, i, w.colour, shade(w.colour, 60));
+                            kBlowpipe, blowpipeTier++, w.colour, shade(w.colour, 60));
         b.recipe = RecipePlan{{"station/workbench"}, {{"wood/" + slug(w.prefix.en), 10}}, 1, true};
         b.wantsRecipe = Want::likely;
     }
-    for (int i = 5; i < 10; ++i) {
-        const Wood &w = woods()[i];
+    int slingshotTier = 0; // each wood a tier above the last
+    for (const Wood &w : between(woods(), "Cedar", "Ashwood")) {
         std::string key = "slingshot/" + slug(w.prefix.en);
         Item &s = addWeapon(c, key, enJoin(w.prefix.en, "Slingshot"), cat(w.prefix.zh, "弹弓"),
-                            kSlingshot, i - 5, w.colour, {120, 90, 60});
+                            kSlingshot, slingshotTier++, w.colour, {120, 90, 60});
         s.recipe = RecipePlan{{"station/workbench"},
                               {{"wood/" + slug(w.prefix.en), 6}, {"basic/leather", 2}},
                               1,
@@ -517,8 +514,7 @@ void addRanged(Catalog &c) {
         b.wantsRecipe = Want::likely;
         b.wantsDescription = Want::likely;
     }
-    for (int i = 0; i < 8; ++i) {
-        const Element &e = elements()[i];
+    for (const Element &e : between(elements(), "Fire", "Shadow")) {
         std::string key = "blaster/" + slug(e.name.en);
         Item &b = addWeapon(c, key, enJoin(e.name.en, "Blaster"), cat(e.name.zh, "爆能枪"),
                             kBlaster, e.tier + 2, e.rgb, {80, 80, 90});
@@ -536,8 +532,8 @@ void addRanged(Catalog &c) {
     needle.wantsDescription = Want::must;
     needle.recipe = RecipePlan{{"station/anvil"}, {{"bar/zinc", 6}, {"basic/gunpowder", 2}}};
     needle.wantsRecipe = Want::likely;
-    for (int i : {1, 6}) {
-        const Metal &m = metals()[i];
+    for (std::string_view metal : {"Bronze", "Chrome"}) {
+        const Metal &m = named(metals(), metal);
         std::string key = "harpoon/" + slug(m.name.en);
         Item &h = addWeapon(c, key, enJoin(m.name.en, "Harpoon Gun"), cat(m.name.zh, "鱼叉枪"),
                             kMusket, m.tier, m.base, {70, 60, 50});
@@ -642,10 +638,18 @@ void addMagic(Catalog &c) {
         w.recipe = RecipePlan{{"station/anvil"}, {{"gem/" + slug(g.name.en), 8}, {"bar/zinc", 10}}};
         w.wantsRecipe = Want::must;
     }
-    for (std::size_t i = 3; i < metals().size(); ++i) {
-        Item &w = addMetalWeapon(c, "scepter/", kScepter, metals()[i], 12, 0);
-        mana(w, metals()[i].tier, 2);
-        w.recipe->ingredients.push_back({"gem/" + slug(gems()[i % 12].name.en), 2});
+    // The stone each metal's scepter is set with.
+    const std::pair<std::string_view, std::string_view> kScepterGems[] = {
+        {"Nickel", "Topaz"},      {"Bog Iron", "Amethyst"},  {"Pyrite", "Diamond"},
+        {"Chrome", "Garnet"},     {"Cinnabar", "Opal"},      {"Moonsilver", "Onyx"},
+        {"Dawngold", "Pearl"},    {"Ember Iron", "Peridot"}, {"Frostglass", "Aquamarine"},
+        {"Thunder Iron", "Ruby"}, {"Starmetal", "Sapphire"}, {"Voidcrystal", "Emerald"},
+        {"Dragonbone", "Topaz"}};
+    for (const auto &[metal, gem] : kScepterGems) {
+        const Metal &m = named(metals(), metal);
+        Item &w = addMetalWeapon(c, "scepter/", kScepter, m, 12, 0);
+        mana(w, m.tier, 2);
+        w.recipe->ingredients.push_back({"gem/" + slug(gem), 2});
     }
     // The top tomes ask the most mana of any spell.
     c.at("tome/star").set(Field::manaCost, 40);
@@ -675,7 +679,7 @@ void addSummons(Catalog &c) {
         w[Field::buffId] = "#" + key; // the minion's own buff
         w.wantsDescription = Want::must;
         // Bound in a metal of the staff's tier, charged with the essence nearest it.
-        const Metal *metal = &metals()[1];
+        const Metal *metal = &named(metals(), "Bronze");
         for (const Metal &m : metals()) {
             if (m.tier <= tier && m.hasOre) {
                 metal = &m;
@@ -688,7 +692,7 @@ void addSummons(Catalog &c) {
             {"Grave", "Shadow"}, {"Bone", "Shadow"}, {"Dusk", "Shadow"}, {"Sky", "Wind"},
             {"Dune", "Earth"},   {"Cave", "Earth"},  {"Moss", "Nature"}, {"Thorn", "Nature"},
             {"Marsh", "Venom"},  {"Mire", "Venom"},  {"Glow", "Holy"},   {"Crystal", "Arcane"}};
-        const Element *essence = &elements()[0];
+        const Element *essence = &named(elements(), "Fire");
         for (const Element &e : elements()) {
             if (std::abs(e.tier - tier) < std::abs(essence->tier - tier)) {
                 essence = &e;
@@ -747,9 +751,9 @@ void addAmmunition(Catalog &c) {
     const AmmoKind pod{"pod/", {"Pod", "豆荚"}, IconKind::Seed, 3, 10, 100, Family::Ammo};
     const AmmoKind flare{"flare/", {"Flare", "信号弹"}, IconKind::Bullet, 1, 2, 25, Family::Ammo};
 
-    auto metalAmmo = [&c](const AmmoKind &kind, int first, int last, int count) {
-        for (int i = first; i <= last; ++i) {
-            const Metal &m = metals()[i];
+    auto metalAmmo = [&c](const AmmoKind &kind, std::string_view first, std::string_view last,
+                          int count) {
+        for (const Metal &m : between(metals(), first, last)) {
             Item &a = addAmmo(c, kind, m.name, m.tier, m.base, m.accent);
             RecipePlan r{{"station/anvil"}, {{materialKey(m), 1}}, kind.yield};
             if (kind.noun.en == "Arrow" || kind.noun.en == "Bolt") {
@@ -766,9 +770,8 @@ void addAmmunition(Catalog &c) {
             a.wantsRecipe = Want::must;
         }
     };
-    auto elementAmmo = [&c](const AmmoKind &kind, int count, std::string_view base) {
-        for (int i = 0; i < count; ++i) {
-            const Element &e = elements()[i];
+    auto elementAmmo = [&c](const AmmoKind &kind, std::string_view last, std::string_view base) {
+        for (const Element &e : between(elements(), "Fire", last)) {
             // Coating a round never makes it weaker or humbler than the round itself (the
             // nature dart is the plain dart, added on the way).
             bool coated = c.contains(base);
@@ -786,13 +789,13 @@ void addAmmunition(Catalog &c) {
             a.wantsDescription = Want::maybe;
         }
     };
-    metalAmmo(arrow, 0, 10, 1);
-    elementAmmo(arrow, 11, "arrow/flint");
-    metalAmmo(bolt, 1, 12, 1);
-    metalAmmo(bullet, 1, 14, 1);
-    elementAmmo(bullet, 8, "bullet/bronze");
-    metalAmmo(shot, 1, 8, 1);
-    elementAmmo(dart, 12, "dart/nature");
+    metalAmmo(arrow, "Flint", "Ember Iron", 1);
+    elementAmmo(arrow, "Arcane", "arrow/flint");
+    metalAmmo(bolt, "Bronze", "Thunder Iron", 1);
+    metalAmmo(bullet, "Bronze", "Voidcrystal", 1);
+    elementAmmo(bullet, "Shadow", "bullet/bronze");
+    metalAmmo(shot, "Bronze", "Moonsilver", 1);
+    elementAmmo(dart, "Star", "dart/nature");
     c.at("dart/nature").recipe = RecipePlan{{}, {{"basic/feather", 1}, {"wood/bamboo", 1}}, 80};
     Item &rocketItem = addAmmo(c, rocket, {"", ""}, 6, {200, 60, 50}, {90, 90, 100});
     rocketItem.english = "Rocket";
@@ -800,25 +803,26 @@ void addAmmunition(Catalog &c) {
     rocketItem.recipe =
         RecipePlan{{"station/tinker"}, {{"bar/ember-iron", 1}, {"basic/gunpowder", 3}}, 20};
     rocketItem.wantsRecipe = Want::must;
-    elementAmmo(rocket, 9, "rocket/"); // the plain rocket has the bare key
-    for (int i = 0; i < 8; ++i) {
-        const Stone &s = stones()[3 + i];
+    elementAmmo(rocket, "Venom", "rocket/"); // the plain rocket has the bare key
+    // Softer stones break into more pellets; every third stone a tier up.
+    int i = 0;
+    for (const Stone &s : between(stones(), "Chalk", "Gneiss")) {
         Item &a = addAmmo(c, pellet, s.name, i / 3, s.colour, shade(s.colour, 70));
         a.recipe = RecipePlan{{}, {{"block/" + slug(s.name.en), 1}}, 333 - 37 * i};
         a.recipe->stationOptional = true;
         // One block of chalk breaks into the largest batch of anything in the game.
         a.wantsRecipe = i == 0 ? Want::must : Want::likely;
+        ++i;
     }
-    metalAmmo(ball, 1, 6, 2);
-    for (int i = 0; i < 6; ++i) {
-        const Herb &h = herbs()[i];
-        Item &a = addAmmo(c, pod, h.name, i / 2, h.rgb, {90, 140, 60});
+    metalAmmo(ball, "Bronze", "Chrome", 2);
+    i = 0;
+    for (const Herb &h : between(herbs(), "Dewleaf", "Emberweed")) {
+        Item &a = addAmmo(c, pod, h.name, i++ / 2, h.rgb, {90, 140, 60});
         a.recipe = RecipePlan{{}, {{"herb/" + slug(h.name.en), 1}}, 10};
         a.recipe->stationOptional = true;
         a.wantsRecipe = Want::likely;
     }
-    for (int i = 0; i < 4; ++i) {
-        const Colour &col = colours()[i];
+    for (const Colour &col : between(colours(), "Red", "Lime")) {
         Item &a = addAmmo(c, flare, col.name, 1, col.rgb, {220, 220, 220});
         a.recipe = RecipePlan{{"station/workbench"},
                               {{"basic/gunpowder", 1}, {"dye/" + slug(col.name.en), 1}},
@@ -860,9 +864,8 @@ void addThrown(Catalog &c) {
     const ThrownKind knife{"knife/", {"Throwing Knife", "飞刀"}, IconKind::Dagger, 8, 50, 15, 150};
     const ThrownKind javelin{"javelin/", {"Javelin", "标枪"}, IconKind::Spear, 12, 70, 25, 400};
     const ThrownKind axe{"throwing-axe/", {"Throwing Axe", "飞斧"}, IconKind::Axe, 11, 60, 22, 350};
-    auto metalThrown = [&c](const ThrownKind &kind, int first, int last) {
-        for (int i = first; i <= last; ++i) {
-            const Metal &m = metals()[i];
+    auto metalThrown = [&c](const ThrownKind &kind, std::string_view last) {
+        for (const Metal &m : between(metals(), "Bronze", last)) {
             std::string key = std::string(kind.keyPrefix) + slug(m.name.en);
             Item &t = addThrownItem(c, key, enJoin(m.name.en, kind.noun.en),
                                     cat(m.name.zh, kind.noun.zh), kind, m.tier, m.base, m.accent);
@@ -870,12 +873,12 @@ void addThrown(Catalog &c) {
             t.wantsRecipe = Want::must;
         }
     };
-    metalThrown(knife, 1, 6);
-    metalThrown(javelin, 1, 8);
-    metalThrown(axe, 1, 6);
+    metalThrown(knife, "Chrome");
+    metalThrown(javelin, "Moonsilver");
+    metalThrown(axe, "Chrome");
     const ThrownKind star{"shuriken/", {"Shuriken", "手里剑"}, IconKind::Thrown, 10, 60, 20, 100};
-    for (int i : {0, 1, 2, 7}) {
-        const Element &e = elements()[i];
+    for (std::string_view element : {"Fire", "Frost", "Lightning", "Shadow"}) {
+        const Element &e = named(elements(), element);
         Item &t = addThrownItem(c, "shuriken/" + slug(e.name.en), enJoin(e.name.en, "Shuriken"),
                                 cat(e.name.zh, "手里剑"), star, e.tier, e.rgb, {160, 160, 170});
         t.recipe = RecipePlan{
@@ -883,34 +886,28 @@ void addThrown(Catalog &c) {
         t.wantsRecipe = Want::likely;
     }
     const ThrownKind bomb{"bomb/", {"Bomb", "炸弹"}, IconKind::Bomb, 40, 120, 30, 800};
-    const Term bombs[] = {{"Bomb", "炸弹"},
-                          {"Sticky Bomb", "粘性炸弹"},
-                          {"Fire Bomb", "燃烧弹"},
-                          {"Frost Bomb", "冰霜炸弹"},
-                          {"Cluster Bomb", "集束炸弹"},
-                          {"Smoke Bomb", "烟雾弹"},
-                          {"Grenade", "手榴弹"},
-                          {"Sticky Grenade", "粘性手榴弹"},
-                          {"Fire Grenade", "燃烧手榴弹"},
-                          {"Frost Grenade", "冰霜手榴弹"},
-                          {"Venom Flask", "毒液瓶"},
-                          {"Acid Flask", "酸液瓶"}};
-    // What each is filled with: powder and a fuse, resin to stick, herbs that burn or freeze,
-    // a casing of zinc; the flasks hold poison and acid.
-    const std::vector<Ingredient> bombParts[] = {{{"basic/gunpowder", 3}, {"basic/rope", 1}},
-                                                 {{"basic/gunpowder", 3}, {"basic/resin", 2}},
-                                                 {{"basic/gunpowder", 3}, {"herb/emberweed", 2}},
-                                                 {{"basic/gunpowder", 3}, {"herb/frostmint", 2}},
-                                                 {{"bomb/bomb", 4}, {"basic/rope", 1}},
-                                                 {{"basic/saltpeter", 2}, {"block/ash", 3}},
-                                                 {{"basic/gunpowder", 2}, {"bar/zinc", 1}},
-                                                 {{"bomb/grenade", 1}, {"basic/resin", 2}},
-                                                 {{"bomb/grenade", 1}, {"herb/emberweed", 2}},
-                                                 {{"bomb/grenade", 1}, {"herb/frostmint", 2}},
-                                                 {{"basic/glass-bottle", 1}, {"herb/mirecap", 2}},
-                                                 {{"basic/glass-bottle", 1}, {"basic/sulfur", 2}}};
+    // Each bomb and what it is filled with: powder and a fuse, resin to stick, herbs that burn or
+    // freeze, a casing of zinc; the flasks hold poison and acid.
+    struct BombRow {
+        Term name;
+        std::vector<Ingredient> parts;
+    };
+    const BombRow bombs[] = {
+        {{"Bomb", "炸弹"}, {{"basic/gunpowder", 3}, {"basic/rope", 1}}},
+        {{"Sticky Bomb", "粘性炸弹"}, {{"basic/gunpowder", 3}, {"basic/resin", 2}}},
+        {{"Fire Bomb", "燃烧弹"}, {{"basic/gunpowder", 3}, {"herb/emberweed", 2}}},
+        {{"Frost Bomb", "冰霜炸弹"}, {{"basic/gunpowder", 3}, {"herb/frostmint", 2}}},
+        {{"Cluster Bomb", "集束炸弹"}, {{"bomb/bomb", 4}, {"basic/rope", 1}}},
+        {{"Smoke Bomb", "烟雾弹"}, {{"basic/saltpeter", 2}, {"block/ash", 3}}},
+        {{"Grenade", "手榴弹"}, {{"basic/gunpowder", 2}, {"bar/zinc", 1}}},
+        {{"Sticky Grenade", "粘性手榴弹"}, {{"bomb/grenade", 1}, {"basic/resin", 2}}},
+        {{"Fire Grenade", "燃烧手榴弹"}, {{"bomb/grenade", 1}, {"herb/emberweed", 2}}},
+        {{"Frost Grenade", "冰霜手榴弹"}, {{"bomb/grenade", 1}, {"herb/frostmint", 2}}},
+        {{"Venom Flask", "毒液瓶"}, {{"basic/glass-bottle", 1}, {"herb/mirecap", 2}}},
+        {{"Acid Flask", "酸液瓶"}, {{"basic/glass-bottle", 1}, {"basic/sulfur", 2}}},
+    };
     int index = 0;
-    for (const Term &name : bombs) {
+    for (const auto &[name, parts] : bombs) {
         int tier = 1 + index / 3;
         Item &t = addThrownItem(c, "bomb/" + slug(name.en), std::string(name.en),
                                 std::string(name.zh), bomb, tier,
@@ -919,7 +916,7 @@ void addThrown(Catalog &c) {
             t.icon.kind = IconKind::Potion;
         }
         t.wantsDescription = Want::likely;
-        t.recipe = RecipePlan{{}, bombParts[index], 1};
+        t.recipe = RecipePlan{{}, parts, 1};
         t.recipe->stationOptional = true;
         t.wantsRecipe = Want::likely;
         ++index;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,66 @@ struct Creature {
     const Habitat *habitat;
 };
 const std::vector<Creature> &creatures();
+
+// The name a ladder member is known by in the content: its English name.
+inline std::string_view rungName(const Metal &m) {
+    return m.name.en;
+}
+inline std::string_view rungName(const Wood &w) {
+    return w.prefix.en;
+}
+inline std::string_view rungName(const Stone &s) {
+    return s.name.en;
+}
+inline std::string_view rungName(const Colour &c) {
+    return c.name.en;
+}
+inline std::string_view rungName(const Gem &g) {
+    return g.name.en;
+}
+inline std::string_view rungName(const Element &e) {
+    return e.name.en;
+}
+inline std::string_view rungName(const Habitat &h) {
+    return h.name.en;
+}
+inline std::string_view rungName(const Herb &h) {
+    return h.name.en;
+}
+inline std::string_view rungName(const Term &t) {
+    return t.en;
+}
+
+// The member of a ladder called `name`; throws naming the ladder member that is missing, so a
+// renamed or removed row is reported instead of shifting every line that follows it.
+template <class Rung> const Rung &named(std::span<const Rung> ladder, std::string_view name) {
+    for (const Rung &rung : ladder) {
+        if (rungName(rung) == name) {
+            return rung;
+        }
+    }
+    throw std::logic_error("no ladder member " + std::string(name));
+}
+
+// The members of a ladder from `first` to `last`, both included, in ladder order: an item line
+// "from bronze to ember iron" that takes in a member added between them.
+template <class Rung>
+std::span<const Rung> between(std::span<const Rung> ladder, std::string_view first,
+                              std::string_view last) {
+    const Rung *from = &named(ladder, first);
+    const Rung *to = &named(ladder, last);
+    if (to < from) {
+        throw std::logic_error("ladder range " + std::string(first) + " to " + std::string(last) +
+                               " runs backwards");
+    }
+    return {from, static_cast<std::size_t>(to - from) + 1};
+}
+
+// The members of a ladder from `first` to its top.
+template <class Rung>
+std::span<const Rung> from(std::span<const Rung> ladder, std::string_view first) {
+    return between(ladder, first, rungName(ladder.back()));
+}
 
 std::span<const Metal> metals();       // 16, tier 0..10; the first has no ore (flint)
 std::span<const Wood> woods();         // 14
