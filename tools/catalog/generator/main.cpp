@@ -4,6 +4,7 @@
 #include "explain.h"
 #include "gbk.h"
 #include "generator.h"
+#include "vocabulary.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +24,8 @@ constexpr const char *kUsage =
     "Writes items.jsonl and icons/ into the folder only when every figure holds.\n"
     "\n"
     "  --check           print every figure with its measured value\n"
+    "  --content <dir>   read the content tables from <dir> (default: the source tree's\n"
+    "                    tools/catalog/content)\n"
     "  --explain <item>  say which rule made the item (a catalog key, an id or an English\n"
     "                    name), what the steering passes decided about it and which figures\n"
     "                    it counts toward; writes nothing\n"
@@ -33,6 +36,7 @@ struct Options {
     bool check = false;
     std::vector<std::string> explain;
     std::optional<std::filesystem::path> folder;
+    std::optional<std::filesystem::path> content;
 };
 
 // The options, or nullopt after saying what is wrong with them.
@@ -44,6 +48,8 @@ std::optional<Options> parseOptions(int argc, char **argv) {
             options.help = true;
         } else if (arg == "--check") {
             options.check = true;
+        } else if (arg == "--content" && i + 1 < argc) {
+            options.content = argv[++i];
         } else if (arg == "--explain" && i + 1 < argc) {
             options.explain.push_back(argv[++i]);
         } else if (arg.starts_with("-")) {
@@ -158,6 +164,9 @@ int main(int argc, char **argv) {
         return 0;
     }
     try {
+        if (options->content) {
+            useContentFolder(*options->content);
+        }
         GeneratedCatalog generated = generateCatalog();
         if (!options->explain.empty()) {
             return explain(generated, options->explain);

@@ -7,6 +7,7 @@
 #include "icon_art.h"
 
 #include <array>
+#include <filesystem>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -68,7 +69,8 @@ struct Herb {
 };
 
 // A creature: a habitat adjective and an animal ("Frost Bat"), in a fixed order that mixes
-// habitats and animals evenly; every pair occurs once.
+// habitats and animals evenly; every pair occurs once. The ladders below are read from the
+// content folder's ladders/ tables, in file order.
 struct Creature {
     std::string en;
     std::string zh;
@@ -101,6 +103,9 @@ inline std::string_view rungName(const Habitat &h) {
 }
 inline std::string_view rungName(const Herb &h) {
     return h.name.en;
+}
+inline std::string_view rungName(const Animal &a) {
+    return a.name.en;
 }
 inline std::string_view rungName(const Term &t) {
     return t.en;
@@ -137,19 +142,23 @@ std::span<const Rung> from(std::span<const Rung> ladder, std::string_view first)
     return between(ladder, first, rungName(ladder.back()));
 }
 
-std::span<const Metal> metals();       // 16, tier 0..10; the first has no ore (flint)
-std::span<const Wood> woods();         // 14
-std::span<const Stone> stones();       // 20 natural blocks
-std::span<const Colour> colours();     // 30
-std::span<const Gem> gems();           // 12
-std::span<const Element> elements();   // 12
-std::span<const Animal> animals();     // body plans of creatures
-std::span<const Habitat> habitats();   // creature adjectives
-std::span<const Herb> herbs();         // 16
-std::span<const Term> fishKinds();     // 12
-std::span<const Term> hideAnimals();   // 13 animals whose hides make ranger armour
-std::span<const Term> fabrics();       // 13 special materials for summoner armour
-std::span<const Term> costumeThemes(); // 30
-std::span<const Term> classTitles();   // 17, for emblems
-std::span<const Term> petAnimals();    // 26
-std::span<const Term> mountAnimals();  // 15
+// The content folder the ladders are read from (tools/catalog/content unless set); setting it
+// drops the ladders read so far. Tests point it at small fixtures.
+void useContentFolder(const std::filesystem::path &folder);
+
+std::span<const Metal> metals();
+std::span<const Wood> woods();
+std::span<const Stone> stones();
+std::span<const Colour> colours();
+std::span<const Gem> gems();
+std::span<const Element> elements();
+std::span<const Animal> animals();
+std::span<const Habitat> habitats();
+std::span<const Herb> herbs();
+std::span<const Term> fishKinds();
+std::span<const Term> hideAnimals();
+std::span<const Term> fabrics();
+std::span<const Term> costumeThemes();
+std::span<const Term> classTitles();
+std::span<const Term> petAnimals();
+std::span<const Term> mountAnimals();
