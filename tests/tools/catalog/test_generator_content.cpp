@@ -1,0 +1,155 @@
+// The generator's content tables: rows read in file order, every unusable row named by file and
+// line, ladder ranges by name that take in a member added between their ends.
+
+#include "engine/content_table.h"
+#include "vocabulary.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kShippedContent = WIKI_CATALOG_CONTENT;
+
+void writeFile(const fs::path &path, const std::string &text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::vector<std::string> englishNames(std::span<const Metal> ladder) {
+    std::vector<std::string> names;
+    for (const Metal &m : ladder) {
+        names.emplace_back(m.name.en);
+    }
+    return names;
+}
+
+// A copy of the shipped content whose metal ladder gets `edit` applied to its text.
+class ContentCopy {
+public:
+    ContentCopy() { fs::copy(kShippedContent, folder(), fs::copy_options::recursive); }
+    fs::path folder() const { return dir_.path().toStdString(); }
+    void replaceInMetals(const std::string &from, const std::string &to) {
+        const fs::path path = folder() / "ladders/metals.jsonl";
+        std::ifstream in(path, std::ios::binary);
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::size_t at = text.find(from);
+        QVERIFY2(at != std::string::npos, from.c_str());
+        text.replace(at, from.size(), to);
+        writeFile(path, text);
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+} // namespace
+
+class TestGeneratorContent : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { useContentFolder(kShippedContent); }
+
+    void rowsAreReadInFileOrderSkippingComments() {
+        QTemporaryDir dir;
+        writeFile(fs::path(dir.path().toStdString()) / "t.jsonl",
+                  "// a comment\n\n{\"en\": \"A\"}\n  // indented comment\n{\"en\": \"B\"}\n");
+        const auto rows = readContentTable(dir.path().toStdString(), "t.jsonl");
+        QCOMPARE(rows.size(), std::size_t(2));
+        QCOMPARE(rows[0].text("en"), std::string("A"));
+        QCOMPARE(rows[0].where(), std::string("t.jsonl:3"));
+        QCOMPARE(rows[1].where(), std::string("t.jsonl:5"));
+    }
+
+    void unusableRowsAreNamedByFileAndLine_data() {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("message");
+        const QString good =
+            u"\"zh\": \"锡\", \"base\": [1, 2, 3], \"accent\": [4, 5, 6], \"ore\": true"_qs;
+        QTest::newRow("not JSON") << u"{\"en\": \"Tin\", "_qs
+                                  << u"ladders/metals.jsonl:7: not one JSON object on one line"_qs;
+        QTest::newRow("misspelt key") << u"{\"en\": \"Tin\", \"teir\": 1, "_qs + good + u"}"_qs
+                                      << u"ladders/metals.jsonl:7: unknown key \"teir\""_qs;
+        QTest::newRow("missing key") << u"{\"en\": \"Tin\", "_qs + good + u"}"_qs
+                                     << u"ladders/metals.jsonl:7: the row has no \"tier\""_qs;
+        QTest::newRow("tier out of range")
+            << u"{\"en\": \"Tin\", \"tier\": 11, "_qs + good + u"}"_qs
+            << u"ladders/metals.jsonl:7: \"tier\" must be a whole number from 0 to 10"_qs;
+        QTest::newRow("colour of two bytes")
+            << u"{\"en\": \"Tin\", \"tier\": 1, \"zh\": \"锡\", \"base\": [1, 2], \"accent\": [4, 5, 6], \"ore\": true}"_qs
+            << u"ladders/metals.jsonl:7: \"base\" must be a colour [red, green, blue], each 0 to 255"_qs;
+        QTest::newRow("flag as text")
+            << u"{\"en\": \"Tin\", \"tier\": 1, \"zh\": \"锡\", \"base\": [1, 2, 3], \"accent\": [4, 5, 6], \"ore\": \"yes\"}"_qs
+            << u"ladders/metals.jsonl:7: \"ore\" must be true or false"_qs;
+        QTest::newRow("empty name")
+            << u"{\"en\": \"\", \"tier\": 1, "_qs + good + u"}"_qs
+            << u"ladders/metals.jsonl:7: \"en\" must be a text that is not empty"_qs;
+        QTest::newRow("name used twice")
+            << u"{\"en\": \"Bronze\", \"tier\": 1, "_qs + good + u"}"_qs
+            << u"ladders/metals.jsonl:7: \"Bronze\" is already ladders/metals.jsonl:6"_qs;
+    }
+    void unusableRowsAreNamedByFileAndLine() {
+        QFETCH(QString, row);
+        QFETCH(QString, message);
+        ContentCopy content;
+        // Line 7 is the row after bronze (the table opens with three comment lines and a blank,
+        // then flint and bronze).
+        content.replaceInMetals("{\"en\": \"Zinc\"", row.toStdString() + "\n{\"en\": \"Zinc\"");
+        useContentFolder(content.folder());
+        try {
+            metals();
+            QFAIL("the row was accepted");
+        } catch (const ContentError &e) {
+            QCOMPARE(QString::fromStdString(e.what()), message);
+        }
+    }
+
+    void aMemberAddedToTheLadderJoinsTheRangesAroundIt() {
+        ContentCopy content;
+        content.replaceInMetals(
+            "{\"en\": \"Zinc\"",
+            "{\"en\": \"Tin\", \"zh\": \"锡\", \"tier\": 1, \"base\": [200, 200, "
+            "200], \"accent\": [90, 70, 40], \"ore\": true}\n{\"en\": \"Zinc\"");
+        useContentFolder(content.folder());
+        QCOMPARE(englishNames(between(metals(), "Bronze", "Nickel")),
+                 (std::vector<std::string>{"Bronze", "Tin", "Zinc", "Nickel"}));
+        QCOMPARE(named(metals(), "Tin").tier, 1);
+        QCOMPARE(std::string(from(metals(), "Voidcrystal").back().name.en), "Dragonbone");
+    }
+
+    void rangesByNameRefuseWhatTheLadderLacks_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown first") << u"Tin"_qs << u"Zinc"_qs << u"no ladder member Tin"_qs;
+        QTest::newRow("unknown last")
+            << u"Bronze"_qs << u"Mithril"_qs << u"no ladder member Mithril"_qs;
+        QTest::newRow("backwards")
+            << u"Zinc"_qs << u"Bronze"_qs << u"ladder range Zinc to Bronze runs backwards"_qs;
+    }
+    void rangesByNameRefuseWhatTheLadderLacks() {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QString, message);
+        try {
+            between(metals(), first.toStdString(), last.toStdString());
+            QFAIL("the range was accepted");
+        } catch (const std::logic_error &e) {
+            QCOMPARE(QString::fromStdString(e.what()), message);
+        }
+    }
+
+    void oneMemberRangeHoldsThatMember() {
+        QCOMPARE(englishNames(between(metals(), "Chrome", "Chrome")),
+                 std::vector<std::string>{"Chrome"});
+    }
+};
+
+QTEST_APPLESS_MAIN(TestGeneratorContent)
+#include "test_generator_content.moc"
