@@ -145,6 +145,38 @@ private slots:
         }
     }
 
+    void everyTierIsWorkedAtTheStationOfItsRule_data() {
+        QTest::addColumn<int>("tier");
+        QTest::addColumn<QString>("station");
+        QTest::newRow("0") << 0 << u"station/workbench"_qs;
+        QTest::newRow("1") << 1 << u"station/anvil"_qs;
+        QTest::newRow("4") << 4 << u"station/anvil"_qs;
+        QTest::newRow("5") << 5 << u"station/moonsilver-anvil"_qs;
+        QTest::newRow("9") << 9 << u"station/starforge"_qs;
+        QTest::newRow("10") << 10 << u"station/dragon-forge"_qs;
+    }
+    void everyTierIsWorkedAtTheStationOfItsRule() {
+        QFETCH(int, tier);
+        QFETCH(QString, station);
+        QCOMPARE(QString::fromStdString(stationForTier(tier)), station);
+    }
+
+    void tierRulesMustRiseFromTierZero() {
+        ContentCopy content;
+        writeFile(content.folder() / "rules/tier-stations.jsonl",
+                  "{\"from\": 0, \"station\": \"station/workbench\"}\n"
+                  "{\"from\": 5, \"station\": \"station/anvil\"}\n"
+                  "{\"from\": 5, \"station\": \"station/starforge\"}\n");
+        useContentFolder(content.folder());
+        try {
+            metals();
+            QFAIL("the rules were accepted");
+        } catch (const ContentError &e) {
+            QCOMPARE(QString::fromStdString(e.what()),
+                     u"rules/tier-stations.jsonl:3: rows must rise: \"from\" must be 6 or more"_qs);
+        }
+    }
+
     void oneMemberRangeHoldsThatMember() {
         QCOMPARE(englishNames(between(metals(), "Chrome", "Chrome")),
                  std::vector<std::string>{"Chrome"});

@@ -15,12 +15,6 @@ struct Piece {
     int pricePercent;
 };
 
-std::string tierStation(int tier) {
-    return tier <= 4   ? "station/anvil"
-           : tier <= 7 ? "station/moonsilver-anvil"
-                       : "station/starforge";
-}
-
 Item &addArmourPiece(Catalog &c, const std::string &keyPrefix, Term material, const Piece &piece,
                      int tier, Rgb base, Rgb accent, int defensePercent) {
     std::string key = keyPrefix + slug(material.en) + "-" + slug(piece.noun.en);
@@ -67,7 +61,7 @@ void addArmour(Catalog &c) {
                 addArmourPiece(c, "plate/", p.name, *pieces[k], p.tier, p.base, p.accent, 100);
             a.recipe = RecipePlan{{}, {{p.material, bars[k]}}};
             if (p.tier > 0) {
-                a.recipe->stations.push_back(tierStation(p.tier));
+                a.recipe->stations.push_back(stationForTier(p.tier));
             } else {
                 a.recipe->stationOptional = true;
             }
@@ -169,7 +163,7 @@ void addArmour(Catalog &c) {
     for (std::size_t i = 3; i < metals().size(); ++i) {
         const Metal &m = metals()[i];
         Item &v = addArmourPiece(c, "plate/", m.name, visor, m.tier, m.base, m.accent, 100);
-        v.recipe = RecipePlan{{tierStation(m.tier)},
+        v.recipe = RecipePlan{{stationForTier(m.tier)},
                               {{m.hasOre ? "bar/" + slug(m.name.en) : "basic/dragon-bone", 12}}};
         v.wantsRecipe = Want::must;
         if (i >= 7) {
@@ -182,7 +176,7 @@ void addArmour(Catalog &c) {
         const Metal &m = metals()[i];
         Item &v =
             addArmourPiece(c, "plate/", m.name, circlet, m.tier, m.base, {120, 200, 240}, 100);
-        v.recipe = RecipePlan{{tierStation(m.tier)},
+        v.recipe = RecipePlan{{stationForTier(m.tier)},
                               {{m.hasOre ? "bar/" + slug(m.name.en) : "basic/dragon-bone", 8},
                                {"gem/" + slug(gems()[i % 12].name.en), 1}}};
         v.wantsRecipe = Want::must;
@@ -332,7 +326,7 @@ void addAccessories(Catalog &c) {
                                     IconKind::Shield, m.base, {200, 200, 210});
         a.set(Field::defense, 4 + 6 * m.tier / 10);
         a.set(Field::damage, 10 + 4 * m.tier);
-        craft(a, {tierStation(m.tier)}, {{barOf(m), 14}, {"basic/thorn", 6}}, Want::must);
+        craft(a, {stationForTier(m.tier)}, {{barOf(m), 14}, {"basic/thorn", 6}}, Want::must);
     }
     for (int i = 1; i <= 4; ++i) {
         const Metal &m = metals()[i];

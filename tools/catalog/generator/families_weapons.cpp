@@ -34,22 +34,6 @@ std::string materialKey(const Metal &metal) {
     return metal.tier == 0 ? "basic/flint" : "basic/dragon-bone";
 }
 
-std::string stationForTier(int tier) {
-    if (tier <= 0) {
-        return "station/workbench";
-    }
-    if (tier <= 4) {
-        return "station/anvil";
-    }
-    if (tier <= 7) {
-        return "station/moonsilver-anvil";
-    }
-    if (tier <= 9) {
-        return "station/starforge";
-    }
-    return "station/dragon-forge";
-}
-
 Item &addWeapon(Catalog &c, const std::string &key, std::string english, std::string chinese,
                 const WeaponKind &kind, int tier, Rgb base, Rgb accent) {
     Item &w = c.add(key, kind.family, std::move(english), std::move(chinese));

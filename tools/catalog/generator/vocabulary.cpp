@@ -27,6 +27,7 @@ struct Vocabulary {
     std::vector<Herb> herbs;
     std::vector<Term> fish, hides, fabrics, themes, titles, pets, mounts;
     std::vector<Creature> creatures;
+    std::vector<std::pair<int, std::string>> tierStations; // (lowest tier, station key)
 
     std::string_view keep(std::string text) { return texts.emplace_back(std::move(text)); }
     Term term(const ContentRow &row, const char *en = "en", const char *zh = "zh") {
@@ -137,6 +138,20 @@ void readTerms(Vocabulary &v, const std::filesystem::path &folder, const std::st
     requireUniqueNames(out, rows);
 }
 
+void readTierStations(Vocabulary &v, const std::filesystem::path &folder) {
+    for (const ContentRow &row : readContentTable(folder, "rules/tier-stations.jsonl")) {
+        row.allowOnly({"from", "station"});
+        const int from = row.integer("from", 0, kTopTier);
+        const int expected = v.tierStations.empty() ? 0 : v.tierStations.back().first + 1;
+        if (v.tierStations.empty() ? from != 0 : from < expected) {
+            row.fail(v.tierStations.empty() ? "the first row must start at tier 0"
+                                            : "rows must rise: \"from\" must be " +
+                                                  std::to_string(expected) + " or more");
+        }
+        v.tierStations.emplace_back(from, row.text("station"));
+    }
+}
+
 // Round r pairs habitat i with animal (7i + 3r) mod a: every round meets every habitat once,
 // and 3 being invertible mod a keeps all pairs distinct.
 void pairCreatures(Vocabulary &v) {
@@ -164,6 +179,7 @@ std::unique_ptr<Vocabulary> readVocabulary(const std::filesystem::path &folder) 
     readTerms(*v, folder, "pets", v->pets);
     readTerms(*v, folder, "mounts", v->mounts);
     pairCreatures(*v);
+    readTierStations(*v, folder);
     return v;
 }
 
@@ -185,6 +201,16 @@ const Vocabulary &vocabulary() {
 void useContentFolder(const std::filesystem::path &folder) {
     contentFolderSetting() = folder;
     loadedVocabulary().reset();
+}
+
+std::string stationForTier(int tier) {
+    std::string station;
+    for (const auto &[from, key] : vocabulary().tierStations) {
+        if (from <= tier) {
+            station = key;
+        }
+    }
+    return station;
 }
 
 std::span<const Metal> metals() {

@@ -146,6 +146,10 @@ std::span<const Rung> from(std::span<const Rung> ladder, std::string_view first)
 // drops the ladders read so far. Tests point it at small fixtures.
 void useContentFolder(const std::filesystem::path &folder);
 
+// The station that works equipment of a tier (rules/tier-stations.jsonl): one rule for every
+// family, so that a tier-10 sword and a tier-10 helmet are made at the same forge.
+std::string stationForTier(int tier);
+
 std::span<const Metal> metals();
 std::span<const Wood> woods();
 std::span<const Stone> stones();
