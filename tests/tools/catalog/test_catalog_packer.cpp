@@ -775,7 +775,7 @@ void TestCatalogPacker::hostileCatalogIsRefused_data() {
     row("1 MB value ending in a character GBK lacks",
         setField(2, "description", std::string(1'000'000, 'x') + "😀"),
         (R"(field "description": ")" + std::string(59, 'x') +
-         "... is 1000004 bytes long; no field holds more than 274 bytes")
+         "... holds 1000001 characters; no field holds more than 274 bytes")
             .c_str());
     row("10 MB number", setField(2, "rarity", std::string(10'000'000, '7')),
         R"(item 2, field "rarity": "777777777)");
