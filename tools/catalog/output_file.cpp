@@ -130,8 +130,9 @@ std::string removeOutput(const OutputPath &output) {
     return {};
 }
 
-std::unique_ptr<OutputFile> OutputFile::create(const OutputPath &output, std::string &problem) {
-    if (procFdAvailable()) {
+std::unique_ptr<OutputFile> OutputFile::create(const OutputPath &output, std::string &problem,
+                                               TemporaryKind kind) {
+    if (kind == TemporaryKind::Unnamed && procFdAvailable()) {
         const int fd =
             ::openat(output.folder.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, kOutputMode);
         if (fd >= 0) {

@@ -35,10 +35,16 @@ std::string folderAtOutput(const OutputPath &output);
 // Removes the file or link at the output's path, if any; the empty string, or why not.
 std::string removeOutput(const OutputPath &output);
 
+enum class TemporaryKind {
+    Unnamed, // O_TMPFILE where the file system and /proc allow, else Named
+    Named,   // always "<output>.<random>.partial"; the tests use it
+};
+
 class OutputFile : public BlockSink {
 public:
     // The temporary for output; nullptr, with the reason in problem, when it cannot be created.
-    static std::unique_ptr<OutputFile> create(const OutputPath &output, std::string &problem);
+    static std::unique_ptr<OutputFile> create(const OutputPath &output, std::string &problem,
+                                              TemporaryKind kind = TemporaryKind::Unnamed);
     OutputFile(const OutputFile &) = delete;
     OutputFile &operator=(const OutputFile &) = delete;
     ~OutputFile() override; // removes the temporary unless committed
