@@ -69,40 +69,46 @@ Run runPacker(const QStringList &arguments, const fs::path &workingFolder = fs::
     return {pack.exitCode(), pack.exitStatus(), QString::fromUtf8(pack.readAllStandardError())};
 }
 
-// A catalog of ids -2 to lastId in folder: the small catalog's icons, short records.
-void writeLargeCatalog(const fs::path &folder, int lastId) {
+// A catalog of ids -2 to lastId in folder: the small catalog's icons, short records, the last
+// one with the given English name.
+void writeLargeCatalog(const fs::path &folder, int lastId,
+                       const std::string &lastName = "Slate Brick") {
     fs::create_directories(folder);
     fs::copy(kSmallCatalog / "icons", folder / "icons", fs::copy_options::recursive);
     std::string items;
     for (int id = -2; id <= lastId; ++id) {
         items += id == 0 ? std::string(R"({"id":0,"icon":"icons/blank.png"})")
                          : R"({"id":)" + std::to_string(id) +
-                               R"(,"icon":"icons/slate_brick.png","englishName":"Slate Brick",)"
-                               R"("name":"板岩砖"})";
+                               R"(,"icon":"icons/slate_brick.png","englishName":")" +
+                               (id == lastId ? lastName : "Slate Brick") + R"(","name":"板岩砖"})";
         items += '\n';
     }
     writeText(folder / "items.jsonl", items);
 }
 
-// A copy of the small catalog whose item 2 has another name.
-void writeRenamedCatalog(const fs::path &folder, const std::string &name) {
-    fs::copy(kSmallCatalog, folder, fs::copy_options::recursive);
-    std::string items = readText(folder / "items.jsonl");
-    const std::string old = R"("englishName":"Bramble Helm")";
-    items.replace(items.find(old), old.size(), R"("englishName":")" + name + "\"");
-    writeText(folder / "items.jsonl", items);
+// Whether the process has a file of folder open: the block's temporary, named or not.
+bool writesInto(qint64 pid, const fs::path &folder) {
+    std::error_code error;
+    for (const fs::directory_entry &fd :
+         fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+        const fs::path target = fs::read_symlink(fd.path(), error);
+        if (!error && target.parent_path() == folder) {
+            return true;
+        }
+    }
+    return false;
 }
 
-// Starts the packer and stops it (SIGSTOP) once it has removed the old block at block, that is
-// while it reads the catalog or writes the block; false when it finished first.
+// Starts the packer and stops it (SIGSTOP) once it has removed the old block at block and opened
+// a file beside it, that is while it writes the block; false when it finished first.
 bool startAndStop(QProcess &pack, const QStringList &arguments, const fs::path &block) {
     writeText(block, "a block packed from an older catalog");
     pack.start(QString::fromUtf8(PACK_CATALOG), arguments);
     if (!pack.waitForStarted()) {
         return false;
     }
-    while (fs::exists(block) && pack.state() == QProcess::Running) {
-        QTest::qSleep(1);
+    while (pack.state() == QProcess::Running &&
+           (fs::exists(block) || !writesInto(pack.processId(), block.parent_path()))) {
     }
     if (pack.state() != QProcess::Running || fs::exists(block)) {
         return false;
@@ -310,10 +316,10 @@ void TestPackCommand::signalDuringTheWriteLeavesNothing() {
 }
 
 void TestPackCommand::twoPackersOneBlock_data() {
-    QTest::addColumn<QString>("secondName"); // item 2's English name in the second catalog
+    QTest::addColumn<QString>("secondName"); // the last record's English name in the second
     QTest::addColumn<int>("rounds");
-    QTest::newRow("two catalogs") << u"Thorny Helm"_s << 100;
-    QTest::newRow("one catalog twice") << u"Bramble Helm"_s << 30;
+    QTest::newRow("two catalogs") << u"Slate Block"_s << 80;
+    QTest::newRow("one catalog twice") << u"Slate Brick"_s << 30;
     QTest::newRow("a good and a refused catalog") << u"B"_s << 30; // one byte: too short
 }
 
@@ -324,11 +330,11 @@ void TestPackCommand::twoPackersOneBlock() {
     QFETCH(int, rounds);
     QTemporaryDir work;
     const fs::path folder = work.path().toStdString();
-    // Large enough that the two runs' writes overlap.
-    writeLargeCatalog(folder / "first", 2000);
-    writeRenamedCatalog(folder / "second", secondName.toStdString());
-    const std::string first = blockText(packCatalog(folder / "first", {-2, 2000}));
-    const PackResult secondResult = packCatalog(folder / "second", kSmallIds);
+    // Large enough, and alike enough, that the two runs' writes overlap.
+    writeLargeCatalog(folder / "first", 1000);
+    writeLargeCatalog(folder / "second", 1000, secondName.toStdString());
+    const std::string first = blockText(packCatalog(folder / "first", {-2, 1000}));
+    const PackResult secondResult = packCatalog(folder / "second", {-2, 1000});
     const bool secondGood = secondResult.problemCount == 0;
     const std::string second = blockText(secondResult);
     const fs::path block = folder / "out" / "item_data.block";
@@ -337,9 +343,9 @@ void TestPackCommand::twoPackersOneBlock() {
         QProcess one;
         QProcess other;
         one.start(QString::fromUtf8(PACK_CATALOG),
-                  packArguments(u"-2:2000"_s, folder / "first", block, block.string() + ".d"));
+                  packArguments(u"-2:1000"_s, folder / "first", block, block.string() + ".d"));
         other.start(QString::fromUtf8(PACK_CATALOG),
-                    packArguments(u"-2:2"_s, folder / "second", block, block.string() + ".d"));
+                    packArguments(u"-2:1000"_s, folder / "second", block, block.string() + ".d"));
         QVERIFY(one.waitForFinished(-1) && other.waitForFinished(-1));
         QCOMPARE(one.exitCode(), 0);
         QCOMPARE(other.exitCode(), secondGood ? 0 : 1);
