@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -19,8 +22,10 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kSmallCatalog = SMALL_CATALOG;
-constexpr int kLastId = 150;
-constexpr int kRounds = 200;
+// Few icons a pack and a folder that is a link only now and then, so that most packs see no link
+// at all and a lookup that resolves a name twice would now and then pack an icon from outside.
+constexpr int kLastId = 20;
+constexpr int kRounds = 1000;
 
 std::string readText(const fs::path &path) {
     std::ifstream in(path, std::ios::binary);
@@ -48,7 +53,7 @@ void writeItems(const fs::path &folder) {
     }
 }
 
-// Swaps folder/icons for a link to outside and back until stopped.
+// Swaps the icons folder for a link to outside and back until stopped.
 class FolderSwapper {
 public:
     FolderSwapper(fs::path icons, fs::path outside)
@@ -61,17 +66,25 @@ public:
     int swaps() const { return swaps_; }
 
 private:
+    // Busy, not asleep: a sleep lasts far longer than asked on a loaded machine.
+    static void spin(std::chrono::microseconds time) {
+        const auto end = std::chrono::steady_clock::now() + time;
+        while (std::chrono::steady_clock::now() < end) {
+        }
+    }
+
+    // The folder and a link to outside trade names in one step (RENAME_EXCHANGE), so the name
+    // always stands for one of them; the link holds it only for a moment at a time.
     void swapUntilStopped() {
-        fs::path real = icons_;
-        real += ".real";
-        std::error_code ignored;
+        fs::path link = icons_;
+        link += ".link";
+        fs::create_directory_symlink(outside_, link);
         while (!stop_) {
-            fs::rename(icons_, real, ignored);
-            fs::create_directory_symlink(outside_, icons_, ignored);
-            std::this_thread::yield();
-            fs::remove(icons_, ignored);
-            fs::rename(real, icons_, ignored);
+            ::renameat2(AT_FDCWD, icons_.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE);
+            spin(std::chrono::microseconds(50));
+            ::renameat2(AT_FDCWD, icons_.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE);
             ++swaps_;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     }
 
