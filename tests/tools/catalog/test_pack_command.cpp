@@ -107,10 +107,14 @@ bool startAndStop(QProcess &pack, const QStringList &arguments, const fs::path &
     if (!pack.waitForStarted()) {
         return false;
     }
-    while (pack.state() == QProcess::Running &&
-           (fs::exists(block) || !writesInto(pack.processId(), block.parent_path()))) {
+    // waitForFinished(0) only looks whether the packer ended; state() would not know without
+    // an event loop.
+    const qint64 pid = pack.processId();
+    bool finished = false;
+    while (!(finished = pack.waitForFinished(0)) &&
+           (fs::exists(block) || !writesInto(pid, block.parent_path()))) {
     }
-    if (pack.state() != QProcess::Running || fs::exists(block)) {
+    if (finished || fs::exists(block)) {
         return false;
     }
     ::kill(static_cast<pid_t>(pack.processId()), SIGSTOP);
