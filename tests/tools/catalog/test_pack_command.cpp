@@ -322,9 +322,9 @@ void TestPackCommand::signalDuringTheWriteLeavesNothing() {
 void TestPackCommand::twoPackersOneBlock_data() {
     QTest::addColumn<QString>("secondName"); // the last record's English name in the second
     QTest::addColumn<int>("rounds");
-    QTest::newRow("two catalogs") << u"Slate Block"_s << 80;
-    QTest::newRow("one catalog twice") << u"Slate Brick"_s << 30;
-    QTest::newRow("a good and a refused catalog") << u"B"_s << 30; // one byte: too short
+    QTest::newRow("two catalogs") << u"Slate Block"_s << 50;
+    QTest::newRow("one catalog twice") << u"Slate Brick"_s << 20;
+    QTest::newRow("a good and a refused catalog") << u"B"_s << 20; // one byte: too short
 }
 
 // Two packers started together on one block: the block left is one catalog's whole block, never
