@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <exception>
 #include <limits>
 #include <map>
@@ -32,10 +33,9 @@ constexpr std::int32_t kBlockVersion = 1;
 constexpr int kDeepestKept = 64;
 static_assert(kDeepestKept > static_cast<int>(kExcerptLength));
 
-// The longest value of any field in GBK bytes: the longest text (numbers are
-// far shorter). A character GBK holds takes at most one and a half times its
-// GBK bytes in UTF-8, so a longer UTF-8 text is refused before its conversion,
-// which is slow to name the character GBK lacks in a long text.
+// The longest value of any field in GBK bytes: the longest text (numbers are far shorter).
+// Every character takes at least one GBK byte, so a text of more characters is refused before
+// its conversion, which is slow to name the character GBK lacks in a long text.
 std::size_t longestValue() {
     std::int64_t longest = 0;
     for (const PositionRule &rule : positionRules()) {
@@ -47,7 +47,15 @@ std::size_t longestValue() {
     return static_cast<std::size_t>(longest);
 }
 const std::size_t kLongestValue = longestValue();
-const std::size_t kLongestUtf8Value = kLongestValue * 3 / 2;
+
+// The number of characters of a UTF-8 text (the parser has checked that it is UTF-8).
+std::size_t characterCount(std::string_view utf8) {
+    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<std::uint8_t>(c) & 0xc0) != 0x80;
+    }));
+}
+
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 
 // What the parser has seen of a line so far, for the duplicate-key check and
 // for naming the item and field in a message about a line that is no JSON.
@@ -75,6 +83,11 @@ struct Icon {
     IconFacts facts;
 };
 
+struct ParsedLine {
+    json object;
+    std::vector<std::string> repeatedKeys;
+};
+
 // One line of items.jsonl, checked field by field.
 struct Record {
     int line = 0;
@@ -93,22 +106,53 @@ struct Record {
     }
 };
 
+// The block kept in memory, for packCatalog() without a sink of its own.
+class MemorySink : public BlockSink {
+public:
+    void append(std::string_view bytes) override {
+        block_.insert(block_.end(), bytes.begin(), bytes.end());
+    }
+    void overwrite(std::size_t offset, std::string_view bytes) override {
+        std::copy(bytes.begin(), bytes.end(), block_.begin() + static_cast<std::ptrdiff_t>(offset));
+    }
+    std::vector<std::uint8_t> take() { return std::move(block_); }
+
+private:
+    std::vector<std::uint8_t> block_;
+};
+
+void appendWord(std::string &out, std::uint32_t word) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        out.push_back(static_cast<char>(word >> shift));
+    }
+}
+
 class Packer {
 public:
-    Packer(fs::path folder, PackOptions options)
-        : folder_(std::move(folder)), options_(options), expectedId_(options.firstId) {}
+    Packer(fs::path folder, PackOptions options, BlockSink &sink)
+        : folder_(std::move(folder)), options_(options), expectedId_(options.firstId), sink_(sink) {
+    }
 
     // Reads items.jsonl from the folder, or takes items as its text.
     PackResult run(const std::optional<std::string_view> &items);
 
 private:
+    bool openFolder();
     void readItems(std::string_view text);
     void readLine(std::string_view text, int line);
+    std::optional<ParsedLine> parseLine(std::string_view text, int line);
+    bool takeId(const json &object, int line);
     void readField(Record &record, const std::string &key, const json &value);
+    void readText(Record &record, const PositionRule &rule, const json &value);
+    bool checkIrregular(Record &record, const PositionRule &rule, const std::string &gbk);
     void readIcon(Record &record, const json &value);
+    const Icon &loadIcon(const fs::path &path);
     void checkRecord(Record &record);
+    void checkBlankRecord(Record &record);
     void checkUnique(Record &record);
-    std::vector<std::uint8_t> writeBlock();
+    void startBlock();
+    void appendRecord(const Record &record);
+    void finishBlock();
 
     std::string where(int line) const {
         return std::string(kItemsFile) + ":" + std::to_string(line);
@@ -120,10 +164,7 @@ private:
         if (const PositionRule *rule = findPositionRule(field)) {
             record.refused[rule->position - 1] = true;
         }
-        if (problems_.size() < kProblemsKept) {
-            problems_.push_back(where(record) + ", field " + quotedExcerpt(field) + ": " + what);
-        }
-        ++problemCount_;
+        problem(where(record) + ", field " + quotedExcerpt(field) + ": " + what);
     }
     void problem(const std::string &what) {
         if (problems_.size() < kProblemsKept) {
@@ -134,15 +175,16 @@ private:
     PackResult result();
 
     fs::path folder_;
-    fs::path resolvedFolder_; // with its links followed: every file read lies inside it
+    std::optional<CatalogFolder> catalog_;
     PackOptions options_;
     std::int64_t expectedId_;
-    std::vector<Record> records_;
     std::vector<std::string> problems_;
     std::size_t problemCount_ = 0;
     bool unreadable_ = false;
     std::vector<fs::path> filesRead_;
-    std::vector<std::uint8_t> block_;
+    BlockSink &sink_;
+    std::size_t streamLength_ = 0;
+    std::string chunks_; // one record's chunks, appended to the sink at once
     std::map<fs::path, Icon> icons_;
     // For each position: first holder of each value, and of an irregular value.
     std::array<std::map<std::string, std::int32_t>, kPositionsPerRecord> holders_;
@@ -154,33 +196,39 @@ PackResult Packer::run(const std::optional<std::string_view> &items) {
         problem("the id range must include the blank record, id 0");
         return result();
     }
-    const fs::path itemsPath = folder_ / kItemsFile;
-    std::error_code error;
-    resolvedFolder_ = fs::canonical(folder_, error);
-    if (error) {
-        problem("cannot read " + printable(itemsPath.string()) + ": the catalog folder " +
-                "cannot be used (" + error.message() + ")");
-        unreadable_ = true;
+    if (!openFolder()) {
         return result();
     }
     if (items) {
         readItems(*items);
         return result();
     }
-    CatalogFile file = readCatalogFile(resolvedFolder_, kItemsFile, kLargestItemsFile,
-                                       "more than the " + std::to_string(kLargestItemsFile) +
-                                           " bytes a catalog may hold");
+    CatalogFile file = catalog_->read(kItemsFile, kLargestItemsFile,
+                                      "more than the " + std::to_string(kLargestItemsFile) +
+                                          " bytes a catalog may hold");
     if (!file.problem.empty()) {
-        problem(printable(itemsPath.string()) + " " + file.problem);
+        problem(printable((folder_ / kItemsFile).string()) + " " + file.problem);
         unreadable_ = true;
         return result();
     }
-    filesRead_.push_back(itemsPath);
+    filesRead_.push_back(folder_ / kItemsFile);
     readItems({reinterpret_cast<const char *>(file.bytes.data()), file.bytes.size()});
     return result();
 }
 
+bool Packer::openFolder() {
+    std::string why;
+    catalog_ = CatalogFolder::open(folder_, why, options_.lookup);
+    if (!catalog_) {
+        problem("cannot read " + printable((folder_ / kItemsFile).string()) +
+                ": the catalog folder cannot be used (" + why + ")");
+        unreadable_ = true;
+    }
+    return catalog_.has_value();
+}
+
 void Packer::readItems(std::string_view text) {
+    startBlock();
     int line = 0;
     while (!text.empty()) {
         std::size_t end = text.find('\n');
@@ -195,16 +243,11 @@ void Packer::readItems(std::string_view text) {
         problem(where(line) + ": the catalog ends before id " + std::to_string(expectedId_) +
                 "; ids up to " + std::to_string(options_.lastId) + " are missing");
     }
-    if (problemCount_ == 0) {
-        block_ = writeBlock();
-    }
+    finishBlock();
 }
 
 PackResult Packer::result() {
     PackResult result;
-    if (problemCount_ == 0) {
-        result.block = std::move(block_);
-    }
     result.problems = std::move(problems_);
     result.problemCount = problemCount_;
     result.unreadable = unreadable_;
@@ -217,21 +260,51 @@ void Packer::readLine(std::string_view text, int line) {
         problem(where(line) + ": empty line");
         return;
     }
+    std::optional<ParsedLine> parsed = parseLine(text, line);
+    if (!parsed || !takeId(parsed->object, line)) {
+        return;
+    }
+    Record record;
+    record.line = line;
+    record.id = static_cast<std::int32_t>(expectedId_ - 1);
+    for (const std::string &key : parsed->repeatedKeys) {
+        problem(record, key, "written twice");
+    }
+    for (const auto &[key, value] : parsed->object.items()) {
+        if (key != "id") {
+            readField(record, key, value);
+        }
+    }
+    checkRecord(record);
+    checkUnique(record);
+    if (problemCount_ == 0) {
+        appendRecord(record);
+    }
+}
+
+// The line as a JSON object, each key once; nullopt when it is none (reported, and counted as
+// the expected item's line, so that one bad line gives one message, not two).
+std::optional<ParsedLine> Packer::parseLine(std::string_view text, int line) {
+    // The parser would skip the mark at the start of its input, which is the start of a line.
+    if (text.starts_with(kByteOrderMark)) {
+        problem(where(line) + ": starts with the character U+FEFF (a byte order mark); "
+                              "items.jsonl is UTF-8 without one");
+        ++expectedId_;
+        return std::nullopt;
+    }
     LineProgress seen;
     json::parser_callback_t note = [&](int depth, json::parse_event_t event, json &parsed) {
         if (depth > kDeepestKept) {
             return false;
         }
-        if (depth != 1) {
-            return true;
-        }
-        if (event == json::parse_event_t::key) {
+        if (depth == 1 && event == json::parse_event_t::key) {
             seen.field = parsed.get<std::string>();
             if (!seen.keys.insert(*seen.field).second) {
                 seen.repeatedKeys.push_back(*seen.field);
             }
-        } else if (event == json::parse_event_t::value || event == json::parse_event_t::array_end ||
-                   event == json::parse_event_t::object_end) {
+        } else if (depth == 1 && (event == json::parse_event_t::value ||
+                                  event == json::parse_event_t::array_end ||
+                                  event == json::parse_event_t::object_end)) {
             if (seen.field == "id" && parsed.is_number_integer()) {
                 seen.id = parsed.dump();
             }
@@ -247,20 +320,25 @@ void Packer::readLine(std::string_view text, int line) {
                 (seen.field ? (seen.id ? ", field " : ": field ") + quotedExcerpt(*seen.field)
                             : std::string()) +
                 ": not valid JSON: " + jsonErrorExcerpt(error.what()));
-        ++expectedId_; // most likely the line of the expected item: one message, not two
-        return;
+        ++expectedId_;
+        return std::nullopt;
     }
     if (!object.is_object()) {
         problem(where(line) + ": not a JSON object");
         ++expectedId_;
-        return;
+        return std::nullopt;
     }
+    return ParsedLine{std::move(object), std::move(seen.repeatedKeys)};
+}
+
+// Whether the object holds the expected id; it is then the record's, and the next is expected.
+bool Packer::takeId(const json &object, int line) {
     auto id = object.find("id");
     if (id == object.end() || !id->is_number_integer()) {
         problem(where(line) + ": \"id\" is missing or not an integer" +
                 (id == object.end() ? std::string() : " (" + jsonExcerpt(*id) + ")"));
         ++expectedId_;
-        return;
+        return false;
     }
     const std::int64_t idValue = signedValue(*id);
     if (idValue != expectedId_ || idValue > options_.lastId) {
@@ -272,89 +350,79 @@ void Packer::readLine(std::string_view text, int line) {
         if (idValue > expectedId_ && idValue <= options_.lastId) {
             expectedId_ = idValue + 1; // one message for a gap, not one per line after it
         }
-        return;
+        return false;
     }
     ++expectedId_;
-
-    Record record;
-    record.line = line;
-    record.id = static_cast<std::int32_t>(idValue);
-    for (const std::string &key : seen.repeatedKeys) {
-        problem(record, key, "written twice");
-    }
-    for (const auto &[key, value] : object.items()) {
-        if (key != "id") {
-            readField(record, key, value);
-        }
-    }
-    checkRecord(record);
-    checkUnique(record);
-    records_.push_back(std::move(record));
+    return true;
 }
 
 void Packer::readField(Record &record, const std::string &key, const json &value) {
     const PositionRule *rule = findPositionRule(key);
     if (rule == nullptr) {
         problem(record, key, "unknown field");
-        return;
-    }
-    if (rule->kind == ValueKind::Png) {
+    } else if (rule->kind == ValueKind::Png) {
         readIcon(record, value);
-        return;
-    }
-    if (rule->kind == ValueKind::Flag) {
+    } else if (rule->kind == ValueKind::Flag) {
         if (!value.is_boolean() || !value.get<bool>()) {
             problem(record, key, "a flag is JSON true or absent, not " + jsonExcerpt(value));
             return;
         }
         record.values[rule->position - 1] = "true";
-        return;
-    }
-    if (rule->kind == ValueKind::None) {
+    } else if (rule->kind == ValueKind::None) {
         problem(record, key, checkValue(*rule, {}));
-        return;
+    } else {
+        readText(record, *rule, value);
     }
+}
+
+// A value written as a JSON string: texts, and numbers kept with their exact digits.
+void Packer::readText(Record &record, const PositionRule &rule, const json &value) {
     if (!value.is_string()) {
-        problem(record, key, "must be a JSON string, not " + jsonExcerpt(value));
+        problem(record, rule.field, "must be a JSON string, not " + jsonExcerpt(value));
         return;
     }
-    if (value.get_ref<const std::string &>().empty()) {
-        problem(record, key, "empty string (leave the field out for no value)");
+    const std::string &text = value.get_ref<const std::string &>();
+    if (text.empty()) {
+        problem(record, rule.field, "empty string (leave the field out for no value)");
         return;
     }
-    if (const std::size_t size = value.get_ref<const std::string &>().size();
-        size > kLongestUtf8Value) {
-        problem(record, key,
-                jsonExcerpt(value) + " is " + std::to_string(size) +
-                    " bytes long; no field holds more than " + std::to_string(kLongestValue) +
+    if (const std::size_t characters = characterCount(text); characters > kLongestValue) {
+        problem(record, rule.field,
+                jsonExcerpt(value) + " holds " + std::to_string(characters) +
+                    " characters; no field holds more than " + std::to_string(kLongestValue) +
                     " bytes");
         return;
     }
-    GbkText gbk = utf8ToGbk(value.get_ref<const std::string &>());
+    GbkText gbk = utf8ToGbk(text);
     if (!gbk.problem.empty()) {
-        problem(record, key, gbk.problem);
+        problem(record, rule.field, gbk.problem);
         return;
     }
-    if (std::string what = checkValue(*rule, gbk.bytes); !what.empty()) {
-        problem(record, key,
-                (rule->kind == ValueKind::Integer || rule->kind == ValueKind::Fraction ||
-                         rule->kind == ValueKind::IntegerOrFraction
-                     ? ""
-                     : "the text " + jsonExcerpt(value) + " ") +
-                    what);
+    if (std::string what = checkValue(rule, gbk.bytes); !what.empty()) {
+        const bool number = rule.kind == ValueKind::Integer || rule.kind == ValueKind::Fraction ||
+                            rule.kind == ValueKind::IntegerOrFraction;
+        problem(record, rule.field, (number ? "" : "the text " + jsonExcerpt(value) + " ") + what);
         return;
     }
-    if (rule->irregularAllowed && integerValue(gbk.bytes) < 0) {
-        std::optional<std::int32_t> &holder = irregularHolder_[rule->position - 1];
-        if (holder) {
-            problem(record, key,
-                    "a second irregular value (item " + std::to_string(*holder) +
-                        " holds one already; this field allows one in the catalog)");
-            return;
-        }
-        holder = record.id;
+    if (checkIrregular(record, rule, gbk.bytes)) {
+        record.values[rule.position - 1] = std::move(gbk.bytes);
     }
-    record.values[rule->position - 1] = std::move(gbk.bytes);
+}
+
+// Whether the value may stand: it is no irregular value, or the first of its position.
+bool Packer::checkIrregular(Record &record, const PositionRule &rule, const std::string &gbk) {
+    if (!rule.irregularAllowed || integerValue(gbk) >= 0) {
+        return true;
+    }
+    std::optional<std::int32_t> &holder = irregularHolder_[rule.position - 1];
+    if (holder) {
+        problem(record, rule.field,
+                "a second irregular value (item " + std::to_string(*holder) +
+                    " holds one already; this field allows one in the catalog)");
+        return false;
+    }
+    holder = record.id;
+    return true;
 }
 
 void Packer::readIcon(Record &record, const json &value) {
@@ -372,26 +440,32 @@ void Packer::readIcon(Record &record, const json &value) {
         problem(record, "icon", jsonExcerpt(value) + " is not a path inside the catalog folder");
         return;
     }
-    auto [it, added] = icons_.try_emplace(path);
-    Icon &icon = it->second;
-    if (added) {
-        const PositionRule &rule = *findPositionRule("icon");
-        CatalogFile file =
-            readCatalogFile(resolvedFolder_, path, rule.max,
-                            "not " + std::to_string(rule.min) + " to " + std::to_string(rule.max));
-        icon.problem = file.problem;
-        if (file.problem.empty()) {
-            filesRead_.push_back(folder_ / path);
-            icon.bytes = std::move(file.bytes);
-            icon.problem = checkIconPng(icon.bytes, icon.facts);
-        }
-    }
+    const Icon &icon = loadIcon(path);
     if (!icon.problem.empty()) {
         problem(record, "icon", jsonExcerpt(value) + " " + icon.problem);
         return;
     }
     record.values[findPositionRule("icon")->position - 1] = path.string();
     record.icon = &icon;
+}
+
+// The icon file at path, read and checked once however many records name it.
+const Icon &Packer::loadIcon(const fs::path &path) {
+    auto [it, added] = icons_.try_emplace(path);
+    Icon &icon = it->second;
+    if (!added) {
+        return icon;
+    }
+    const PositionRule &rule = *findPositionRule("icon");
+    CatalogFile file = catalog_->read(
+        path, rule.max, "not " + std::to_string(rule.min) + " to " + std::to_string(rule.max));
+    icon.problem = file.problem;
+    if (file.problem.empty()) {
+        filesRead_.push_back(folder_ / path);
+        icon.bytes = std::move(file.bytes);
+        icon.problem = checkIconPng(icon.bytes, icon.facts);
+    }
+    return icon;
 }
 
 // Rules between the fields of one record. A field refused already counts as
@@ -401,17 +475,7 @@ void Packer::checkRecord(Record &record) {
         problem(record, "icon", "missing (every record has an icon)");
     }
     if (record.id == kBlankId) {
-        for (const PositionRule &rule : positionRules()) {
-            if (rule.kind != ValueKind::Png && record.values[rule.position - 1]) {
-                problem(record, rule.field, "the blank record holds only its icon");
-            }
-        }
-        if (record.icon != nullptr &&
-            (record.icon->facts.width != kBlankIconSide ||
-             record.icon->facts.height != kBlankIconSide || !record.icon->facts.fullyTransparent)) {
-            problem(record, "icon",
-                    "the blank record's icon is a fully transparent 16 by 16 image");
-        }
+        checkBlankRecord(record);
         return;
     }
     for (std::string_view field : {"englishName", "name"}) {
@@ -431,6 +495,19 @@ void Packer::checkRecord(Record &record) {
     }
 }
 
+void Packer::checkBlankRecord(Record &record) {
+    for (const PositionRule &rule : positionRules()) {
+        if (rule.kind != ValueKind::Png && record.values[rule.position - 1]) {
+            problem(record, rule.field, "the blank record holds only its icon");
+        }
+    }
+    if (record.icon != nullptr &&
+        (record.icon->facts.width != kBlankIconSide ||
+         record.icon->facts.height != kBlankIconSide || !record.icon->facts.fullyTransparent)) {
+        problem(record, "icon", "the blank record's icon is a fully transparent 16 by 16 image");
+    }
+}
+
 void Packer::checkUnique(Record &record) {
     for (const PositionRule &rule : positionRules()) {
         const std::optional<std::string> &value = record.values[rule.position - 1];
@@ -440,55 +517,62 @@ void Packer::checkUnique(Record &record) {
         auto [it, added] = holders_[rule.position - 1].try_emplace(*value, record.id);
         if (!added) {
             problem(record, rule.field,
-                    quotedExcerpt(*value) + " is held by item " + std::to_string(it->second) +
+                    gbkExcerpt(*value) + " is held by item " + std::to_string(it->second) +
                         " already (no value twice)");
         }
     }
 }
 
-void appendWord(std::vector<std::uint8_t> &block, std::uint32_t word) {
-    for (int shift = 0; shift < 32; shift += 8) {
-        block.push_back(static_cast<std::uint8_t>(word >> shift));
-    }
+void Packer::startBlock() {
+    std::string header;
+    appendWord(header, kBlockVersion);
+    appendWord(header, 0); // the stream length, known at the end
+    sink_.append(header);
 }
 
-std::vector<std::uint8_t> Packer::writeBlock() {
-    std::vector<std::uint8_t> block;
-    appendWord(block, kBlockVersion);
-    appendWord(block, 0); // the stream length, known at the end
-    for (const Record &record : records_) {
-        for (const PositionRule &rule : positionRules()) {
-            const std::optional<std::string> &value = record.values[rule.position - 1];
-            if (rule.kind == ValueKind::Png) {
-                appendWord(block, static_cast<std::uint32_t>(record.icon->bytes.size()));
-                block.insert(block.end(), record.icon->bytes.begin(), record.icon->bytes.end());
-            } else {
-                appendWord(block, value ? static_cast<std::uint32_t>(value->size()) : 0);
-                if (value) {
-                    block.insert(block.end(), value->begin(), value->end());
-                }
-            }
+// The record's 42 chunks, appended as soon as it is checked: no record is kept.
+void Packer::appendRecord(const Record &record) {
+    chunks_.clear();
+    for (const PositionRule &rule : positionRules()) {
+        if (rule.kind == ValueKind::Png) {
+            appendWord(chunks_, static_cast<std::uint32_t>(record.icon->bytes.size()));
+            chunks_.append(record.icon->bytes.begin(), record.icon->bytes.end());
+            continue;
+        }
+        const std::optional<std::string> &value = record.values[rule.position - 1];
+        appendWord(chunks_, value ? static_cast<std::uint32_t>(value->size()) : 0);
+        if (value) {
+            chunks_ += *value;
         }
     }
-    const std::size_t streamLength = block.size() - 8;
-    if (streamLength > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
-        problem("the chunk stream would be longer than 2^31 - 1 bytes");
-        return {};
+    streamLength_ += chunks_.size();
+    if (streamLength_ <= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+        sink_.append(chunks_);
     }
-    std::vector<std::uint8_t> length;
-    appendWord(length, static_cast<std::uint32_t>(streamLength));
-    std::copy(length.begin(), length.end(), block.begin() + 4);
-    return block;
 }
 
-} // namespace
-
-namespace {
+void Packer::finishBlock() {
+    if (problemCount_ > 0) {
+        return;
+    }
+    if (streamLength_ > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+        problem("the chunk stream would be longer than 2^31 - 1 bytes");
+        return;
+    }
+    std::string length;
+    appendWord(length, static_cast<std::uint32_t>(streamLength_));
+    sink_.overwrite(4, length);
+}
 
 PackResult pack(const fs::path &folder, const std::optional<std::string_view> &items,
-                const PackOptions &options) {
+                const PackOptions &options, BlockSink *sink) {
     try {
-        return Packer(folder, options).run(items);
+        MemorySink memory;
+        PackResult result = Packer(folder, options, sink ? *sink : memory).run(items);
+        if (sink == nullptr && result.problemCount == 0) {
+            result.block = memory.take();
+        }
+        return result;
     } catch (const std::exception &error) {
         // Memory or a library gave out: the catalog cannot be packed, and says why.
         PackResult result;
@@ -505,11 +589,11 @@ PackResult pack(const fs::path &folder, const std::optional<std::string_view> &i
 
 } // namespace
 
-PackResult packCatalog(const fs::path &folder, const PackOptions &options) {
-    return pack(folder, std::nullopt, options);
+PackResult packCatalog(const fs::path &folder, const PackOptions &options, BlockSink *sink) {
+    return pack(folder, std::nullopt, options, sink);
 }
 
 PackResult packCatalogItems(const fs::path &folder, std::string_view items,
                             const PackOptions &options) {
-    return pack(folder, items, options);
+    return pack(folder, items, options, nullptr);
 }

@@ -1,6 +1,6 @@
 #include "catalog_rules.h"
 
-#include "message_text.h"
+#include "gbk_encoding.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -19,8 +19,9 @@ bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+// Values here are GBK bytes; a message shows them as the catalog wrote them.
 std::string quoted(std::string_view text) {
-    return quotedExcerpt(text);
+    return gbkExcerpt(text);
 }
 
 std::string rangeText(const PositionRule &rule) {

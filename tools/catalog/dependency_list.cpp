@@ -9,8 +9,10 @@ namespace {
 // Characters every reader takes as part of a name, and the space, which each
 // takes as part of a name after a backslash. CMake rewrites the list for
 // Ninja with only spaces escaped, so '#' and '$', which Make escapes, are not
-// read back there and are left out too.
-constexpr std::string_view kPlainPunctuation = "/_-.+,@~()";
+// read back there and are left out too. Make reads "a(b)" as member b of the
+// archive a, whatever escapes surround it, so parentheses are left out; and it
+// joins a name ending in an escaped space to the name after it.
+constexpr std::string_view kPlainPunctuation = "/_-.+,@~";
 constexpr std::string_view kBackslashEscaped = " ";
 
 bool isPlain(char c) {
@@ -46,6 +48,15 @@ std::string unnameableInDependencyList(std::string_view path) {
         if (!isPlain(c) && kBackslashEscaped.find(c) == std::string_view::npos) {
             return "holds the character '" + printable(std::string_view(&c, 1)) +
                    "', which the build's list of dependencies cannot name";
+        }
+    }
+    for (std::size_t end = 0; end <= path.size(); ++end) {
+        if ((end == path.size() || path[end] == '/') && end > 0 && path[end - 1] == ' ') {
+            const std::size_t slash = path.rfind('/', end - 1);
+            const std::size_t start = slash == std::string_view::npos ? 0 : slash + 1;
+            const std::string_view name = path.substr(start, end - start);
+            return "has a name ending in a space (\"" + printable(name) +
+                   "\"), which the build's list of dependencies cannot name";
         }
     }
     return {};

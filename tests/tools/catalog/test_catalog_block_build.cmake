@@ -3,7 +3,10 @@
 #   - after a refused pack, and after a pack killed half-way, the build fails, and goes on
 #     failing, until the catalog packs; no build keeps a block of an older catalog;
 #   - touching any icon, one whose name needs escaping among them, repacks; a build with
-#     nothing changed does not.
+#     nothing changed does not;
+#   - an icon name that Make would read back wrongly (parentheses, a name ending in a space) is
+#     refused, and once the catalog is mended every build works again and repacks only when
+#     something changed.
 #
 # cmake -DPACK_CATALOG=<pack_catalog> -DRULE_FILE=<PackCatalogBlock.cmake>
 #       -DSMALL_CATALOG=<folder> -DWORK_DIR=<scratch folder> -P test_catalog_block_build.cmake
@@ -16,7 +19,10 @@ endforeach()
 
 # An icon name holding spaces, which the dependency list escapes, and every other punctuation
 # character it allows.
-set(odd_icon "icons/copper picksaw (old) +@~,-_.png")
+set(odd_icon "icons/copper picksaw  old +@~,-_.png")
+# Names Make reads back wrongly: "a(b)" is a member of an archive to it, and it joins a name
+# ending in an escaped space to the next name.
+set(unlistable_icons "icons/slate(x).png" "icons/old /slate.png" "icons/slate.png ")
 
 # build(<expect: PASS or FAIL> <what>): builds the project; ${packed} tells whether the packer ran.
 macro(build expect what)
@@ -115,6 +121,29 @@ add_custom_target(block ALL DEPENDS \${CMAKE_BINARY_DIR}/item_data.block)
   build(PASS "build of the mended catalog")
   expect_block(${good_block} "after mending the catalog")
 
+  # Icon names the build cannot list: refused, and no trace of them stays after the mend.
+  foreach(unlistable IN LISTS unlistable_icons)
+    get_filename_component(unlistable_folder "${catalog}/${unlistable}" DIRECTORY)
+    file(MAKE_DIRECTORY "${unlistable_folder}")
+    file(COPY_FILE ${catalog}/icons/slate_brick.png "${catalog}/${unlistable}")
+    string(REPLACE "icons/slate_brick.png" "${unlistable}" unlistable_items "${good_items}")
+    file(WRITE ${catalog}/items.jsonl "${unlistable_items}")
+    build(FAIL "build of a catalog naming \"${unlistable}\"")
+    if(NOT output MATCHES "which the build's list of dependencies cannot name")
+      message(FATAL_ERROR "[${generator}] the refusal of \"${unlistable}\" does not say why:\n"
+                          "${output}")
+    endif()
+    expect_block(missing "after refusing \"${unlistable}\"")
+    file(WRITE ${catalog}/items.jsonl "${good_items}")
+    file(REMOVE "${catalog}/${unlistable}")
+    build(PASS "build after mending \"${unlistable}\"")
+    expect_block(${good_block} "after mending \"${unlistable}\"")
+    build(PASS "second build after mending \"${unlistable}\"")
+    build(PASS "third build after mending \"${unlistable}\"")
+    expect_repack(FALSE "third build after mending \"${unlistable}\"")
+  endforeach()
+  file(REMOVE_RECURSE "${catalog}/icons/old ")
+
   # A pack killed half-way.
   file(TOUCH ${marker})
   file(TOUCH ${catalog}/icons/slate_brick.png)
@@ -150,11 +179,12 @@ add_custom_target(block ALL DEPENDS \${CMAKE_BINARY_DIR}/item_data.block)
   file(REMOVE_RECURSE ${root})
 endfunction()
 
-set(generators "Unix Makefiles")
+# Both build tools read the dependency list their own way, so both are required (scripts/install-deps
+# installs Ninja).
 find_program(ninja NAMES ninja ninja-build)
-if(ninja)
-  list(APPEND generators Ninja)
+if(NOT ninja)
+  message(FATAL_ERROR "Ninja is not installed (scripts/install-deps installs it)")
 endif()
-foreach(generator IN LISTS generators)
+foreach(generator IN ITEMS "Unix Makefiles" Ninja)
   check_generator("${generator}")
 endforeach()

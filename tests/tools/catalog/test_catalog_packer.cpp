@@ -214,6 +214,7 @@ private slots:
     void hostileCatalogIsRefused_data();
     void hostileCatalogIsRefused();
     void problemsBeyondTheKeptOnesAreCounted();
+    void filesAtTheirSizeLimitAreRead();
     void commandWritesBlockAndDependencies();
     void commandRefusesBadCatalogAndRemovesOldBlock();
     void commandChecksItsArguments_data();
@@ -334,6 +335,17 @@ void TestCatalogPacker::fieldGoesToItsPosition_data() {
     row("useSpeed", R"({"useSpeed":"90"})", {{40, "90"}});
     row("damageBonus2", R"({"damageBonus2":"0.16"})", {{41, "0.16"}});
     row("maxManaBonus", R"({"maxManaBonus":"100"})", {{42, "100"}});
+    // 270 GBK bytes, 800 in UTF-8: the length that counts is the block's.
+    const std::string euros = [] {
+        std::string text;
+        for (int i = 0; i < 265; ++i) {
+            text += "€";
+        }
+        return text;
+    }();
+    QTest::newRow("recipe of one-byte GBK characters")
+        << QByteArray::fromStdString(R"({"recipe":")" + euros + R"([1]\r\n","craftYield":"1"})")
+        << PositionValues{{14, QByteArray(265, '\x80') + "[1]\r\n"}, {21, "1"}};
 }
 
 // Item 1 is cut down to its icon and names, then given the fields of the row:
@@ -456,6 +468,26 @@ void TestCatalogPacker::badCatalogIsRefused_data() {
     row("zero byte", setField(2, "name", std::string("荆棘\0头盔", 13)), "holds a zero byte");
     row("no GBK form", setField(2, "name", "荆棘头盔😀"),
         R"(item 2, field "name": character U+1F600 has no GBK form)");
+    // U+FEFF has no GBK form either, also where a converter would drop it unseen.
+    row("U+FEFF before a text", setField(2, "name", "\ufeff荆棘头盔"),
+        R"(item 2, field "name": character U+FEFF has no GBK form)");
+    row("U+FEFF before a number", setField(2, "rarity", "\ufeff7"),
+        R"(item 2, field "rarity": character U+FEFF has no GBK form)");
+    row("U+FEFF before ASCII", setField(2, "englishName", "\ufeffBramble Helm"),
+        R"(item 2, field "englishName": character U+FEFF has no GBK form)");
+    row("U+FEFF inside a text", setField(2, "name", "荆棘\ufeff头盔"),
+        R"(item 2, field "name": character U+FEFF has no GBK form)");
+    row(
+        "U+FEFF at the start of a line",
+        [](TestCatalog &catalog) { catalog.lines[catalog.lineOf(1)].insert(0, "\xef\xbb\xbf"); },
+        "items.jsonl:4: starts with the character U+FEFF (a byte order mark)");
+    // Values are shown as written, not as their GBK bytes read as UTF-8.
+    row("full-width digit", setField(2, "rarity", "７"),
+        R"(item 2, field "rarity": "７" is not an integer)");
+    row("Chinese numeral", setField(2, "rarity", "十"),
+        R"(field "rarity": "十" is not an integer)");
+    row("recipe line shown as written", setField(-2, "recipe", "铜锭[0]\r\n"),
+        R"(field "recipe": the text "铜锭[0]\r\n" line 1 "铜锭[0]": the count is not 1 to 3996)");
 
     // Recipes.
     row("recipe without final line break", setField(-2, "recipe", "Anvil\r\nOre[3]"),
@@ -749,6 +781,18 @@ void TestCatalogPacker::hostileCatalogIsRefused_data() {
             [=](const TestCatalog &, const fs::path &path) { fs::copy_file(slateBrick, path); }),
         R"("icons/a*b.png" holds the character '*', which the build's list of dependencies)");
 
+    // Make reads "a(x)" as a member of an archive, and joins a name ending in an escaped space
+    // to the next name.
+    auto copyTo = [=](const TestCatalog &, const fs::path &path) {
+        fs::create_directories(path.parent_path());
+        fs::copy_file(slateBrick, path);
+    };
+    row("parentheses in a file name", setIconFile("icons/slate(x).png", copyTo),
+        R"("icons/slate(x).png" holds the character '(', which the build's list of dependencies)");
+    row("folder name ending in a space", setIconFile("icons/old /slate.png", copyTo),
+        R"("icons/old /slate.png" has a name ending in a space ("old "), which the build's list)");
+    row("file name ending in a space", setIconFile("icons/slate.png ", copyTo),
+        R"("icons/slate.png " has a name ending in a space ("slate.png "), which the build's)");
     for (const char *name : {"icons/a#b.png", "icons/a$b.png", "icons/a:b.png"}) {
         row(name,
             setIconFile(name, [=](const TestCatalog &,
@@ -775,7 +819,7 @@ void TestCatalogPacker::hostileCatalogIsRefused_data() {
     row("1 MB value ending in a character GBK lacks",
         setField(2, "description", std::string(1'000'000, 'x') + "😀"),
         (R"(field "description": ")" + std::string(59, 'x') +
-         "... is 1000004 bytes long; no field holds more than 274 bytes")
+         "... holds 1000001 characters; no field holds more than 274 bytes")
             .c_str());
     row("10 MB number", setField(2, "rarity", std::string(10'000'000, '7')),
         R"(item 2, field "rarity": "777777777)");
@@ -800,6 +844,11 @@ void TestCatalogPacker::hostileCatalogIsRefused() {
     QVERIFY(result.block.empty());
     QVERIFY(result.problemCount >= 1);
     QCOMPARE(result.unreadable, exitCode == 2);
+    // Kernels without openat2 look names up one at a time, to the same effect.
+    PackOptions byComponents = kSmallIds;
+    byComponents.lookup = BeneathLookup::Components;
+    const PackResult walked = packCatalog(catalog.folder(), byComponents);
+    QCOMPARE(joined(walked.problems), joined(result.problems));
     QVERIFY2(QString::fromStdString(result.problems.front()).contains(message),
              qPrintable(QString::fromStdString(result.problems.front())));
     for (const std::string &problem : result.problems) {
@@ -844,6 +893,54 @@ void TestCatalogPacker::problemsBeyondTheKeptOnesAreCounted() {
     const QString errors = QString::fromUtf8(pack.readAllStandardError());
     QVERIFY2(errors.endsWith(u"  items.jsonl:200: empty line\n  ... and 999801 more\n"_s),
              qPrintable(errors.right(200)));
+}
+
+// The largest items.jsonl and the largest icon are read; one byte more is refused.
+void TestCatalogPacker::filesAtTheirSizeLimitAreRead() {
+    TestCatalog catalog;
+    // An icon of exactly the largest size: noise pixels, with the palette (three bytes an
+    // entry) as the fine adjustment.
+    std::vector<std::uint8_t> icon;
+    for (std::uint32_t height = 6; height <= 112 && icon.empty(); ++height) {
+        PngParts parts;
+        parts.width = 16;
+        parts.height = height;
+        parts.pixels = PngParts::Pixels::Noise;
+        parts.paletteEntries = 1;
+        const std::size_t smallest = buildPng(parts).size();
+        if (smallest <= 2345 && (2345 - smallest) % 3 == 0 && (2345 - smallest) / 3 < 256) {
+            parts.paletteEntries += static_cast<int>((2345 - smallest) / 3);
+            icon = buildPng(parts);
+        }
+    }
+    QCOMPARE(icon.size(), std::size_t(2345));
+    setIcon(1, icon)(catalog);
+    std::string items;
+    for (const std::string &line : catalog.lines) {
+        items += line + "\n";
+    }
+    // JSON allows spaces before the closing brace of a record.
+    const std::size_t last = items.rfind('}');
+    items.insert(last, std::string(kLargestItemsFile - items.size(), ' '));
+    QCOMPARE(items.size(), std::size_t(kLargestItemsFile));
+    catalog.items = items;
+    PackResult result = catalog.pack();
+    QCOMPARE(joined(result.problems), QString());
+    QVERIFY(recordChunks(result.block, 1 - kFirstId)[1] == std::string(icon.begin(), icon.end()));
+
+    catalog.items = items.insert(last, " ");
+    result = catalog.pack();
+    QCOMPARE(joined(result.problems),
+             u"%1 is 16777217 bytes long, more than the 16777216 bytes a catalog may hold\n"_s.arg(
+                 QString::fromStdString((catalog.folder() / "items.jsonl").string())));
+    icon.push_back(0);
+    setIcon(1, icon)(catalog);
+    catalog.items.reset();
+    result = catalog.pack();
+    QCOMPARE(joined(result.problems),
+             uR"(items.jsonl:4: item 1, field "icon": "icons/edited.png" is 2346 bytes long, )"
+             uR"(not 122 to 2345)"
+             u"\n"_s);
 }
 
 void TestCatalogPacker::commandWritesBlockAndDependencies() {
@@ -897,6 +994,8 @@ void TestCatalogPacker::commandChecksItsArguments_data() {
                                   << u"usage: pack_catalog"_s;
     QTest::newRow("range without id 0") << QStringList{u"--ids"_s, u"1:2"_s, small, u"x"_s} << 1
                                         << u"the id range must include the blank record"_s;
+    QTest::newRow("range of one id") << QStringList{u"--ids"_s, u"5:5"_s, small, u"x"_s} << 1
+                                     << u"the id range must include the blank record"_s;
     QTest::newRow("default range")
         << QStringList{small, u"x"_s} << 1 << u"items.jsonl:1: id -2 where id -48 was expected"_s;
     QTest::newRow("no catalog") << QStringList{u"/nonexistent"_s, u"x"_s} << 2
