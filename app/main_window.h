@@ -39,12 +39,14 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void keepOwnLook();
     void buildControls();
     void buildPage(const PageEntry &entry, QWidget *page);
     void nameAfterCaption(QWidget *control, QLabel *label, const QLabel *group);
     void addTabPageKeys();
     // Shows the page step pages on of the current page's tab control.
     void stepTabPage(int step);
+    void refuseFullScreen();
     void fitToFrame();
     void showPage(Page page);
 
