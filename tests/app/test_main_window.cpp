@@ -147,6 +147,10 @@ private slots:
     void tabPageKeys();
     void returnClicksButtons_data();
     void returnClicksButtons();
+    void heldReturnClicksOnce_data();
+    void heldReturnClicksOnce();
+    void characterPlacesFollowTheCaret_data();
+    void characterPlacesFollowTheCaret();
     void caretInFocusedMultiLineBox_data();
     void caretInFocusedMultiLineBox();
     void currentSideButtonIsChecked();
@@ -1111,6 +1115,63 @@ void TestMainWindow::ownLookUnderADarkDesktop() {
         }
     }
     QVERIFY2(checked >= 30, qPrintable(QString::number(checked)));
+}
+
+void TestMainWindow::heldReturnClicksOnce_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("side button") << u"超级按钮2"_s;
+    QTest::newRow("push button") << u"按钮1"_s;
+}
+
+void TestMainWindow::heldReturnClicksOnce() {
+    // A held key repeats its press; the button is clicked by the first.
+    QFETCH(QString, button);
+    showActive();
+    auto *pressed = window_->findChild<QAbstractButton *>(button);
+    pressed->setEnabled(true);
+    control<QTabWidget>(u"高级选择夹1")->setCurrentIndex(2);
+    pressed->setFocus();
+    QSignalSpy clicks(pressed, &QAbstractButton::clicked);
+    for (int i = 0; i < 5; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s, i > 0);
+        QApplication::sendEvent(pressed, &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+    QApplication::sendEvent(pressed, &release);
+    QCOMPARE(clicks.count(), 1);
+}
+
+void TestMainWindow::characterPlacesFollowTheCaret_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("centred, even width") << u"编辑框8"_s << u"ab"_s;
+    QTest::newRow("centred, odd width") << u"编辑框8"_s << u"abc"_s;
+    QTest::newRow("centred, narrow box") << u"编辑框16"_s << u"疯狂"_s;
+    QTest::newRow("right-aligned number") << u"编辑框3"_s << u"2294 "_s;
+    QTest::newRow("right-aligned name") << u"编辑框2"_s << u"大型管弦乐琴 "_s;
+    QTest::newRow("right-aligned, one letter") << u"编辑框4"_s << u"6"_s;
+}
+
+void TestMainWindow::characterPlacesFollowTheCaret() {
+    // Each character's place starts where the box itself puts the caret
+    // before that character, the box's own word on where it draws it.
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    showActive();
+    control<QTabWidget>(u"高级选择夹1")->setCurrentIndex(box == u"编辑框16"_s ? 1 : 0);
+    auto *line = window_->findChild<QLineEdit *>(box);
+    line->setText(text);
+    QAccessibleTextInterface *reading =
+        QAccessible::queryAccessibleInterface(line)->textInterface();
+    for (int i = 0; i < text.size(); ++i) {
+        line->setCursorPosition(i);
+        (void)line->grab(); // the box lays its text out as it paints
+        const QRect caret = line->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int caretX = caret.left() + caret.width() / 2;
+        const QRect place = reading->characterRect(i);
+        QCOMPARE(line->mapFromGlobal(place.topLeft()).x(), caretX);
+    }
+    line->setCursorPosition(0);
 }
 
 QTEST_MAIN(TestMainWindow)

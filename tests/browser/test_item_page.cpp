@@ -10,6 +10,8 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QHelpEvent>
+#include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QToolTip>
 
@@ -167,6 +169,8 @@ private slots:
     void detailTexts();
     void valueBoxesShowTheStartOfTheirText_data();
     void valueBoxesShowTheStartOfTheirText();
+    void valueBoxTooltipOnlyWhenTheTextDoesNotFit_data();
+    void valueBoxTooltipOnlyWhenTheTextDoesNotFit();
     void focusReturnsOnlyToAVisibleControl_data();
     void focusReturnsOnlyToAVisibleControl();
     void rebuildHandsTheFocusToNoOtherControl_data();
@@ -855,6 +859,50 @@ void TestItemPage::valueBoxesShowTheStartOfTheirText() {
         shown->cursorPositionAt(QPoint(shown->width() - 4, middle)) == int(text.size());
     QCOMPARE(wholeTextShown, fits);
     QCOMPARE(shown->toolTip(), fits ? QString() : text);
+}
+
+void TestItemPage::valueBoxTooltipOnlyWhenTheTextDoesNotFit_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("right-aligned, letters") << u"编辑框2"_s << u"ABCDEFGHIJKLMNOPQRS"_s;
+    QTest::newRow("right-aligned, characters") << u"编辑框2"_s << u"大型管弦乐琴大型管弦"_s;
+}
+
+void TestItemPage::valueBoxTooltipOnlyWhenTheTextDoesNotFit() {
+    // Widths of the box around its text's own: the box's own verdict on
+    // whether the text fits is read from where it keeps the caret at the end
+    // of the text, which it scrolls one pixel further when the text does not
+    // fit (a one-letter text always fits).
+    QFETCH(QString, box);
+    QFETCH(QString, name);
+    page_->setRecord(kProbe, makeRecord(u"englishName=Probe;name="_s + name));
+    page_->clickTabHeader(ItemPage::kItemTab);
+    auto *line = page_->control<QLineEdit>(reinterpret_cast<const char16_t *>(box.utf16()));
+    const QSize original = line->size();
+    const auto restore = qScopeGuard([&] {
+        line->resize(original);
+        page_->browser()->detailPanel().showItemDetails(0);
+    });
+    const auto caretAtEnd = [line](const QString &text) {
+        line->setText(text);
+        line->setCursorPosition(int(text.size()));
+        (void)line->grab();
+        return line->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    };
+    const QString shown = name + u' ';
+    const int textWidth = line->fontMetrics().horizontalAdvance(shown);
+    QSet<bool> seen;
+    for (int width = textWidth; width <= textWidth + 14; ++width) {
+        line->resize(width, original.height());
+        const bool fits = caretAtEnd(shown) == caretAtEnd(u"1"_s);
+        seen.insert(fits);
+        page_->browser()->detailPanel().showItemDetails(kProbe);
+        QCOMPARE(line->text(), shown);
+        QVERIFY2(line->toolTip().isEmpty() == fits,
+                 qPrintable(u"width %1: fits %2, tooltip \"%3\""_s.arg(width).arg(fits).arg(
+                     line->toolTip())));
+    }
+    QCOMPARE(seen.size(), 2);
 }
 
 void TestItemPage::focusReturnsOnlyToAVisibleControl_data() {
