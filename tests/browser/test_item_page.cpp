@@ -181,6 +181,8 @@ private slots:
     void wheelOverTheClosedCategoryList();
     void downAfterTabbingIntoTheListSelectsTheFirstRow_data();
     void downAfterTabbingIntoTheListSelectsTheFirstRow();
+    void downWithAModifierAfterTabbingIn_data();
+    void downWithAModifierAfterTabbingIn();
     void cutCellsShowTheirWholeTextAsTooltip();
 
 private:
@@ -1077,6 +1079,28 @@ void TestItemPage::downAfterTabbingIntoTheListSelectsTheFirstRow() {
     QCOMPARE(page.list()->currentRow(), 0);
     QCOMPARE(page.checkPanelShows(page.listedIds().front()), QString());
     page.typeToFocus(Qt::Key_Down);
+    QCOMPARE(page.list()->currentRow(), 1);
+    QCOMPARE(page.checkPanelShowsCurrentRow(), QString());
+}
+
+void TestItemPage::downWithAModifierAfterTabbingIn_data() {
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("shift+down") << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("ctrl+down") << Qt::KeyboardModifiers(Qt::ControlModifier);
+}
+
+void TestItemPage::downWithAModifierAfterTabbingIn() {
+    // Only a plain Down starts at the first row; with a modifier the key is
+    // the list view's own, which goes on from the row the focus made current.
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    ItemPage &page = *page_;
+    search(u"sword"_s);
+    for (int i = 0; i < 60 && QApplication::focusWidget() != page.list(); ++i) {
+        page.typeToFocus(Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), page.list());
+    QCOMPARE(page.list()->currentRow(), -1);
+    page.typeToFocus(Qt::Key_Down, modifiers);
     QCOMPARE(page.list()->currentRow(), 1);
     QCOMPARE(page.checkPanelShowsCurrentRow(), QString());
 }
