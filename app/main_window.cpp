@@ -380,11 +380,14 @@ void MainWindow::changeEvent(QEvent *event) {
 
 void MainWindow::refuseFullScreen() {
     // The window has one fixed size; a window manager asked to show it full
-    // screen (or maximised) would take its frame off and, on the way back,
-    // leave it frameless in the corner. It stays as it is instead.
+    // screen (or maximised) takes its frame off, and would leave it frameless
+    // in the corner on the way back. It goes back to its frame and place.
     constexpr Qt::WindowStates kRefused = Qt::WindowFullScreen | Qt::WindowMaximized;
     if (windowState() & kRefused) {
         setWindowState(windowState() & ~kRefused);
+        if (placeWithFrame_) {
+            move(*placeWithFrame_);
+        }
     }
 }
 
@@ -393,7 +396,17 @@ void MainWindow::fitToFrame() {
     if (window == nullptr || (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) {
         return;
     }
-    const QSize client = clientSizeForFrame(window->frameMargins());
+    const QMargins frame = window->frameMargins();
+    // A frame that goes away is a full-screen request under way, whose state
+    // change comes after the move: the window keeps its size and its place.
+    if (frame.isNull() && framed_) {
+        return;
+    }
+    framed_ = !frame.isNull();
+    if (framed_) {
+        placeWithFrame_ = pos();
+    }
+    const QSize client = clientSizeForFrame(frame);
     if (client != size()) {
         setFixedSize(client);
     }

@@ -5,6 +5,7 @@
 // window_layout, and addressed elsewhere by its name (its objectName).
 
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -54,4 +55,8 @@ private:
     SideButton *itemsButton_ = nullptr;
     std::vector<SideButton *> sideButtons_; // in page order
     QTimer *loadStatusTimer_ = nullptr;
+    // Whether a window manager has framed the window, and where, framed, it
+    // was last.
+    bool framed_ = false;
+    std::optional<QPoint> placeWithFrame_;
 };
