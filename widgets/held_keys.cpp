@@ -31,18 +31,22 @@ void HeldKeys::stopHolding() {
     held_.clear();
 }
 
-bool HeldKeys::isHeldTarget(const QObject *watched) const {
+bool HeldKeys::isHeldTarget(const QObject *watched, const QEvent *event) const {
     if (watched == window_) {
         // A key the window gets with a control focused is one that control
         // left unused on its way up: it is no key for the window to hold.
         return window_->focusWidget() == nullptr;
     }
-    return std::find(controls_.begin(), controls_.end(), watched) != controls_.end();
+    // A busy control gets keys only from here: held keys handed back to it
+    // that meet the next rebuild. Keys typed at a disabled control are not
+    // the user's, and start nothing.
+    return !event->spontaneous() &&
+           std::find(controls_.begin(), controls_.end(), watched) != controls_.end();
 }
 
 bool HeldKeys::eventFilter(QObject *watched, QEvent *event) {
     const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-    if (!holding_ || !isKey || !isHeldTarget(watched)) {
+    if (!holding_ || !isKey || !isHeldTarget(watched, event)) {
         return false;
     }
     held_.push_back(

@@ -24,7 +24,8 @@ class HeldKeys : public QObject {
 public:
     // window: the window whose keys are held; controls: the controls that
     // wait with it. A key is held only while holding, and only when it is
-    // meant for the window (no control has the focus) or one of the controls.
+    // meant for the window (no control has the focus) or is a held key handed
+    // back to one of the controls.
     HeldKeys(QWidget *window, std::vector<QWidget *> controls);
     ~HeldKeys() override;
 
@@ -40,7 +41,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool isHeldTarget(const QObject *watched) const;
+    bool isHeldTarget(const QObject *watched, const QEvent *event) const;
 
     QWidget *window_;
     std::vector<QWidget *> controls_;

@@ -658,7 +658,6 @@ void TestItemPage::actingDuringARebuild() {
         // Disabled controls start nothing.
         page.clickButton(page.searchButton());
         page.clickButton(page.resetButton());
-        // Return in the busy keyword box waits for the rebuild to end.
         QTest::keyClick(page.keywordBox(), Qt::Key_Return);
     });
     page.clickButton(page.resetButton());
@@ -679,14 +678,9 @@ void TestItemPage::actingDuringARebuild() {
     QVERIFY(page.searchControlsEnabled());
     QCOMPARE(page.list()->currentRow(), 501);
     QCOMPARE(page.checkPanelShowsCurrentRow(), QString());
-
-    // Then it searches, once.
-    QTRY_COMPARE(rebuilds.count(), 2);
-    QTRY_VERIFY(!page.browser()->itemList().isRebuilding());
-    QCOMPARE(page.listedIds(), everyListedId());
-    QCOMPARE(page.checkPanelShows(0), QString());
+    // Nor later.
     QCoreApplication::processEvents();
-    QCOMPARE(rebuilds.count(), 2);
+    QCOMPARE(rebuilds.count(), 1);
 }
 
 void TestItemPage::multiLineBoxesBreakLines() {
