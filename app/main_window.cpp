@@ -5,11 +5,14 @@
 #include "app/window_accessibility.h"
 #include "app/window_geometry.h"
 #include "app/window_layout.h"
+#include "app/window_palette.h"
 #include "browser/item_browser.h"
 #include "data/item_table.h"
 #include "widgets/accessible_controls.h"
 #include "widgets/advanced_tab_control.h"
 #include "widgets/caption_label.h"
+#include "widgets/keyword_box.h"
+#include "widgets/multi_line_box.h"
 #include "widgets/outline_box.h"
 #include "widgets/picture_box.h"
 #include "widgets/report_list.h"
@@ -63,7 +66,7 @@ QLineEdit *makeValueBox(const ControlEntry &entry, Qt::Alignment alignment, QWid
 }
 
 QPlainTextEdit *makeMultiLineBox(const ControlEntry &entry, QWidget *parent) {
-    auto *box = new QPlainTextEdit(parent);
+    auto *box = new MultiLineBox(parent);
     box->setReadOnly(true);
     // The caret shows while the box has the focus, as in a read-only edit box,
     // and the arrow keys move it through the text.
@@ -92,8 +95,7 @@ QWidget *makeControl(const ControlEntry &entry, const PageTheme &theme, QWidget 
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setWordWrap(false);
         label->setAutoFillBackground(true);
-        setColours(label, QPalette::Window,
-                   QApplication::style()->standardPalette().color(QPalette::Button));
+        setColours(label, QPalette::Window, windowPalette().color(QPalette::Button));
         setColours(label, QPalette::WindowText, Qt::black);
         return label;
     }
@@ -104,7 +106,7 @@ QWidget *makeControl(const ControlEntry &entry, const PageTheme &theme, QWidget 
     case ControlKind::MultiLineBox:
         return makeMultiLineBox(entry, parent);
     case ControlKind::KeywordBox: {
-        auto *box = new QLineEdit(parent);
+        auto *box = new KeywordBox(parent);
         box->setMaxLength(INT_MAX); // Qt's default stops at 32767 characters
         box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         setColours(box, QPalette::Base, Qt::white);
@@ -166,6 +168,7 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QString());
+    keepOwnLook();
     setAutoFillBackground(true);
     setColours(this, QPalette::Window, Qt::white);
     setFixedSize(clientSizeForFrame(QMargins()));
@@ -184,6 +187,14 @@ MainWindow::MainWindow(QWidget *parent) : QWidget(parent) {
     if (const QScreen *screen = this->screen()) {
         move(centredTopLeft(screen->availableGeometry(), kWindowOuterSize));
     }
+}
+
+void MainWindow::keepOwnLook() {
+    // Set on the window itself, they pass to every control and outlast the
+    // desktop theme's own palette and fonts, which a platform theme may apply
+    // to the whole application after the window is built.
+    setPalette(windowPalette());
+    setFont(songFont());
 }
 
 void MainWindow::buildControls() {
@@ -356,6 +367,9 @@ void MainWindow::moveEvent(QMoveEvent *event) {
 
 void MainWindow::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        refuseFullScreen();
+    }
     if (event->type() == QEvent::WindowTitleChange) {
         clearNativeTitle(this);
         // The window is named by its caption; Qt does not say when that changes.
@@ -364,12 +378,35 @@ void MainWindow::changeEvent(QEvent *event) {
     }
 }
 
+void MainWindow::refuseFullScreen() {
+    // The window has one fixed size; a window manager asked to show it full
+    // screen (or maximised) takes its frame off, and would leave it frameless
+    // in the corner on the way back. It goes back to its frame and place.
+    constexpr Qt::WindowStates kRefused = Qt::WindowFullScreen | Qt::WindowMaximized;
+    if (windowState() & kRefused) {
+        setWindowState(windowState() & ~kRefused);
+        if (placeWithFrame_) {
+            move(*placeWithFrame_);
+        }
+    }
+}
+
 void MainWindow::fitToFrame() {
     const QWindow *window = windowHandle();
-    if (window == nullptr) {
+    if (window == nullptr || (windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized))) {
         return;
     }
-    const QSize client = clientSizeForFrame(window->frameMargins());
+    const QMargins frame = window->frameMargins();
+    // A frame that goes away is a full-screen request under way, whose state
+    // change comes after the move: the window keeps its size and its place.
+    if (frame.isNull() && framed_) {
+        return;
+    }
+    framed_ = !frame.isNull();
+    if (framed_) {
+        placeWithFrame_ = pos();
+    }
+    const QSize client = clientSizeForFrame(frame);
     if (client != size()) {
         setFixedSize(client);
     }

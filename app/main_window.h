@@ -5,6 +5,7 @@
 // window_layout, and addressed elsewhere by its name (its objectName).
 
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -39,12 +40,14 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void keepOwnLook();
     void buildControls();
     void buildPage(const PageEntry &entry, QWidget *page);
     void nameAfterCaption(QWidget *control, QLabel *label, const QLabel *group);
     void addTabPageKeys();
     // Shows the page step pages on of the current page's tab control.
     void stepTabPage(int step);
+    void refuseFullScreen();
     void fitToFrame();
     void showPage(Page page);
 
@@ -52,4 +55,8 @@ private:
     SideButton *itemsButton_ = nullptr;
     std::vector<SideButton *> sideButtons_; // in page order
     QTimer *loadStatusTimer_ = nullptr;
+    // Whether a window manager has framed the window, and where, framed, it
+    // was last.
+    bool framed_ = false;
+    std::optional<QPoint> placeWithFrame_;
 };

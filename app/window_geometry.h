@@ -17,5 +17,7 @@ inline constexpr QSize kClientContentSize{744, 496};
 // manager), the client area is the whole kWindowOuterSize.
 QSize clientSizeForFrame(const QMargins &frame);
 
-// Top-left corner of a window of outer size, centred in available.
+// Top-left corner of a window of outer size in available: centred along each
+// side where it fits; where it does not, the window starts at available's top
+// or left edge, so that its caption bar and top-left controls stay reachable.
 QPoint centredTopLeft(const QRect &available, QSize outer);

@@ -38,9 +38,9 @@ bool fitsInBox(const QLineEdit *box, const QString &text) {
     const QRect contents = box->style()
                                ->subElementRect(QStyle::SE_LineEditContents, &frame, box)
                                .marginsRemoved(box->textMargins());
-    const int caretWidth = box->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, box);
+    // The line edit counts one pixel beyond the text, not the caret's width.
     const int room = contents.width() - 2 * kLineEditSideMargin;
-    return box->fontMetrics().horizontalAdvance(text) + 1 + caretWidth <= room;
+    return box->fontMetrics().horizontalAdvance(text) + 1 <= room;
 }
 
 // A value box shows the start of its text, as a classic edit control does:

@@ -5,6 +5,7 @@
 #include "text/conversions.h"
 #include "text/event_pump.h"
 #include "text/gbk_codec.h"
+#include "widgets/held_keys.h"
 #include "widgets/report_list.h"
 
 #include <QComboBox>
@@ -37,6 +38,9 @@ ItemList::ItemList(const QWidget *window, ItemDetailPanel &panel)
     connect(categoryList_, &QComboBox::activated, this, &ItemList::onCategorySelected);
     keywordBox_->installEventFilter(this);
     categoryList_->installEventFilter(this);
+    // Installed after this object's own filter, so it sees the keys first.
+    heldKeys_ = new HeldKeys(keywordBox_->window(),
+                             {keywordBox_, categoryList_, searchButton_, resetButton_});
 }
 
 bool ItemList::isSearchControl(const QWidget *control) const {
@@ -58,6 +62,7 @@ void ItemList::refreshItemList(const SearchKeyword &keyword) {
         return;
     }
     rebuilding_ = true;
+    heldKeys_->startHolding();
     // Disabling the control that has the keyboard focus would make Qt hand the
     // focus to the next tab stop, a control the user did not pick, which would
     // then show its focused look and take the keys typed during the rebuild.
@@ -93,6 +98,8 @@ void ItemList::refreshItemList(const SearchKeyword &keyword) {
         focusBefore->setFocus(Qt::OtherFocusReason);
     }
     rebuilding_ = false;
+    // Keys typed meanwhile go where the user typed them, now that it is back.
+    heldKeys_->stopHolding();
 }
 
 void ItemList::addItemRow(ItemId id) {

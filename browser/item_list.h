@@ -17,6 +17,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class HeldKeys;
 class ItemDetailPanel;
 class ReportList;
 
@@ -65,6 +66,7 @@ private:
     QComboBox *categoryList_;   // 组合框1
     QPushButton *searchButton_; // 按钮1
     QPushButton *resetButton_;  // 按钮2
+    HeldKeys *heldKeys_;        // keys typed during a rebuild
     // The category list's entries as GBK, read at the start of each rebuild.
     std::array<std::string, kCategoryCount> categoryNames_;
     bool rebuilding_ = false;

@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 using namespace Qt::StringLiterals;
 
@@ -155,24 +157,39 @@ private:
 
     ValueBox *box() const { return static_cast<ValueBox *>(widget()); }
 
+    // Where the line edit lays its text out: inside the frame its style
+    // draws, less the text margins and two pixels at either side.
     QRect textArea() const {
+        QStyleOptionFrame frame;
+        frame.initFrom(box());
+        frame.rect = box()->contentsRect();
+        frame.lineWidth =
+            box()->hasFrame()
+                ? box()->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box())
+                : 0;
+        frame.midLineWidth = 0;
+        frame.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
         return box()
-            ->contentsRect()
+            ->style()
+            ->subElementRect(QStyle::SE_LineEditContents, &frame, box())
             .marginsRemoved(box()->textMargins())
             .adjusted(kTextMargin, 0, -kTextMargin, 0);
     }
 
+    // Where the line edit puts its text: aligned as it is while the text
+    // and one pixel more fit the area, from its start otherwise.
     int textLeft(const QFontMetrics &metrics, const QRect &area) const {
-        const int width = metrics.horizontalAdvance(box()->text());
-        if (width >= area.width()) {
+        const int used = metrics.horizontalAdvance(box()->text()) + 1;
+        if (used > area.width()) {
             return area.left();
         }
         const Qt::Alignment alignment = box()->alignment() & Qt::AlignHorizontal_Mask;
         if (alignment & Qt::AlignRight) {
-            return area.right() + 1 - width;
+            return area.left() + area.width() - used - 1;
         }
         if (alignment & Qt::AlignHCenter) {
-            return area.left() + (area.width() - width) / 2;
+            // Halved towards zero, as the line edit halves the negative overhang.
+            return area.left() - (used - area.width()) / 2;
         }
         return area.left();
     }

@@ -1,5 +1,7 @@
 #include "widgets/caption_label.h"
 
+#include "widgets/pixel_outline.h"
+
 #include <QPainter>
 
 CaptionLabel::CaptionLabel(const QString &text, QColor background, QColor foreground,
@@ -31,6 +33,5 @@ void CaptionLabel::setCaption(const QString &caption) {
 void CaptionLabel::paintEvent(QPaintEvent *event) {
     QLabel::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    drawPixelOutline(painter, rect(), Qt::black);
 }

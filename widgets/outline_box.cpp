@@ -1,5 +1,7 @@
 #include "widgets/outline_box.h"
 
+#include "widgets/pixel_outline.h"
+
 #include <QPainter>
 
 OutlineBox::OutlineBox(QWidget *parent) : QWidget(parent) {
@@ -9,6 +11,5 @@ OutlineBox::OutlineBox(QWidget *parent) : QWidget(parent) {
 void OutlineBox::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    drawPixelOutline(painter, rect(), Qt::black);
 }

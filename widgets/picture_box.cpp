@@ -1,5 +1,7 @@
 #include "widgets/picture_box.h"
 
+#include "widgets/pixel_outline.h"
+
 #include <QPainter>
 #include <algorithm>
 
@@ -33,8 +35,7 @@ void PictureBox::clearPicture() {
 void PictureBox::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    drawPixelOutline(painter, rect(), Qt::black);
     const QRect target = pictureRect(picture_.size(), rect().adjusted(1, 1, -1, -1));
     if (target.isEmpty()) {
         return;

@@ -5,20 +5,27 @@
 // boxes, the current side button, box names that follow their captions.
 
 #include "app/application_setup.h"
+#include "app/fonts.h"
 #include "app/main_window.h"
 #include "app/window_geometry.h"
 #include "browser/item_browser.h"
 #include "data/item_table.h"
 #include "widgets/advanced_tab_control.h"
 #include "widgets/caption_label.h"
+#include "widgets/outline_box.h"
+#include "widgets/picture_box.h"
 #include "widgets/report_list.h"
 #include "widgets/side_button.h"
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -58,6 +65,51 @@ int captionPixels(const QImage &image, QColor text, QColor background) {
     });
 }
 
+// Near-black: an outline's pixels, which no caption background comes near.
+bool isOutline(QRgb pixel) {
+    return qRed(pixel) < 80 && qGreen(pixel) < 80 && qBlue(pixel) < 80;
+}
+
+// The pixels of a one-pixel line across the edge at device coordinate edge,
+// scanned along the other axis at across: how many outline pixels lie within
+// three pixels either side of it, and how many of them in one unbroken run.
+struct EdgeScan {
+    int outline = 0;
+    int longestRun = 0;
+};
+EdgeScan scanEdge(const QImage &image, int edge, int across, bool vertical) {
+    EdgeScan scan;
+    int run = 0;
+    for (int offset = -3; offset <= 3; ++offset) {
+        const QPoint point =
+            vertical ? QPoint(across, edge + offset) : QPoint(edge + offset, across);
+        if (!image.rect().contains(point)) {
+            continue;
+        }
+        if (isOutline(image.pixel(point))) {
+            ++scan.outline;
+            scan.longestRun = std::max(scan.longestRun, ++run);
+        } else {
+            run = 0;
+        }
+    }
+    return scan;
+}
+
+// Contrast ratio of two colours, from 1 (none) to 21 (black on white).
+double contrast(QColor a, QColor b) {
+    const auto luminance = [](QColor c) {
+        const auto channel = [](double v) {
+            v /= 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -95,6 +147,10 @@ private slots:
     void tabPageKeys();
     void returnClicksButtons_data();
     void returnClicksButtons();
+    void heldReturnClicksOnce_data();
+    void heldReturnClicksOnce();
+    void characterPlacesFollowTheCaret_data();
+    void characterPlacesFollowTheCaret();
     void caretInFocusedMultiLineBox_data();
     void caretInFocusedMultiLineBox();
     void currentSideButtonIsChecked();
@@ -106,6 +162,11 @@ private slots:
     void valueBoxCharacterPlaces_data();
     void valueBoxCharacterPlaces();
     void keyboardRoute();
+    void outlinesWholeAtEveryScale_data();
+    void outlinesWholeAtEveryScale();
+    void contextMenusReadChinese_data();
+    void contextMenusReadChinese();
+    void ownLookUnderADarkDesktop();
 
 private:
     void showActive();
@@ -163,7 +224,18 @@ void TestMainWindow::centredTopLeft_data() {
     QTest::newRow("800x600") << QRect(0, 0, 800, 600) << QPoint(25, 36);
     QTest::newRow("panel on top") << QRect(0, 30, 1920, 1050) << QPoint(585, 291);
     QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << QPoint(2185, 248);
-    QTest::newRow("smaller than window") << QRect(0, 0, 640, 480) << QPoint(-55, -23);
+    QTest::newRow("exactly the window") << QRect(0, 0, 750, 527) << QPoint(0, 0);
+    QTest::newRow("one pixel each way to spare") << QRect(0, 0, 751, 528) << QPoint(0, 0);
+    QTest::newRow("smaller than window") << QRect(0, 0, 640, 480) << QPoint(0, 0);
+    // 1280 x 900 at scale 2.
+    QTest::newRow("half of 1280x900") << QRect(0, 0, 640, 450) << QPoint(0, 0);
+    // 1366 x 768 at scale 1.5: wide enough, too low.
+    QTest::newRow("too low only") << QRect(0, 0, 910, 512) << QPoint(80, 0);
+    QTest::newRow("too narrow only") << QRect(0, 0, 700, 900) << QPoint(0, 186);
+    QTest::newRow("too small below a panel") << QRect(0, 28, 640, 422) << QPoint(0, 28);
+    QTest::newRow("too small on a second screen") << QRect(1280, 0, 640, 450) << QPoint(1280, 0);
+    QTest::newRow("too small on a screen to the left")
+        << QRect(-640, 100, 640, 450) << QPoint(-640, 100);
 }
 
 void TestMainWindow::centredTopLeft() {
@@ -868,6 +940,238 @@ void TestMainWindow::keyboardRoute() {
     QTRY_VERIFY_WITH_TIMEOUT(control<QPushButton>(u"按钮1")->isEnabled(), 30000);
     QCOMPARE(list->rowCount(), 2);
     QCOMPARE(list->cellText(0, 0), std::string("1535"));
+}
+
+void TestMainWindow::outlinesWholeAtEveryScale_data() {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("tab");
+    QTest::newRow("100%, item information") << 1.0 << 0;
+    QTest::newRow("125%, item information") << 1.25 << 0;
+    QTest::newRow("150%, item information") << 1.5 << 0;
+    QTest::newRow("150%, equipment information") << 1.5 << 1;
+    QTest::newRow("175%, item information") << 1.75 << 0;
+    QTest::newRow("200%, item information") << 2.0 << 0;
+}
+
+void TestMainWindow::outlinesWholeAtEveryScale() {
+    // Captions, frames and picture boxes drawn at a fractional scale, where
+    // a control's edges fall between device pixels: each of the four sides
+    // is one device pixel of black.
+    QFETCH(double, scale);
+    QFETCH(int, tab);
+    showActive();
+    control<QTabWidget>(u"高级选择夹1")->setCurrentIndex(tab);
+    QImage drawn(window_->size() * scale, QImage::Format_RGB32);
+    drawn.setDevicePixelRatio(scale);
+    drawn.fill(Qt::white);
+    window_->render(&drawn);
+    int checked = 0;
+    for (QWidget *outlined : window_->findChildren<QWidget *>()) {
+        const bool ours = qobject_cast<CaptionLabel *>(outlined) != nullptr ||
+                          qobject_cast<OutlineBox *>(outlined) != nullptr ||
+                          qobject_cast<PictureBox *>(outlined) != nullptr;
+        if (!ours || !outlined->isVisible()) {
+            continue;
+        }
+        const QRectF place(QPointF(outlined->mapTo(window_.get(), QPoint(0, 0))),
+                           QSizeF(outlined->size()));
+        const QRectF device(place.topLeft() * scale, place.size() * scale);
+        const int middleX = qRound(device.center().x()) + 1;
+        const int middleY = qRound(device.center().y());
+        const struct {
+            const char *side;
+            int edge;
+            int across;
+            bool vertical;
+        } sides[] = {
+            {"left", qRound(device.left()), middleY, false},
+            {"right", qRound(device.right()) - 1, middleY, false},
+            {"top", qRound(device.top()), middleX, true},
+            {"bottom", qRound(device.bottom()) - 1, middleX, true},
+        };
+        const QPoint corner = outlined->mapTo(window_.get(), QPoint(0, 0));
+        const QPoint far = corner + QPoint(outlined->width() - 1, outlined->height() - 1);
+        const QPoint middle = corner + QPoint(outlined->width() / 2, outlined->height() / 2);
+        const QPoint onSide[] = {{corner.x(), middle.y()},
+                                 {far.x(), middle.y()},
+                                 {middle.x() + 1, corner.y()},
+                                 {middle.x() + 1, far.y()}};
+        for (int i = 0; i < 4; ++i) {
+            const auto &side = sides[i];
+            // Where the window puts a neighbour over a side, the neighbour shows.
+            if (window_->childAt(onSide[i]) != outlined) {
+                continue;
+            }
+            const EdgeScan scan = scanEdge(drawn, side.edge, side.across, side.vertical);
+            QVERIFY2(scan.outline == 1 && scan.longestRun == 1,
+                     qPrintable(u"%1: %2 side %3 pixels of outline"_s.arg(outlined->objectName())
+                                    .arg(QLatin1StringView(side.side))
+                                    .arg(scan.outline)));
+        }
+        ++checked;
+    }
+    QVERIFY(checked >= 8);
+}
+
+void TestMainWindow::contextMenusReadChinese_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QStringList>("some");
+    QTest::newRow("value box") << u"编辑框2"_s << QStringList{u"复制"_s, u"全选"_s};
+    QTest::newRow("keyword box") << u"编辑框1"_s
+                                 << QStringList{u"撤消"_s, u"剪切"_s, u"粘贴"_s, u"全选"_s};
+    QTest::newRow("multi-line box") << u"编辑框6"_s << QStringList{u"复制"_s, u"全选"_s};
+}
+
+void TestMainWindow::contextMenusReadChinese() {
+    QFETCH(QString, box);
+    QFETCH(QStringList, some);
+    QWidget *control = window_->findChild<QWidget *>(box);
+    QVERIFY(control != nullptr);
+    std::unique_ptr<QMenu> menu;
+    if (auto *line = qobject_cast<QLineEdit *>(control)) {
+        menu.reset(line->createStandardContextMenu());
+    } else if (auto *multi = qobject_cast<QPlainTextEdit *>(control)) {
+        menu.reset(multi->createStandardContextMenu());
+    }
+    QVERIFY(menu);
+    QStringList shown;
+    for (const QAction *action : menu->actions()) {
+        if (action->isSeparator()) {
+            continue;
+        }
+        // Without the shortcut after a Tab and the access key in brackets.
+        QString text = action->text().section(u'\t', 0, 0);
+        text.remove(QRegularExpression(u"\\(&.\\)"_s));
+        text.remove(u'&');
+        QVERIFY2(!text.contains(QRegularExpression(u"[A-Za-z]"_s)), qPrintable(text));
+        shown << text;
+    }
+    for (const QString &entry : some) {
+        QVERIFY2(shown.contains(entry), qPrintable(shown.join(u", "_s)));
+    }
+}
+
+void TestMainWindow::ownLookUnderADarkDesktop() {
+    // A desktop theme with a dark palette and its own fonts, applied once the
+    // window exists, as a platform theme does from the event loop.
+    const QPalette lightPalette = QApplication::palette();
+    const QFont songFace = QApplication::font();
+    QPalette dark(Qt::white, QColor(53, 53, 53), QColor(80, 80, 80), QColor(30, 30, 30),
+                  QColor(45, 45, 45), Qt::white, Qt::white, QColor(35, 35, 35), QColor(53, 53, 53));
+    QFont sans(u"DejaVu Sans"_s);
+    sans.setPixelSize(16);
+    QApplication::setPalette(dark);
+    QApplication::setFont(sans);
+    QApplication::setFont(sans, "QAbstractItemView");
+    QApplication::setFont(sans, "QHeaderView");
+    const auto restore = qScopeGuard([&] {
+        QApplication::setPalette(lightPalette);
+        QApplication::setFont(songFace);
+    });
+    showActive();
+
+    for (const QWidget *widget : window_->findChildren<QWidget *>()) {
+        const QString name = widget->objectName().isEmpty()
+                                 ? QLatin1StringView(widget->metaObject()->className())
+                                 : widget->objectName();
+        QVERIFY2(widget->font().family() == songFamily() &&
+                     widget->font().pixelSize() == kControlFontPixels,
+                 qPrintable(u"%1 in %2 %3 px"_s.arg(name, widget->font().family())
+                                .arg(widget->font().pixelSize())));
+    }
+
+    // Every caption and group title reads well against what is drawn around it.
+    auto *tabs = control<QTabWidget>(u"高级选择夹1");
+    int checked = 0;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        const QImage drawn = window_->grab().toImage();
+        const auto backgroundAt = [&](const QWidget *widget, QPoint inside) {
+            return QColor(drawn.pixel(widget->mapTo(window_.get(), inside)));
+        };
+        for (const QLabel *label : tabs->currentWidget()->findChildren<QLabel *>()) {
+            const QColor text = label->palette().color(label->foregroundRole());
+            const QColor background = backgroundAt(label, QPoint(2, 2));
+            QVERIFY2(contrast(text, background) >= 4.5,
+                     qPrintable(label->objectName() +
+                                u" text %1 on %2"_s.arg(text.name(), background.name())));
+            if (qobject_cast<const CaptionLabel *>(label) == nullptr) {
+                // A plain label in the button colour stands out from its box
+                // by a shade at most, not as a patch of another colour.
+                const QColor around = backgroundAt(label, QPoint(-2, 2));
+                QVERIFY2(std::abs(background.lightness() - around.lightness()) <= 24,
+                         qPrintable(label->objectName() +
+                                    u" on %1 in %2"_s.arg(background.name(), around.name())));
+            }
+            ++checked;
+        }
+        for (const QGroupBox *group : tabs->currentWidget()->findChildren<QGroupBox *>()) {
+            const QColor title = group->palette().color(QPalette::WindowText);
+            const QColor background = backgroundAt(group, QPoint(3, 1));
+            QVERIFY2(contrast(title, background) >= 4.5,
+                     qPrintable(group->objectName() +
+                                u" title %1 on %2"_s.arg(title.name(), background.name())));
+            ++checked;
+        }
+    }
+    QVERIFY2(checked >= 30, qPrintable(QString::number(checked)));
+}
+
+void TestMainWindow::heldReturnClicksOnce_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("side button") << u"超级按钮2"_s;
+    QTest::newRow("push button") << u"按钮1"_s;
+}
+
+void TestMainWindow::heldReturnClicksOnce() {
+    // A held key repeats its press; the button is clicked by the first.
+    QFETCH(QString, button);
+    showActive();
+    auto *pressed = window_->findChild<QAbstractButton *>(button);
+    pressed->setEnabled(true);
+    control<QTabWidget>(u"高级选择夹1")->setCurrentIndex(2);
+    pressed->setFocus();
+    QSignalSpy clicks(pressed, &QAbstractButton::clicked);
+    for (int i = 0; i < 5; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s, i > 0);
+        QApplication::sendEvent(pressed, &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+    QApplication::sendEvent(pressed, &release);
+    QCOMPARE(clicks.count(), 1);
+}
+
+void TestMainWindow::characterPlacesFollowTheCaret_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("centred, even width") << u"编辑框8"_s << u"ab"_s;
+    QTest::newRow("centred, odd width") << u"编辑框8"_s << u"abc"_s;
+    QTest::newRow("centred, narrow box") << u"编辑框16"_s << u"疯狂"_s;
+    QTest::newRow("right-aligned number") << u"编辑框3"_s << u"2294 "_s;
+    QTest::newRow("right-aligned name") << u"编辑框2"_s << u"大型管弦乐琴 "_s;
+    QTest::newRow("right-aligned, one letter") << u"编辑框4"_s << u"6"_s;
+}
+
+void TestMainWindow::characterPlacesFollowTheCaret() {
+    // Each character's place starts where the box itself puts the caret
+    // before that character, the box's own word on where it draws it.
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    showActive();
+    control<QTabWidget>(u"高级选择夹1")->setCurrentIndex(box == u"编辑框16"_s ? 1 : 0);
+    auto *line = window_->findChild<QLineEdit *>(box);
+    line->setText(text);
+    QAccessibleTextInterface *reading =
+        QAccessible::queryAccessibleInterface(line)->textInterface();
+    for (int i = 0; i < text.size(); ++i) {
+        line->setCursorPosition(i);
+        (void)line->grab(); // the box lays its text out as it paints
+        const QRect caret = line->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int caretX = caret.left() + caret.width() / 2;
+        const QRect place = reading->characterRect(i);
+        QCOMPARE(line->mapFromGlobal(place.topLeft()).x(), caretX);
+    }
+    line->setCursorPosition(0);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -4,10 +4,14 @@
 
 #include "item_page_fixture.h"
 
+#include "widgets/multi_line_box.h"
 #include "widgets/side_button.h"
 
 #include <QBuffer>
+#include <QClipboard>
 #include <QHelpEvent>
+#include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QToolTip>
 
@@ -137,6 +141,8 @@ private slots:
     void rowTexts();
     void keyword_data();
     void keyword();
+    void pastedTextSearchesAsItLooks_data();
+    void pastedTextSearchesAsItLooks();
     void keywordWithoutGbkFormMatchesNothing_data();
     void keywordWithoutGbkFormMatchesNothing();
     void category_data();
@@ -154,6 +160,8 @@ private slots:
     void emptyRowAndNoRowClearThePages();
     void actingDuringARebuild();
     void multiLineBoxesBreakLines();
+    void cutMultiLineBoxesSayMoreFollows_data();
+    void cutMultiLineBoxesSayMoreFollows();
     void iconsFitTheirBox();
     void undecodableIconLeavesBoxesEmpty();
     void itemWithoutRecordClearsThePages();
@@ -161,14 +169,20 @@ private slots:
     void detailTexts();
     void valueBoxesShowTheStartOfTheirText_data();
     void valueBoxesShowTheStartOfTheirText();
+    void valueBoxTooltipOnlyWhenTheTextDoesNotFit_data();
+    void valueBoxTooltipOnlyWhenTheTextDoesNotFit();
     void focusReturnsOnlyToAVisibleControl_data();
     void focusReturnsOnlyToAVisibleControl();
     void rebuildHandsTheFocusToNoOtherControl_data();
     void rebuildHandsTheFocusToNoOtherControl();
+    void heldDownWalksTheCategories_data();
+    void heldDownWalksTheCategories();
     void wheelOverTheClosedCategoryList_data();
     void wheelOverTheClosedCategoryList();
     void downAfterTabbingIntoTheListSelectsTheFirstRow_data();
     void downAfterTabbingIntoTheListSelectsTheFirstRow();
+    void downWithAModifierAfterTabbingIn_data();
+    void downWithAModifierAfterTabbingIn();
     void cutCellsShowTheirWholeTextAsTooltip();
 
 private:
@@ -332,8 +346,7 @@ void TestItemPage::keyword_data() {
     QTest::newRow("inner space") << u"Plain Rock"_s << 1;
     QTest::newRow("nothing") << u"zqxjvzqxjv"_s << 0;
     QTest::newRow("id is not part of a name") << u"3596"_s << 1;
-    QTest::newRow("tab") << u"\t"_s << 0;
-    QTest::newRow("control characters") << u"\x01\x02\x7f"_s << 0;
+    QTest::newRow("delete character") << u"\x7f"_s << 0;
     QTest::newRow("full-width letters") << u"ＳＷＯＲＤ"_s << 0;
     QTest::newRow("question mark") << u"?"_s << 1;
 }
@@ -348,6 +361,40 @@ void TestItemPage::keyword() {
     QCOMPARE(page_->checkEndsWithEmptyRow(), QString());
     QCOMPARE(page_->keywordBox()->text(), keyword);
     QVERIFY(page_->searchControlsEnabled());
+}
+
+void TestItemPage::pastedTextSearchesAsItLooks_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("typed"); // what looks the same when typed
+    QTest::addColumn<int>("atLeast");   // rows the test records alone bring
+
+    QTest::newRow("line copied with its LF") << u"短剑\n"_s << u"短剑"_s << 1;
+    QTest::newRow("line copied with its CR-LF") << u"短剑\r\n"_s << u"短剑"_s << 1;
+    QTest::newRow("line break before") << u"\n短剑"_s << u"短剑"_s << 1;
+    QTest::newRow("two lines joined by LF") << u"Plain\nRock"_s << u"Plain Rock"_s << 1;
+    QTest::newRow("two lines joined by CR-LF") << u"Plain\r\nRock"_s << u"Plain Rock"_s << 1;
+    QTest::newRow("two lines joined by CR") << u"Plain\rRock"_s << u"Plain Rock"_s << 1;
+    QTest::newRow("line separator") << u"Plain\u2028Rock"_s << u"Plain Rock"_s << 1;
+    QTest::newRow("tab") << u"Plain\tRock"_s << u"Plain Rock"_s << 1;
+    QTest::newRow("lone tab") << u"\t"_s << u" "_s << 1;
+    QTest::newRow("control characters") << u"\x01Rock\x02"_s << u" Rock "_s << 0;
+    QTest::newRow("space before the line break kept")
+        << u"Shortsword \n"_s << u"Shortsword "_s << 0;
+}
+
+void TestItemPage::pastedTextSearchesAsItLooks() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, typed);
+    QFETCH(int, atLeast);
+    page_->enterKeyword(QString());
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keySequence(page_->keywordBox(), QKeySequence::Paste);
+    QCOMPARE(page_->keywordBox()->text(), typed);
+    page_->pressEnter();
+    const std::vector<ItemId> expected = ExpectedList().ids(typed, 0);
+    QVERIFY(int(expected.size()) >= atLeast);
+    QCOMPARE(page_->listedIds(), expected);
+    QCOMPARE(page_->keywordBox()->text(), typed);
 }
 
 void TestItemPage::keywordWithoutGbkFormMatchesNothing_data() {
@@ -631,6 +678,9 @@ void TestItemPage::actingDuringARebuild() {
     QVERIFY(page.searchControlsEnabled());
     QCOMPARE(page.list()->currentRow(), 501);
     QCOMPARE(page.checkPanelShowsCurrentRow(), QString());
+    // Nor later.
+    QCoreApplication::processEvents();
+    QCOMPARE(rebuilds.count(), 1);
 }
 
 void TestItemPage::multiLineBoxesBreakLines() {
@@ -640,6 +690,75 @@ void TestItemPage::multiLineBoxesBreakLines() {
     QCOMPARE(description->document()->blockCount(), 2);
     auto *recipe = page_->control<QPlainTextEdit>(u"编辑框6");
     QCOMPARE(recipe->toPlainText(), u"工作台\n铜锭 x7\n"_s);
+}
+
+void TestItemPage::cutMultiLineBoxesSayMoreFollows_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("lines"); // at least, in the text
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("long recipe") << 2294 << u"编辑框6"_s << 14 << true;
+    QTest::newRow("long wrapped description") << int(kProbe) << u"编辑框5"_s << 1 << true;
+    QTest::newRow("short recipe ending in a line break")
+        << int(kShortsword) << u"编辑框6"_s << 2 << false;
+    QTest::newRow("two-line description") << int(kShortsword) << u"编辑框5"_s << 2 << false;
+}
+
+void TestItemPage::cutMultiLineBoxesSayMoreFollows() {
+    QFETCH(int, id);
+    QFETCH(QString, box);
+    QFETCH(int, lines);
+    QFETCH(bool, cut);
+    page_->setRecord(
+        kProbe, makeRecord(u"englishName=Probe;name=探针;description="_s + QString(200, u'长')));
+    page_->clickTabHeader(ItemPage::kItemTab);
+    QVERIFY(page_->clickRow(rowOf(*page_, id)));
+    auto *multi = page_->control<MultiLineBox>(reinterpret_cast<const char16_t *>(box.utf16()));
+    const QString text = multi->toPlainText();
+    QVERIFY(text.count(u'\n') + 1 >= lines);
+
+    const auto tooltip = [multi] {
+        QToolTip::hideText();
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) {
+            return u"the last tooltip stays"_s;
+        }
+        const QPoint spot = multi->viewport()->rect().center();
+        QHelpEvent help(QEvent::ToolTip, spot, multi->viewport()->mapToGlobal(spot));
+        QApplication::sendEvent(multi->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(tooltip(), cut ? text : QString());
+    QCOMPARE(multi->isTextCut(), cut);
+    const QImage drawn = multi->viewport()->grab().toImage();
+    const QRect cue = multi->cueRect();
+    if (!cut) {
+        QVERIFY(cue.isEmpty());
+        QToolTip::hideText();
+        return;
+    }
+    // "…" closes the last whole line, and nothing is drawn below it: no
+    // line cut in half by the bottom edge.
+    QVERIFY(drawn.rect().contains(cue));
+    int cuePixels = 0;
+    for (int y = cue.top(); y <= cue.bottom(); ++y) {
+        for (int x = cue.left(); x <= cue.right(); ++x) {
+            cuePixels += qGray(drawn.pixel(x, y)) < 192 ? 1 : 0;
+        }
+    }
+    QVERIFY(cuePixels >= 2);
+    for (int y = cue.bottom() + 1; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            QCOMPARE(drawn.pixel(x, y), qRgb(255, 255, 255));
+        }
+    }
+
+    // Scrolled to the end by the keyboard, the box hides nothing below, and
+    // still gives the whole text, part of which is now above.
+    multi->setFocus();
+    QTest::keyClick(multi, Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(!multi->isTextCut());
+    QCOMPARE(tooltip(), text);
+    QToolTip::hideText();
 }
 
 void TestItemPage::iconsFitTheirBox() {
@@ -738,6 +857,50 @@ void TestItemPage::valueBoxesShowTheStartOfTheirText() {
     QCOMPARE(shown->toolTip(), fits ? QString() : text);
 }
 
+void TestItemPage::valueBoxTooltipOnlyWhenTheTextDoesNotFit_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("right-aligned, letters") << u"编辑框2"_s << u"ABCDEFGHIJKLMNOPQRS"_s;
+    QTest::newRow("right-aligned, characters") << u"编辑框2"_s << u"大型管弦乐琴大型管弦"_s;
+}
+
+void TestItemPage::valueBoxTooltipOnlyWhenTheTextDoesNotFit() {
+    // Widths of the box around its text's own: the box's own verdict on
+    // whether the text fits is read from where it keeps the caret at the end
+    // of the text, which it scrolls one pixel further when the text does not
+    // fit (a one-letter text always fits).
+    QFETCH(QString, box);
+    QFETCH(QString, name);
+    page_->setRecord(kProbe, makeRecord(u"englishName=Probe;name="_s + name));
+    page_->clickTabHeader(ItemPage::kItemTab);
+    auto *line = page_->control<QLineEdit>(reinterpret_cast<const char16_t *>(box.utf16()));
+    const QSize original = line->size();
+    const auto restore = qScopeGuard([&] {
+        line->resize(original);
+        page_->browser()->detailPanel().showItemDetails(0);
+    });
+    const auto caretAtEnd = [line](const QString &text) {
+        line->setText(text);
+        line->setCursorPosition(int(text.size()));
+        (void)line->grab();
+        return line->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    };
+    const QString shown = name + u' ';
+    const int textWidth = line->fontMetrics().horizontalAdvance(shown);
+    QSet<bool> seen;
+    for (int width = textWidth; width <= textWidth + 14; ++width) {
+        line->resize(width, original.height());
+        const bool fits = caretAtEnd(shown) == caretAtEnd(u"1"_s);
+        seen.insert(fits);
+        page_->browser()->detailPanel().showItemDetails(kProbe);
+        QCOMPARE(line->text(), shown);
+        QVERIFY2(line->toolTip().isEmpty() == fits,
+                 qPrintable(u"width %1: fits %2, tooltip \"%3\""_s.arg(width).arg(fits).arg(
+                     line->toolTip())));
+    }
+    QCOMPARE(seen.size(), 2);
+}
+
 void TestItemPage::focusReturnsOnlyToAVisibleControl_data() {
     QTest::addColumn<int>("how");
     QTest::newRow("enter in the keyword box") << 0;
@@ -770,7 +933,24 @@ void TestItemPage::focusReturnsOnlyToAVisibleControl() {
 }
 
 void TestItemPage::rebuildHandsTheFocusToNoOtherControl_data() {
-    focusReturnsOnlyToAVisibleControl_data();
+    QTest::addColumn<int>("how");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("focusAfter");
+    // No key typed: the focus goes back where the user acted.
+    QTest::newRow("enter in the keyword box")
+        << 0 << Qt::Key_unknown << Qt::KeyboardModifiers() << u"编辑框1"_s;
+    QTest::newRow("reset button") << 1 << Qt::Key_unknown << Qt::KeyboardModifiers() << u"按钮2"_s;
+    QTest::newRow("category list")
+        << 2 << Qt::Key_unknown << Qt::KeyboardModifiers() << u"组合框1"_s;
+    // Tab typed during the rebuild goes on from there once it is over.
+    QTest::newRow("tab after enter") << 0 << Qt::Key_Tab << Qt::KeyboardModifiers() << u"按钮1"_s;
+    QTest::newRow("tab after a pick")
+        << 2 << Qt::Key_Tab << Qt::KeyboardModifiers() << u"编辑框1"_s;
+    QTest::newRow("shift+tab after reset")
+        << 1 << Qt::Key_Backtab << Qt::KeyboardModifiers(Qt::ShiftModifier) << u"按钮1"_s;
+    QTest::newRow("shift+tab after enter")
+        << 0 << Qt::Key_Backtab << Qt::KeyboardModifiers(Qt::ShiftModifier) << u"组合框1"_s;
 }
 
 void TestItemPage::rebuildHandsTheFocusToNoOtherControl() {
@@ -783,6 +963,9 @@ void TestItemPage::rebuildHandsTheFocusToNoOtherControl() {
         sideClicks.push_back(
             std::make_unique<QSignalSpy>(sideButtons.back(), &QAbstractButton::clicked));
     }
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, focusAfter);
     QString focusedDuring = u"not run"_s;
     bool sideButtonLookedFocused = false;
     DuringRebuild keys(page, 100, [&] {
@@ -791,19 +974,50 @@ void TestItemPage::rebuildHandsTheFocusToNoOtherControl() {
         for (SideButton *button : sideButtons) {
             sideButtonLookedFocused |= button->look() == SideButton::Look::Focused;
         }
-        page.typeToFocus(Qt::Key_Space);
-        page.typeToFocus(Qt::Key_Down);
+        if (key != Qt::Key_unknown) {
+            page.typeToFocus(key, modifiers);
+        }
     });
-    QWidget *actedOn = startRebuild(how);
+    startRebuild(how);
     QVERIFY(keys.ran());
     QCOMPARE(focusedDuring, QString());
     QVERIFY(!sideButtonLookedFocused);
+    // The keys typed meanwhile have their turn after the rebuild.
+    QCoreApplication::processEvents();
     for (const auto &clicks : sideClicks) {
         QCOMPARE(clicks->count(), 0);
     }
     QCOMPARE(page.list()->currentRow(), -1);
-    // The focus is back on the control the user acted on.
-    QCOMPARE(QApplication::focusWidget(), actedOn);
+    QWidget *focus = QApplication::focusWidget();
+    QCOMPARE(focus != nullptr ? focus->objectName() : QString(), focusAfter);
+}
+
+void TestItemPage::heldDownWalksTheCategories_data() {
+    QTest::addColumn<int>("presses");
+    QTest::newRow("one") << 1;
+    QTest::newRow("five") << 5;
+}
+
+void TestItemPage::heldDownWalksTheCategories() {
+    // Down held on the closed category list: each press picks the next
+    // category, also those that come while the list of the last one is built.
+    QFETCH(int, presses);
+    ItemPage &page = *page_;
+    page.pickCategory(0);
+    QCOMPARE(QApplication::focusWidget(), page.categoryList());
+    QSignalSpy rebuilds(page.list()->model(), &QAbstractItemModel::modelReset);
+    DuringRebuild moreDowns(page, 100, [&] {
+        for (int i = 1; i < presses; ++i) {
+            page.typeToFocus(Qt::Key_Down);
+        }
+    });
+    page.typeToFocus(Qt::Key_Down);
+    QVERIFY(moreDowns.ran());
+    QTRY_COMPARE(rebuilds.count(), presses);
+    QTRY_VERIFY(!page.browser()->itemList().isRebuilding());
+    QCOMPARE(page.categoryList()->currentIndex(), presses);
+    QCOMPARE(page.listedIds(), ExpectedList().ids(QString(), presses));
+    QCOMPARE(QApplication::focusWidget(), page.categoryList());
 }
 
 void TestItemPage::wheelOverTheClosedCategoryList_data() {
@@ -859,6 +1073,28 @@ void TestItemPage::downAfterTabbingIntoTheListSelectsTheFirstRow() {
     QCOMPARE(page.list()->currentRow(), 0);
     QCOMPARE(page.checkPanelShows(page.listedIds().front()), QString());
     page.typeToFocus(Qt::Key_Down);
+    QCOMPARE(page.list()->currentRow(), 1);
+    QCOMPARE(page.checkPanelShowsCurrentRow(), QString());
+}
+
+void TestItemPage::downWithAModifierAfterTabbingIn_data() {
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("shift+down") << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("ctrl+down") << Qt::KeyboardModifiers(Qt::ControlModifier);
+}
+
+void TestItemPage::downWithAModifierAfterTabbingIn() {
+    // Only a plain Down starts at the first row; with a modifier the key is
+    // the list view's own, which goes on from the row the focus made current.
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    ItemPage &page = *page_;
+    search(u"sword"_s);
+    for (int i = 0; i < 60 && QApplication::focusWidget() != page.list(); ++i) {
+        page.typeToFocus(Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), page.list());
+    QCOMPARE(page.list()->currentRow(), -1);
+    page.typeToFocus(Qt::Key_Down, modifiers);
     QCOMPARE(page.list()->currentRow(), 1);
     QCOMPARE(page.checkPanelShowsCurrentRow(), QString());
 }

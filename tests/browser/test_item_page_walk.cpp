@@ -56,6 +56,7 @@ private slots:
 
 private:
     // One user action; returns what it did, for the log of a failing walk.
+    QString settleHeldKeys();
     QString act(QRandomGenerator &random, bool duringRebuild);
     // A rebuild started by the user, maybe with actions from inside it.
     QString rebuild(QRandomGenerator &random);
@@ -219,6 +220,24 @@ QString TestItemPageWalk::rebuild(QRandomGenerator &random) {
     return log;
 }
 
+QString TestItemPageWalk::settleHeldKeys() {
+    // Keys typed while the list was rebuilt have their turn once it is over
+    // (some already in the rebuild's own last steps): a category they pick
+    // lists what the search controls then say.
+    ItemPage &page = *page_;
+    for (int round = 0; round < 5; ++round) {
+        QCoreApplication::processEvents();
+    }
+    if (page.categoryList()->currentIndex() == listCategory_ &&
+        page.keywordBox()->text() == listKeyword_) {
+        return {};
+    }
+    listKeyword_ = page.keywordBox()->text();
+    listCategory_ = page.categoryList()->currentIndex();
+    listChanged_ = true;
+    return u" [held keys rebuilt the list]"_s;
+}
+
 QString TestItemPageWalk::checkInvariants() const {
     ItemPage &page = *page_;
     if (page.browser()->itemList().isRebuilding()) {
@@ -264,6 +283,9 @@ void TestItemPageWalk::walk() {
         QString done;
         if (random.bounded(8) == 0) {
             done = rebuild(random);
+            if (done.contains(u"[during: "_s)) {
+                done += settleHeldKeys();
+            }
             ++rebuilds;
         } else {
             done = act(random, false);

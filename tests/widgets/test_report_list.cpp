@@ -8,9 +8,11 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -50,6 +52,11 @@ private slots:
     void sameRowRaisesNothing();
     void deletingRowsRaisesNothing();
     void selectionStaysVisibleWithoutFocus();
+    void firstDownOnAListWithoutCurrentRow_data();
+    void firstDownOnAListWithoutCurrentRow();
+    void tooltipOnlyWhereTheTextIsCut_data();
+    void tooltipOnlyWhereTheTextIsCut();
+    void tooltipGoesOverACellThatFits();
 
 private:
     void fill(int rows);
@@ -297,6 +304,93 @@ void TestReportList::selectionStaysVisibleWithoutFocus() {
     QCOMPARE(focused, activeHighlight);
     QCOMPARE(list_->palette().color(QPalette::Inactive, QPalette::HighlightedText),
              QColor(Qt::white));
+}
+
+void TestReportList::firstDownOnAListWithoutCurrentRow_data() {
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("selectedRow");
+    // Down starts at the first row, with or without a modifier.
+    QTest::newRow("down") << Qt::KeyboardModifiers() << 0;
+    QTest::newRow("down on the keypad") << Qt::KeyboardModifiers(Qt::KeypadModifier) << 0;
+    QTest::newRow("shift+down") << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0;
+    QTest::newRow("ctrl+down") << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
+}
+
+void TestReportList::firstDownOnAListWithoutCurrentRow() {
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, selectedRow);
+    fill(10);
+    list_->setFocus(Qt::TabFocusReason);
+    QCOMPARE(list_->currentRow(), -1);
+    QSignalSpy events(list_, &ReportList::currentRowChanged);
+    QTest::keyClick(list_, Qt::Key_Down, modifiers);
+    QCOMPARE(list_->currentRow(), selectedRow);
+    QCOMPARE(events.count(), 1);
+    // The whole row, every cell of it, and nothing else.
+    const QModelIndexList selected = list_->selectionModel()->selectedIndexes();
+    QCOMPARE(selected.size(), list_->model()->columnCount());
+    for (const QModelIndex &cell : selected) {
+        QCOMPARE(cell.row(), selectedRow);
+    }
+}
+
+void TestReportList::tooltipOnlyWhereTheTextIsCut_data() {
+    QTest::addColumn<int>("spare"); // pixels of the cell beyond what its text asks for
+    QTest::newRow("one pixel short") << -1;
+    QTest::newRow("exactly wide enough") << 0;
+    QTest::newRow("one pixel to spare") << 1;
+}
+
+void TestReportList::tooltipOnlyWhereTheTextIsCut() {
+    // Whether a cell is cut is read from what the list draws: the cell at the
+    // width tried against the same cell far wider, over the width tried.
+    QFETCH(int, spare);
+    const int row = list_->appendRow("1");
+    list_->setCellText(row, 2, "Masterwork Moonsilver");
+    list_->flushRows();
+    const QModelIndex cell = list_->model()->index(row, 2);
+    QStyleOptionViewItem option;
+    option.initFrom(list_);
+    option.font = list_->font();
+    option.fontMetrics = list_->fontMetrics();
+    const int wide = list_->itemDelegateForIndex(cell)->sizeHint(option, cell).width();
+    // The grid line takes the last pixel of the column from the cell.
+    const int width = wide + spare + 1;
+    list_->setColumnWidth(2, width);
+    const QRect place = list_->visualRect(cell);
+    QCOMPARE(place.width(), wide + spare);
+    const auto drawnAt = [&](int columnWidth) {
+        list_->setColumnWidth(2, columnWidth);
+        return list_->viewport()->grab(place).toImage();
+    };
+    const bool cut = drawnAt(width) != drawnAt(width + 60);
+    list_->setColumnWidth(2, width);
+    QCOMPARE(cut, spare < 0);
+
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    const QPoint spot = list_->visualRect(cell).center();
+    QHelpEvent help(QEvent::ToolTip, spot, list_->viewport()->mapToGlobal(spot));
+    QApplication::sendEvent(list_->viewport(), &help);
+    QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(),
+             cut ? u"Masterwork Moonsilver"_s : QString());
+    QToolTip::hideText();
+}
+
+void TestReportList::tooltipGoesOverACellThatFits() {
+    const int row = list_->appendRow("1");
+    list_->setCellText(row, 2, "Masterwork Moonsilver Shortsword of the Deep");
+    list_->flushRows();
+    const auto helpAt = [this](const QModelIndex &cell) {
+        const QPoint spot = list_->visualRect(cell).center();
+        QHelpEvent help(QEvent::ToolTip, spot, list_->viewport()->mapToGlobal(spot));
+        QApplication::sendEvent(list_->viewport(), &help);
+    };
+    helpAt(list_->model()->index(row, 2));
+    QVERIFY(QToolTip::isVisible());
+    // The pointer rests next on a cell that shows all of its text.
+    helpAt(list_->model()->index(row, 0));
+    QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 QTEST_MAIN(TestReportList)

@@ -1,0 +1,94 @@
+#include "widgets/multi_line_box.h"
+
+#include <QHelpEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QToolTip>
+#include <QtMath>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kCue = u"…"_s;
+
+} // namespace
+
+MultiLineBox::MultiLineBox(QWidget *parent) : QPlainTextEdit(parent) {}
+
+MultiLineBox::LastWholeLine MultiLineBox::lastWholeLine() const {
+    LastWholeLine last;
+    const qreal bottom = viewport()->height();
+    const QPointF offset = contentOffset();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const QRectF blockRect = blockBoundingGeometry(block).translated(offset);
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const QRectF rect = line.rect().translated(blockRect.topLeft());
+            if (rect.bottom() > bottom) {
+                return last;
+            }
+            last.rect = rect;
+            last.end = block.position() + line.textStart() + line.textLength();
+            last.textWidth = line.naturalTextWidth();
+        }
+        if (blockRect.top() > bottom) {
+            break;
+        }
+    }
+    return last;
+}
+
+QRect MultiLineBox::cueRect() const {
+    const LastWholeLine last = lastWholeLine();
+    if (last.rect.isEmpty()) {
+        return {};
+    }
+    // Only text the user cannot see counts: line breaks and spaces at the
+    // end of the text hide nothing.
+    if (toPlainText().mid(last.end).trimmed().isEmpty()) {
+        return {};
+    }
+    const int width = fontMetrics().horizontalAdvance(kCue) + 1;
+    const QRect line = last.rect.toAlignedRect();
+    // Right after the line's text, or over its end where no room is left.
+    const int left = std::min(line.left() + qCeil(last.textWidth), viewport()->width() - width);
+    return {left, line.top(), width, line.height()};
+}
+
+void MultiLineBox::paintEvent(QPaintEvent *event) {
+    QPlainTextEdit::paintEvent(event);
+    const QRect cue = cueRect();
+    if (cue.isEmpty()) {
+        return;
+    }
+    QPainter painter(viewport());
+    const QColor base = palette().color(QPalette::Base);
+    // The line cut by the bottom edge goes, so the box ends with the cue.
+    painter.fillRect(QRect(0, cue.bottom() + 1, viewport()->width(), viewport()->height()), base);
+    painter.fillRect(cue, base);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.setFont(font());
+    painter.drawText(cue, Qt::AlignLeft | Qt::AlignVCenter, kCue);
+}
+
+bool MultiLineBox::viewportEvent(QEvent *event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QPlainTextEdit::viewportEvent(event);
+    }
+    // Asked when the pointer rests, so it is measured on the laid-out text.
+    const bool scrolledDown = verticalScrollBar()->value() > 0;
+    if (isTextCut() || scrolledDown) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        QToolTip::showText(help->globalPos(), toPlainText(), viewport(), viewport()->rect());
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
+}

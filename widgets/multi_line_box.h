@@ -1,0 +1,37 @@
+#pragma once
+
+// A read-only multi-line box without scroll bars, of a fixed size. A text
+// longer than the box would simply stop at its bottom edge, with nothing to
+// say that more follows; so while text lies below the last whole line shown,
+// the box ends with that line and closes it with "…"; and while any of its
+// text is out of sight, it gives its whole text as its tooltip.
+
+#include <QPlainTextEdit>
+#include <QRect>
+
+class MultiLineBox : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit MultiLineBox(QWidget *parent = nullptr);
+
+    // Where "…" is drawn, in viewport coordinates: at the end of the last
+    // whole line shown while text follows it; empty when nothing is hidden below.
+    QRect cueRect() const;
+    // Whether some of the text lies below the part shown.
+    bool isTextCut() const { return !cueRect().isEmpty(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+
+private:
+    // The last line wholly inside the viewport (empty when none) and the
+    // document position just after it.
+    struct LastWholeLine {
+        QRectF rect;
+        int end = 0;
+        qreal textWidth = 0;
+    };
+    LastWholeLine lastWholeLine() const;
+};
