@@ -47,6 +47,7 @@ private:
     void stepTabPage(int step);
     void fitToFrame();
     void showPage(Page page);
+    void onTabPageWithoutFocus();
 
     QStackedWidget *pages_ = nullptr;
     SideButton *itemsButton_ = nullptr;

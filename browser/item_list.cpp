@@ -5,6 +5,7 @@
 #include "text/conversions.h"
 #include "text/event_pump.h"
 #include "text/gbk_codec.h"
+#include "widgets/announcer.h"
 #include "widgets/report_list.h"
 
 #include <QComboBox>
@@ -84,6 +85,7 @@ void ItemList::refreshItemList(const SearchKeyword &keyword) {
     }
     list_->appendRow(std::string());
     list_->flushRows();
+    announceResults();
     setSearchControlsEnabled(true);
     // Not when the user has put the focus elsewhere meanwhile, nor onto a
     // control that a click on a page header has hidden: keys would then act
@@ -93,6 +95,20 @@ void ItemList::refreshItemList(const SearchKeyword &keyword) {
         focusBefore->setFocus(Qt::OtherFocusReason);
     }
     rebuilding_ = false;
+}
+
+QString resultSummary(int results) {
+    return u"%1 个结果"_s.arg(results);
+}
+
+void ItemList::announceResults() {
+    // Every row but the empty last one is a result.
+    const QString summary = resultSummary(list_->rowCount() - 1);
+    list_->setResultSummary(summary);
+    // A picked category is heard with the results it gave: from the closed
+    // list the keys change the entry without a word from a screen reader.
+    announce(list_, pickedCategory_.isEmpty() ? summary : pickedCategory_ + u"，"_s + summary);
+    pickedCategory_.clear();
 }
 
 void ItemList::addItemRow(ItemId id) {
@@ -127,6 +143,9 @@ bool ItemList::onKeywordKeyDown(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void ItemList::onCategorySelected() {
+    if (!rebuilding_) {
+        pickedCategory_ = categoryList_->currentText();
+    }
     onSearchClicked();
 }
 

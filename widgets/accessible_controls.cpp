@@ -1,21 +1,33 @@
 #include "widgets/accessible_controls.h"
 
+#include "widgets/advanced_tab_control.h"
+#include "widgets/announcer.h"
 #include "widgets/picture_box.h"
 #include "widgets/side_button.h"
 #include "widgets/value_box.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+// A check box, checked and pressed while its page is showing: Qt 6.4 has no
+// toggle-button role on Linux, and a screen reader speaks the checked state
+// of a check box, on focus and when Enter or Space changes it, but no state
+// of a push button.
 class AccessibleSideButton : public QAccessibleWidget {
 public:
     explicit AccessibleSideButton(SideButton *button)
-        : QAccessibleWidget(button, QAccessible::Button) {
+        : QAccessibleWidget(button, QAccessible::CheckBox) {
         addControllingSignal(u"clicked(bool)"_s);
     }
 
@@ -30,7 +42,7 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
         state.checked = button()->isCurrent();
-        state.pressed = button()->isDown();
+        state.pressed = button()->isCurrent();
         return state;
     }
 
@@ -73,7 +85,7 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value) {
-            return box()->text();
+            return spoken();
         }
         return QAccessibleWidget::text(kind);
     }
@@ -105,7 +117,7 @@ public:
     int cursorPosition() const override { return box()->cursorPosition(); }
     void setCursorPosition(int position) override { box()->setCursorPosition(position); }
     QString text(int startOffset, int endOffset) const override {
-        return box()->text().mid(startOffset, endOffset - startOffset);
+        return spoken().mid(startOffset, endOffset - startOffset);
     }
     int characterCount() const override { return static_cast<int>(box()->text().size()); }
 
@@ -154,6 +166,7 @@ private:
     static constexpr int kTextMargin = 2;
 
     ValueBox *box() const { return static_cast<ValueBox *>(widget()); }
+    QString spoken() const { return spokenBoxText(box()->text()); }
 
     QRect textArea() const {
         return box()
@@ -178,6 +191,211 @@ private:
     }
 };
 
+// A closed drop-down list, named and valued by its selected entry, as Qt names
+// it on Linux, but with no children: Qt would expose the popup's list, whose
+// entries keep "focused" and "showing" after the popup has closed, and in
+// which a screen reader looks for the value and finds none selected. The
+// entry then reads as the box's own text, "类型: 无 combo box".
+class AccessibleDropDownList : public QAccessibleWidget {
+public:
+    explicit AccessibleDropDownList(QComboBox *list)
+        : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name || kind == QAccessible::Value) {
+            return list()->currentText();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = list()->view()->isVisible();
+        state.collapsed = !state.expanded;
+        return state;
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+
+    void doAction(const QString &name) override {
+        if (!list()->isEnabled()) {
+            return;
+        }
+        if (name == showMenuAction() || name == pressAction()) {
+            list()->showPopup();
+        }
+    }
+
+private:
+    QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
+};
+
+// One page header of a tab control: selectable, and selected while its page
+// shows. The headers never take the focus, so none is ever "focused" (Qt says
+// the current one is).
+class AccessibleTabHeader : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    AccessibleTabHeader(QTabBar *bar, int index) : bar_(bar), index_(index) {}
+
+    bool isValid() const override { return bar_ != nullptr && index_ < bar_->count(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override {
+        return bar_ != nullptr ? bar_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface *parent() const override {
+        return QAccessible::queryAccessibleInterface(bar_.data());
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text kind) const override {
+        if (!isValid() || kind != QAccessible::Name) {
+            return {};
+        }
+        return bar_->tabText(index_);
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+
+    QRect rect() const override {
+        if (!isValid() || !bar_->isVisible()) {
+            return {};
+        }
+        const QRect place = bar_->tabRect(index_);
+        return QRect(bar_->mapToGlobal(place.topLeft()), place.size());
+    }
+
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
+        state.selectable = true;
+        state.selected = index_ == bar_->currentIndex();
+        state.invisible = !bar_->isVisible() || !bar_->isTabVisible(index_);
+        state.disabled = !bar_->isEnabled() || !bar_->isTabEnabled(index_);
+        return state;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface
+                   ? static_cast<QAccessibleActionInterface *>(this)
+                   : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &name) override {
+        if (name == pressAction() && isValid() && bar_->isEnabled()) {
+            bar_->setCurrentIndex(index_);
+        }
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QPointer<QTabBar> bar_;
+    int index_;
+};
+
+// The header row of a tab control: a page tab list whose children are the
+// headers alone. Qt would add the two scroll buttons, hidden, focusable and
+// named in English, though the headers always fit.
+class AccessibleTabHeaders : public QAccessibleWidget {
+public:
+    explicit AccessibleTabHeaders(QTabBar *bar)
+        : QAccessibleWidget(bar, QAccessible::PageTabList) {}
+
+    ~AccessibleTabHeaders() override {
+        for (const QAccessible::Id id : headers_) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+
+    int childCount() const override { return bar()->count(); }
+
+    QAccessibleInterface *child(int index) const override {
+        if (index < 0 || index >= bar()->count()) {
+            return nullptr;
+        }
+        while (static_cast<int>(headers_.size()) <= index) {
+            auto *header = new AccessibleTabHeader(bar(), static_cast<int>(headers_.size()));
+            headers_.push_back(QAccessible::registerAccessibleInterface(header));
+        }
+        return QAccessible::accessibleInterface(headers_[static_cast<std::size_t>(index)]);
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        for (std::size_t i = 0; i < headers_.size(); ++i) {
+            if (QAccessible::accessibleInterface(headers_[i]) == child) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+
+    QAccessibleInterface *childAt(int x, int y) const override {
+        const int index = bar()->tabAt(bar()->mapFromGlobal(QPoint(x, y)));
+        return index >= 0 ? child(index) : nullptr;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = false;
+        state.focused = false;
+        return state;
+    }
+
+private:
+    QTabBar *bar() const { return static_cast<QTabBar *>(widget()); }
+
+    mutable std::vector<QAccessible::Id> headers_;
+};
+
+// A plain holder of pages, named by the page it shows: Qt's "layered pane" is
+// spoken every time the focus enters it. Its children are the pages in page
+// order; the holder's own child list changes order as pages are raised.
+class AccessiblePageHolder : public QAccessibleWidget {
+public:
+    explicit AccessiblePageHolder(QStackedWidget *stack)
+        : QAccessibleWidget(stack, QAccessible::Client) {}
+
+    int childCount() const override { return stack()->count(); }
+    QAccessibleInterface *child(int index) const override {
+        return QAccessible::queryAccessibleInterface(stack()->widget(index));
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        auto *page = child != nullptr ? qobject_cast<QWidget *>(child->object()) : nullptr;
+        return page != nullptr ? stack()->indexOf(page) : -1;
+    }
+
+private:
+    QStackedWidget *stack() const { return static_cast<QStackedWidget *>(widget()); }
+};
+
+QAccessibleInterface *accessibleTabControlPart(const QString &className, QObject *object) {
+    if (className == u"QTabBar"_s) {
+        auto *bar = qobject_cast<QTabBar *>(object);
+        if (bar != nullptr && qobject_cast<AdvancedTabControl *>(bar->parent()) != nullptr) {
+            return new AccessibleTabHeaders(bar);
+        }
+    }
+    if (className == u"TabPage"_s) {
+        if (auto *page = qobject_cast<TabPage *>(object)) {
+            return new QAccessibleWidget(page, QAccessible::PropertyPage);
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QAccessibleInterface *accessibleControl(const QString &className, QObject *object) {
@@ -196,7 +414,23 @@ QAccessibleInterface *accessibleControl(const QString &className, QObject *objec
             return new QAccessibleWidget(box, QAccessible::Graphic);
         }
     }
-    return nullptr;
+    if (className == u"Announcer"_s) {
+        if (auto *announcer = qobject_cast<Announcer *>(object)) {
+            return new QAccessibleWidget(announcer, QAccessible::Notification);
+        }
+    }
+    if (className == u"QComboBox"_s) {
+        if (auto *list = qobject_cast<QComboBox *>(object);
+            list != nullptr && !list->isEditable()) {
+            return new AccessibleDropDownList(list);
+        }
+    }
+    if (className == u"QStackedWidget"_s) {
+        if (auto *stack = qobject_cast<QStackedWidget *>(object)) {
+            return new AccessiblePageHolder(stack);
+        }
+    }
+    return accessibleTabControlPart(className, object);
 }
 
 void installAccessibleControls() {
