@@ -85,7 +85,6 @@ void ItemList::refreshItemList(const SearchKeyword &keyword) {
     }
     list_->appendRow(std::string());
     list_->flushRows();
-    announceResults();
     setSearchControlsEnabled(true);
     // Not when the user has put the focus elsewhere meanwhile, nor onto a
     // control that a click on a page header has hidden: keys would then act
@@ -94,6 +93,9 @@ void ItemList::refreshItemList(const SearchKeyword &keyword) {
         focusBefore->isEnabled()) {
         focusBefore->setFocus(Qt::OtherFocusReason);
     }
+    // Last, after the flurry of enabled and focus changes: a screen reader
+    // that falls behind drops the notifications queued before its focus news.
+    announceResults();
     rebuilding_ = false;
 }
 

@@ -196,10 +196,40 @@ private:
 // entries keep "focused" and "showing" after the popup has closed, and in
 // which a screen reader looks for the value and finds none selected. The
 // entry then reads as the box's own text, "类型: 无 combo box".
-class AccessibleDropDownList : public QAccessibleWidget {
+class AccessibleDropDownList : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessibleDropDownList(QComboBox *list)
         : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    // A screen reader reads a childless drop-down list's value as its text.
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface *>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    void selection(int, int *startOffset, int *endOffset) const override {
+        *startOffset = 0;
+        *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override {
+        return list()->currentText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(list()->currentText().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override {
+        *startOffset = offset < 0 ? -1 : 0;
+        *endOffset = offset < 0 ? -1 : characterCount();
+        return {};
+    }
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name || kind == QAccessible::Value) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // A read-only, borderless box of wrapped text. It has no border of its own to
-// light up when it takes the keyboard focus, so it draws a focus frame inside
-// its edges while it has the focus: a blinking caret alone is easily missed.
+// light up when it takes the keyboard focus, and its text runs up to its
+// edges: the frame that holds it draws the focus frame round it (a blinking
+// caret alone is easily missed), and is told when to.
 
 #include <QPlainTextEdit>
 
@@ -15,5 +16,4 @@ public:
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 };

@@ -1,5 +1,7 @@
 #include "widgets/outline_box.h"
 
+#include "widgets/focus_frame.h"
+
 #include <QPainter>
 
 OutlineBox::OutlineBox(QWidget *parent) : QWidget(parent) {
@@ -11,4 +13,13 @@ void OutlineBox::paintEvent(QPaintEvent *) {
     painter.fillRect(rect(), Qt::white);
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // The box inside has no border and its text reaches its edges: the
+    // focus frame goes round it, on the white between it and the outline.
+    for (QObject *child : children()) {
+        auto *box = qobject_cast<QWidget *>(child);
+        if (box != nullptr && box->hasFocus()) {
+            const int w = kFocusFrameWidth;
+            drawFocusFrame(painter, box->geometry().adjusted(-w, -w, w, w) & rect(), Qt::white);
+        }
+    }
 }

@@ -9,21 +9,24 @@ using namespace Qt::StringLiterals;
 
 ValueBox::ValueBox(const QString &text, QWidget *parent) : QLineEdit(text, parent) {
     setReadOnly(true);
+    setCursorPosition(0);
 }
 
 void ValueBox::focusInEvent(QFocusEvent *event) {
     // Qt's line edit selects all of its text when Tab brings the focus; any
-    // other reason leaves the selection and the caret as they are.
+    // other reason leaves the selection and the caret as they are. The caret
+    // does not move here either: a screen reader that hears of the caret
+    // before it hears of the focus takes the box as already announced.
     QFocusEvent unselecting(event->type(), Qt::OtherFocusReason);
     QLineEdit::focusInEvent(&unselecting);
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
-        setCursorPosition(0);
-    }
     update();
 }
 
 void ValueBox::focusOutEvent(QFocusEvent *event) {
     QLineEdit::focusOutEvent(event);
+    // Back at the start for the next visit, as after a new value.
+    deselect();
+    setCursorPosition(0);
     update();
 }
 

@@ -933,20 +933,27 @@ void TestMainWindow::valueBoxTakesTheFocusUnselected_data() {
 
 void TestMainWindow::valueBoxTakesTheFocusUnselected() {
     // A selection on every Tab would be announced each time ("selected",
-    // "unselected"); the caret goes to the start instead, as after a new value.
+    // "unselected"); the caret is back at the start instead, as after a new
+    // value, wherever the user left it on the last visit.
     QFETCH(int, key);
     QFETCH(int, modifiers);
     showActive();
     auto *number = control<QLineEdit>(u"编辑框3");
+    QCOMPARE(number->cursorPosition(), 0);
     number->setText(u"1234 "_s);
+    number->setFocus(Qt::OtherFocusReason);
     number->setCursorPosition(3);
     QWidget *from =
         key == Qt::Key_Tab ? control<QWidget>(u"编辑框2") : control<QWidget>(u"编辑框4");
     from->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(number->cursorPosition(), 0);
+    QSignalSpy caret(number, &QLineEdit::cursorPositionChanged);
     QTest::keyClick(from, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(QApplication::focusWidget(), number);
     QVERIFY(!number->hasSelectedText());
     QCOMPARE(number->cursorPosition(), 0);
+    // Nothing moves on the way in: a screen reader hears of the focus first.
+    QCOMPARE(caret.size(), 0);
     QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(number)->textInterface();
     QCOMPARE(text->selectionCount(), 0);
 }
@@ -989,6 +996,10 @@ void TestMainWindow::dropDownListReadsItsEntry() {
     categories->setCurrentIndex(9);
     QCOMPARE(face->text(QAccessible::Name), u"魔法"_s);
     QCOMPARE(face->text(QAccessible::Value), u"魔法"_s);
+    // What a screen reader reads as the value of a list without children.
+    QAccessibleTextInterface *text = face->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), u"魔法"_s);
 }
 
 void TestMainWindow::tabHeadersAreSelectedNeverFocused() {
@@ -1110,7 +1121,9 @@ void TestMainWindow::focusFrames() {
     } kPlaces[] = {
         {list, list->viewport(), rowEdge, list->palette().color(QPalette::Highlight)},
         {value, value, QPoint(value->width() / 2, 1), Qt::white},
-        {text, text->viewport(), QPoint(text->viewport()->width() / 2, 1), Qt::white},
+        // Round the multi-line box, by the frame that holds it.
+        {text, text->parentWidget(), text->geometry().topLeft() + QPoint(text->width() / 2, -1),
+         Qt::white},
     };
     for (const auto &place : kPlaces) {
         place.focused->setFocus(Qt::TabFocusReason);
