@@ -11,6 +11,7 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -411,6 +412,39 @@ private:
     QStackedWidget *stack() const { return static_cast<QStackedWidget *>(widget()); }
 };
 
+// A caption ending in a colon ("关键词:"): read without the colon, which is
+// for the eye and would be read out as a word. A screen reader speaks the
+// caption of a control in place of the control's own name.
+class AccessibleColonCaption : public QAccessibleWidget {
+public:
+    explicit AccessibleColonCaption(QLabel *label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name) {
+            return QAccessibleWidget::text(kind);
+        }
+        QString name = label()->text();
+        while (name.endsWith(u':') || name.endsWith(u'：')) {
+            name.chop(1);
+        }
+        return name;
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto found = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Labelled) && label()->buddy() != nullptr) {
+            found.append(
+                {QAccessible::queryAccessibleInterface(label()->buddy()), QAccessible::Labelled});
+        }
+        return found;
+    }
+
+private:
+    QLabel *label() const { return static_cast<QLabel *>(widget()); }
+};
+
 QAccessibleInterface *accessibleTabControlPart(const QString &className, QObject *object) {
     if (className == u"QTabBar"_s) {
         auto *bar = qobject_cast<QTabBar *>(object);
@@ -458,6 +492,14 @@ QAccessibleInterface *accessibleControl(const QString &className, QObject *objec
     if (className == u"QStackedWidget"_s) {
         if (auto *stack = qobject_cast<QStackedWidget *>(object)) {
             return new AccessiblePageHolder(stack);
+        }
+    }
+    if (className == u"QLabel"_s) {
+        auto *label = qobject_cast<QLabel *>(object);
+        // Whether it labels a control is not asked: the description may be
+        // made before the control is linked.
+        if (label != nullptr && (label->text().endsWith(u':') || label->text().endsWith(u'：'))) {
+            return new AccessibleColonCaption(label);
         }
     }
     return accessibleTabControlPart(className, object);

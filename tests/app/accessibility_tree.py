@@ -5,7 +5,7 @@ Run by accessibility_tree.sh inside a private D-Bus session on a virtual X
 server. Starts the program, waits for its ready caption, walks its accessible
 tree and checks that every value box is named by its caption (also after the
 detail pages rewrite a caption), that multi-line boxes are text inside no
-frame, that the drop-down lists are labelled by "类型:" and read their entry,
+frame, that the drop-down lists are labelled by "类型" and read their entry,
 that no two boxes of a tab page share a name, that only the keyword boxes are
 editable, that a missing value reads as "无", that the tab headers are
 selectable and never focused, that the pages and their holders are named,
@@ -243,8 +243,8 @@ def check_tab_page(title, controls):
     if pictures != (["图标"] if title in MULTI_LINE_BOXES else []):
         fault(f"{title}: pictures named {pictures}")
     for combo in controls.get("combo box", []):
-        if "类型:" not in labelled_by(combo):
-            fault(f"{title}: drop-down list labelled by {labelled_by(combo)}, not 类型:")
+        if "类型" not in labelled_by(combo):
+            fault(f"{title}: drop-down list labelled by {labelled_by(combo)}, not 类型")
         # The entry is the list's own text; no popup entries to go stale.
         if combo.name != "无" or combo.childCount != 0:
             fault(f"{title}: drop-down list reads {combo.name!r} with {combo.childCount} children")

@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -922,6 +923,16 @@ void TestMainWindow::captionLinks() {
         labelled = labelled || relation.first->object() == label;
     }
     QCOMPARE(labelled, linked);
+    // A caption's colon is not read out: the caption reads as the box's name.
+    if (linked) {
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
+                 label->text().remove(u':'));
+        const auto labels =
+            QAccessible::queryAccessibleInterface(label)->relations(QAccessible::Labelled);
+        QVERIFY(std::any_of(labels.begin(), labels.end(), [control](const auto &relation) {
+            return relation.first->object() == control;
+        }));
+    }
 }
 
 void TestMainWindow::valueBoxTakesTheFocusUnselected_data() {
