@@ -222,9 +222,11 @@ void MainWindow::buildControls() {
     pages_->setFocusPolicy(Qt::NoFocus);
     for (const PageEntry &entry : pageEntries) {
         auto *page = new QWidget;
+        page->setAccessibleName(fromTable(entry.sideButtonCaption));
         pages_->addWidget(page);
         buildPage(entry, page);
     }
+    pages_->setAccessibleName(sideButtons_.front()->text());
     itemsButton_->setCurrent(true);
 }
 
@@ -274,6 +276,8 @@ void MainWindow::buildPage(const PageEntry &entry, QWidget *page) {
     for (const char16_t *title : entry.tabTitles) {
         tabPages.push_back(tabs->addPage(fromTable(title)));
     }
+    connect(tabs, &AdvancedTabControl::focusHasNowhereToGo, this,
+            &MainWindow::onTabPageWithoutFocus);
 
     QHash<QString, QWidget *> created;
     for (const ControlEntry &control : entry.controls) {
@@ -310,7 +314,11 @@ void MainWindow::nameAfterCaption(QWidget *control, QLabel *label, const QLabel 
     // and its caption reaches a screen reader only that way.
     const QString groupCaption = group != nullptr ? group->text() : QString();
     control->setAccessibleName(boxName(groupCaption, label->text()));
-    label->setBuddy(control);
+    // A screen reader reads the linked caption in place of the name, which
+    // would drop the heading that tells the boxes of a shared caption apart.
+    if (group == nullptr) {
+        label->setBuddy(control);
+    }
     if (auto *caption = qobject_cast<CaptionLabel *>(label)) {
         connect(caption, &CaptionLabel::captionChanged, control,
                 [control, groupCaption](const QString &text) {
@@ -345,9 +353,18 @@ void MainWindow::onBuffButtonClicked() {
 
 void MainWindow::showPage(Page page) {
     pages_->setCurrentIndex(static_cast<int>(page));
+    pages_->setAccessibleName(pages_->currentWidget()->accessibleName());
     for (std::size_t i = 0; i < sideButtons_.size(); ++i) {
         sideButtons_[i]->setCurrent(static_cast<int>(i) == static_cast<int>(page));
     }
+}
+
+void MainWindow::onTabPageWithoutFocus() {
+    // A tab page whose controls are all disabled would leave the focus on a
+    // hidden control, or on the page itself, which shows no focus and has no
+    // name: the button of the page showing takes it instead.
+    sideButtons_.at(static_cast<std::size_t>(pages_->currentIndex()))
+        ->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::closeEvent(QCloseEvent *) {

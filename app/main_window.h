@@ -50,6 +50,7 @@ private:
     void refuseFullScreen();
     void fitToFrame();
     void showPage(Page page);
+    void onTabPageWithoutFocus();
 
     QStackedWidget *pages_ = nullptr;
     SideButton *itemsButton_ = nullptr;

@@ -18,10 +18,15 @@ QAccessibleInterface *accessibleMainWindow(const QString &className, QObject *ob
 } // namespace
 
 QString boxName(const QString &groupCaption, const QString &caption) {
-    if (groupCaption.isEmpty()) {
-        return caption;
+    // A caption's colon is for the eye; read aloud, it is noise ("关键词:").
+    QString spoken = caption;
+    while (spoken.endsWith(u':') || spoken.endsWith(u'：')) {
+        spoken.chop(1);
     }
-    return groupCaption + u' ' + caption;
+    if (groupCaption.isEmpty()) {
+        return spoken;
+    }
+    return groupCaption + u' ' + spoken;
 }
 
 void installWindowAccessibility() {

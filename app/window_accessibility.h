@@ -5,8 +5,9 @@
 
 #include <QString>
 
-// The name a screen reader announces for a box: its caption, after the heading
-// of its group when another box of the page shares the caption.
+// The name a screen reader announces for a box: its caption without a closing
+// colon, after the heading of its group when another box of the page shares
+// the caption.
 QString boxName(const QString &groupCaption, const QString &caption);
 
 // Makes Qt describe the main window as a window rather than a plain pane; once

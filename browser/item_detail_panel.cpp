@@ -46,15 +46,30 @@ bool fitsInBox(const QLineEdit *box, const QString &text) {
 // A value box shows the start of its text, as a classic edit control does:
 // setText leaves the caret at the end, which would scroll a long text so that
 // only its end shows. A text that does not fit gives itself whole as the tooltip.
+// A box whose text stays the same is left alone: rewriting it would tell a
+// screen reader of a change (text removed, text inserted, caret moved) that
+// the user cannot see.
 void show(QLineEdit *box, const std::string &text) {
     const QString shown = gbkToUnicode(text);
+    if (box->text() == shown) {
+        return;
+    }
     box->setText(shown);
     box->setCursorPosition(0);
     box->setToolTip(fitsInBox(box, shown) ? QString() : shown);
 }
 
 void show(QPlainTextEdit *box, const std::string &text) {
-    box->setPlainText(gbkToUnicode(text));
+    // The box turns line breaks into its own, so its text is not compared
+    // with the text given: the text last given is kept on the box.
+    static constexpr char kShownText[] = "shownText";
+    const QString shown = gbkToUnicode(text);
+    const QVariant before = box->property(kShownText);
+    if (before.isValid() ? before.toString() == shown : box->toPlainText() == shown) {
+        return;
+    }
+    box->setPlainText(shown);
+    box->setProperty(kShownText, shown);
 }
 
 // Through setCaption, so the box named after the caption is renamed with it.

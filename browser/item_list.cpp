@@ -5,6 +5,7 @@
 #include "text/conversions.h"
 #include "text/event_pump.h"
 #include "text/gbk_codec.h"
+#include "widgets/announcer.h"
 #include "widgets/held_keys.h"
 #include "widgets/report_list.h"
 
@@ -97,9 +98,26 @@ void ItemList::refreshItemList(const SearchKeyword &keyword) {
         focusBefore->isEnabled()) {
         focusBefore->setFocus(Qt::OtherFocusReason);
     }
+    // Last, after the flurry of enabled and focus changes: a screen reader
+    // that falls behind drops the notifications queued before its focus news.
+    announceResults();
     rebuilding_ = false;
     // Keys typed meanwhile go where the user typed them, now that it is back.
     heldKeys_->stopHolding();
+}
+
+QString resultSummary(int results) {
+    return u"%1 个结果"_s.arg(results);
+}
+
+void ItemList::announceResults() {
+    // Every row but the empty last one is a result.
+    const QString summary = resultSummary(list_->rowCount() - 1);
+    list_->setResultSummary(summary);
+    // A picked category is heard with the results it gave: from the closed
+    // list the keys change the entry without a word from a screen reader.
+    announce(list_, pickedCategory_.isEmpty() ? summary : pickedCategory_ + u"，"_s + summary);
+    pickedCategory_.clear();
 }
 
 void ItemList::addItemRow(ItemId id) {
@@ -134,6 +152,9 @@ bool ItemList::onKeywordKeyDown(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void ItemList::onCategorySelected() {
+    if (!rebuilding_) {
+        pickedCategory_ = categoryList_->currentText();
+    }
     onSearchClicked();
 }
 

@@ -58,6 +58,9 @@ protected:
 
 private:
     bool isSearchControl(const QWidget *control) const;
+    // Gives the number of results to the list's description and to a screen
+    // reader, wherever the focus is.
+    void announceResults();
     void setSearchControlsEnabled(bool enabled);
 
     ItemDetailPanel &panel_;
@@ -71,4 +74,9 @@ private:
     std::array<std::string, kCategoryCount> categoryNames_;
     bool rebuilding_ = false;
     RowPump rowPump_ = &processEvents;
+    // The category the user just picked, heard with the results.
+    QString pickedCategory_;
 };
+
+// What a screen reader hears after a rebuild: "98 个结果".
+QString resultSummary(int results);

@@ -1,12 +1,17 @@
 #include "widgets/accessible_controls.h"
 
+#include "widgets/accessible_pages.h"
+#include "widgets/announcer.h"
 #include "widgets/picture_box.h"
 #include "widgets/side_button.h"
 #include "widgets/value_box.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -14,10 +19,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A check box, checked and pressed while its page is showing: Qt 6.4 has no
+// toggle-button role on Linux, and a screen reader speaks the checked state
+// of a check box, on focus and when Enter or Space changes it, but no state
+// of a push button.
 class AccessibleSideButton : public QAccessibleWidget {
 public:
     explicit AccessibleSideButton(SideButton *button)
-        : QAccessibleWidget(button, QAccessible::Button) {
+        : QAccessibleWidget(button, QAccessible::CheckBox) {
         addControllingSignal(u"clicked(bool)"_s);
     }
 
@@ -32,7 +41,7 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
         state.checked = button()->isCurrent();
-        state.pressed = button()->isDown();
+        state.pressed = button()->isCurrent();
         return state;
     }
 
@@ -75,7 +84,7 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value) {
-            return box()->text();
+            return spoken();
         }
         return QAccessibleWidget::text(kind);
     }
@@ -107,7 +116,7 @@ public:
     int cursorPosition() const override { return box()->cursorPosition(); }
     void setCursorPosition(int position) override { box()->setCursorPosition(position); }
     QString text(int startOffset, int endOffset) const override {
-        return box()->text().mid(startOffset, endOffset - startOffset);
+        return spoken().mid(startOffset, endOffset - startOffset);
     }
     int characterCount() const override { return static_cast<int>(box()->text().size()); }
 
@@ -156,6 +165,7 @@ private:
     static constexpr int kTextMargin = 2;
 
     ValueBox *box() const { return static_cast<ValueBox *>(widget()); }
+    QString spoken() const { return spokenBoxText(box()->text()); }
 
     // Where the line edit lays its text out: inside the frame its style
     // draws, less the text margins and two pixels at either side.
@@ -195,6 +205,114 @@ private:
     }
 };
 
+// A closed drop-down list, named and valued by its selected entry, as Qt names
+// it on Linux, but with no children: Qt would expose the popup's list, whose
+// entries keep "focused" and "showing" after the popup has closed, and in
+// which a screen reader looks for the value and finds none selected. The
+// entry then reads as the box's own text, "类型: 无 combo box".
+class AccessibleDropDownList : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit AccessibleDropDownList(QComboBox *list)
+        : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    // A screen reader reads a childless drop-down list's value as its text.
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface *>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    void selection(int, int *startOffset, int *endOffset) const override {
+        *startOffset = 0;
+        *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override {
+        return list()->currentText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(list()->currentText().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override {
+        *startOffset = offset < 0 ? -1 : 0;
+        *endOffset = offset < 0 ? -1 : characterCount();
+        return {};
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name || kind == QAccessible::Value) {
+            return list()->currentText();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = list()->view()->isVisible();
+        state.collapsed = !state.expanded;
+        return state;
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+
+    void doAction(const QString &name) override {
+        if (!list()->isEnabled()) {
+            return;
+        }
+        if (name == showMenuAction() || name == pressAction()) {
+            list()->showPopup();
+        }
+    }
+
+private:
+    QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
+};
+
+// A caption ending in a colon ("关键词:"): read without the colon, which is
+// for the eye and would be read out as a word. A screen reader speaks the
+// caption of a control in place of the control's own name.
+class AccessibleColonCaption : public QAccessibleWidget {
+public:
+    explicit AccessibleColonCaption(QLabel *label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name) {
+            return QAccessibleWidget::text(kind);
+        }
+        QString name = label()->text();
+        while (name.endsWith(u':') || name.endsWith(u'：')) {
+            name.chop(1);
+        }
+        return name;
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto found = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Labelled) && label()->buddy() != nullptr) {
+            found.append(
+                {QAccessible::queryAccessibleInterface(label()->buddy()), QAccessible::Labelled});
+        }
+        return found;
+    }
+
+private:
+    QLabel *label() const { return static_cast<QLabel *>(widget()); }
+};
+
 } // namespace
 
 QAccessibleInterface *accessibleControl(const QString &className, QObject *object) {
@@ -213,7 +331,26 @@ QAccessibleInterface *accessibleControl(const QString &className, QObject *objec
             return new QAccessibleWidget(box, QAccessible::Graphic);
         }
     }
-    return nullptr;
+    if (className == u"Announcer"_s) {
+        if (auto *announcer = qobject_cast<Announcer *>(object)) {
+            return new QAccessibleWidget(announcer, QAccessible::Notification);
+        }
+    }
+    if (className == u"QComboBox"_s) {
+        if (auto *list = qobject_cast<QComboBox *>(object);
+            list != nullptr && !list->isEditable()) {
+            return new AccessibleDropDownList(list);
+        }
+    }
+    if (className == u"QLabel"_s) {
+        auto *label = qobject_cast<QLabel *>(object);
+        // Whether it labels a control is not asked: the description may be
+        // made before the control is linked.
+        if (label != nullptr && (label->text().endsWith(u':') || label->text().endsWith(u'：'))) {
+            return new AccessibleColonCaption(label);
+        }
+    }
+    return accessiblePagePart(className, object);
 }
 
 void installAccessibleControls() {

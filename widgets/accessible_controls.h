@@ -1,9 +1,11 @@
 #pragma once
 
 // What assistive technology is told about the program's own controls: a side
-// button is a push button, checked while its page is showing; a picture box
-// is a picture (Qt would report both as plain, nameless panes); a value box is
-// read-only text, not an editable field.
+// button is a check box, checked while its page is showing; a picture box is
+// a picture (Qt would report both as plain, nameless panes); a value box is
+// read-only text, not an editable field; a drop-down list reads its entry; a
+// caption reads without its closing colon; the announcer is a notification;
+// and the page parts of accessible_pages.
 
 class QAccessibleInterface;
 class QObject;

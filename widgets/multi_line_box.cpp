@@ -20,6 +20,20 @@ const QString kCue = u"…"_s;
 
 MultiLineBox::MultiLineBox(QWidget *parent) : QPlainTextEdit(parent) {}
 
+void MultiLineBox::focusInEvent(QFocusEvent *event) {
+    QPlainTextEdit::focusInEvent(event);
+    if (parentWidget() != nullptr) {
+        parentWidget()->update();
+    }
+}
+
+void MultiLineBox::focusOutEvent(QFocusEvent *event) {
+    QPlainTextEdit::focusOutEvent(event);
+    if (parentWidget() != nullptr) {
+        parentWidget()->update();
+    }
+}
+
 MultiLineBox::LastWholeLine MultiLineBox::lastWholeLine() const {
     LastWholeLine last;
     const qreal bottom = viewport()->height();

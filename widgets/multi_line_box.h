@@ -5,6 +5,10 @@
 // say that more follows; so while text lies below the last whole line shown,
 // the box ends with that line and closes it with "…"; and while any of its
 // text is out of sight, it gives its whole text as its tooltip.
+//
+// It has no border of its own to light up when it takes the keyboard focus,
+// and its text runs up to its edges: the frame that holds it draws the focus
+// frame round it (a blinking caret alone is easily missed), and is told when to.
 
 #include <QPlainTextEdit>
 #include <QRect>
@@ -22,6 +26,8 @@ public:
     bool isTextCut() const { return !cueRect().isEmpty(); }
 
 protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool viewportEvent(QEvent *event) override;
 

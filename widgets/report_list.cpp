@@ -1,8 +1,13 @@
 #include "widgets/report_list.h"
 
+#include "widgets/focus_frame.h"
+
+#include <QAccessible>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QItemSelectionModel>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QToolTip>
 #include <algorithm>
 
@@ -10,11 +15,26 @@ namespace {
 
 constexpr int kRowHeight = 18;
 
+// The style marks the focused cell with a thin frame in a shade of the
+// selection colour, hard to see on a selected row; the list draws its own
+// frame round the whole focused row instead.
+class NoCellFocusDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
+    }
+};
+
 } // namespace
 
 ReportList::ReportList(std::vector<ReportColumn> columns, QWidget *parent)
     : QTableView(parent), model_(new ReportListModel(std::move(columns), this)) {
     setModel(model_);
+    setItemDelegate(new NoCellFocusDelegate(this));
     setShowGrid(true);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -134,8 +154,13 @@ void ReportList::keyPressEvent(QKeyEvent *event) {
         // The first row becomes the focused row the user sees even when it
         // was already current: its event is raised once, whichever way.
         rowEventPending_ = true;
+        const bool wasCurrent = currentIndex().row() == 0;
         selectionModel()->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::ClearAndSelect |
                                                                    QItemSelectionModel::Rows);
+        if (wasCurrent) {
+            // No current change, so Qt tells a screen reader nothing.
+            announceFocusedCell();
+        }
         emitPendingRowEvent();
         event->accept();
         return;
@@ -174,6 +199,57 @@ bool ReportList::viewportEvent(QEvent *event) {
     QToolTip::hideText();
     event->ignore();
     return true;
+}
+
+void ReportList::announceFocusedCell() {
+    if (!QAccessible::isActive() || !hasFocus() || !currentIndex().isValid()) {
+        return;
+    }
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface *table = list != nullptr ? list->tableInterface() : nullptr;
+    QAccessibleInterface *cell =
+        table != nullptr ? table->cellAt(currentIndex().row(), currentIndex().column()) : nullptr;
+    if (cell == nullptr) {
+        return;
+    }
+    QAccessibleEvent focused(this, QAccessible::Focus);
+    focused.setChild(list->indexOfChild(cell));
+    QAccessible::updateAccessibility(&focused);
+}
+
+void ReportList::setResultSummary(const QString &summary) {
+    // Qt tells assistive technology of the change.
+    if (summary != accessibleDescription()) {
+        setAccessibleDescription(summary);
+    }
+}
+
+void ReportList::focusInEvent(QFocusEvent *event) {
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void ReportList::focusOutEvent(QFocusEvent *event) {
+    QTableView::focusOutEvent(event);
+    viewport()->update();
+}
+
+void ReportList::paintEvent(QPaintEvent *event) {
+    QTableView::paintEvent(event);
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid()) {
+        return;
+    }
+    const QRect first = visualRect(model_->index(current.row(), 0));
+    const QRect last = visualRect(model_->index(current.row(), model_->columnCount() - 1));
+    const QRect row = first.united(last);
+    if (!row.isValid() || !viewport()->rect().intersects(row)) {
+        return;
+    }
+    const bool selected = selectionModel()->isRowSelected(current.row(), QModelIndex());
+    const QColor background = palette().color(selected ? QPalette::Highlight : QPalette::Base);
+    QPainter painter(viewport());
+    drawFocusFrame(painter, row, background);
 }
 
 void ReportList::emitPendingRowEvent() {

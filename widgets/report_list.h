@@ -31,6 +31,10 @@ public:
 
     ReportListModel *reportModel() const { return model_; }
 
+    // What a screen reader says of the list's content, such as the number of
+    // results of the last rebuild: its accessible description.
+    void setResultSummary(const QString &summary);
+
     void reset() override;
 
 signals:
@@ -46,9 +50,15 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     bool viewportEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    // Draws the focus frame round the focused row while the list has the focus.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void emitPendingRowEvent();
+    // Tells a screen reader which cell has the focus when Qt would not.
+    void announceFocusedCell();
 
     ReportListModel *model_;
     int focusedRow_ = -1;

@@ -2,6 +2,10 @@
 
 #include "text/gbk_codec.h"
 
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
 ReportListModel::ReportListModel(std::vector<ReportColumn> columns, QObject *parent)
     : QAbstractTableModel(parent), columns_(std::move(columns)) {
     // Rows that arrive while the event loop is idle, or the tail of a rebuild,
@@ -31,9 +35,21 @@ QVariant ReportListModel::data(const QModelIndex &index, int role) const {
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(columns_[static_cast<std::size_t>(index.column())].alignment |
                                    Qt::AlignVCenter);
+    case Qt::AccessibleTextRole:
+        // A screen reader would say nothing at all on a row with no text.
+        if (index.column() == 0 && isEmptyRow(index.row())) {
+            return u"空行"_s;
+        }
+        return {};
     default:
         return {};
     }
+}
+
+bool ReportListModel::isEmptyRow(int row) const {
+    const auto first = cells_.begin() + static_cast<std::ptrdiff_t>(row) * columnTotal();
+    return std::all_of(first, first + columnTotal(),
+                       [](const std::string &cell) { return cell.empty(); });
 }
 
 QVariant ReportListModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -51,6 +51,7 @@ public:
 
 private:
     int columnTotal() const { return static_cast<int>(columns_.size()); }
+    bool isEmptyRow(int row) const;
 
     std::vector<ReportColumn> columns_;
     std::vector<std::string> cells_; // row after row

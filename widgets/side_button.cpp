@@ -32,6 +32,7 @@ void SideButton::setCurrent(bool current) {
     current_ = current;
     QAccessible::State changed;
     changed.checked = true;
+    changed.pressed = true;
     QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
 }

@@ -3,7 +3,8 @@
 // A button down the window's left edge that draws itself in one of three
 // looks: hot (under the mouse or pressed), focused (the page's theme colours),
 // or plain. The button of the page showing is its page's current button:
-// assistive technology reads it as checked, while its looks stay the same.
+// assistive technology reads it as checked and pressed, while its looks stay
+// the same.
 
 #include <QAbstractButton>
 #include <QColor>

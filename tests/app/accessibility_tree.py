@@ -5,9 +5,13 @@ Run by accessibility_tree.sh inside a private D-Bus session on a virtual X
 server. Starts the program, waits for its ready caption, walks its accessible
 tree and checks that every value box is named by its caption (also after the
 detail pages rewrite a caption), that multi-line boxes are text inside no
-frame, that the drop-down lists are labelled by "类型:", that no two boxes of a
-tab page share a name, that only the keyword boxes are editable, and that the
-window and the side buttons say what they are. Exits 0 when all holds, 1 with one line per fault otherwise.
+frame, that the drop-down lists are labelled by "类型" and read their entry,
+that no two boxes of a tab page share a name, that only the keyword boxes are
+editable, that a missing value reads as "无", that the tab headers are
+selectable and never focused, that the pages and their holders are named,
+that the window and the side buttons say what they are, and the events a
+screen reader hears when a rebuild ends and when a tab page changes. Exits 0
+when all holds, 1 with one line per fault otherwise.
 """
 
 import os
@@ -28,15 +32,17 @@ WAIT_SECONDS = 30
 
 INFO_BOXES = ["名称", "编号", "品质", "说明", "生命上限", "伤害", "攻击力", "暴击",
               "防御力", "速度", "工具范围", "未知", "魔法消耗", "详情 未知"]
+# Text a missing value reads as: its mark "※" is drawn, not read.
+MISSING = "无"
 # The value boxes of each tab page, in tab order, by the name a screen reader reads.
 EXPECTED_BOXES = {
     "道具信息": ["名称", "编号", "品质", "说明", "合成", "掉落", "NPC", "条件", "价格"],
-    "装备信息": ["挖掘", "砍伐", "锤击", "伤害", "防御", "暴击", "速度", "击退",
-             "魔法上限", "附加能力 伤害", "魔耗减少", "附加能力 暴击", "移动速度",
+    "装备信息": ["挖掘", "砍伐", "锤击", "伤害", "防御", "附加属性 暴击", "附加属性 速度",
+             "附加属性 击退", "魔法上限", "附加能力 伤害", "魔耗减少", "附加能力 暴击", "移动速度",
              "附加能力 速度", "工具范围", "未知", "魔法消耗", "价值", "说明"],
     "NPC信息": INFO_BOXES,
     "BUFF信息": INFO_BOXES,
-    "搜索": ["关键词:"],
+    "搜索": ["关键词"],
 }
 MULTI_LINE_BOXES = {"道具信息": 3, "装备信息": 1, "NPC信息": 1, "BUFF信息": 1}
 
@@ -107,7 +113,8 @@ def find_program():
 
 # Roles that hold no value box: the walk does not look inside them, which
 # keeps the number of calls over the bus, and so the time, small.
-LEAVES = {"text", "combo box", "table", "label", "push button", "page tab list", "image"}
+LEAVES = {"text", "combo box", "table", "label", "push button", "page tab list", "image",
+          "check box"}
 
 
 def walk(node, found=None):
@@ -121,11 +128,24 @@ def walk(node, found=None):
     return found
 
 
+def page_holder(node):
+    """The child of node that holds pages: a plain filler, not a layered pane."""
+    holders = [c for c in children(node) if c.getRoleName() == "filler" and c.childCount]
+    for c in children(node):
+        if c.getRoleName() == "layered pane":
+            fault(f"a page holder under {node.name or node.getRoleName()} is a layered pane")
+    return holders[0]
+
+
 def tab_pages(window):
-    """(title, page) for every tab page of the window, and the item list."""
+    """(title, page) for every tab page of the window, the item list, and the
+    header lists with their page holders."""
     pages = []
     lists = []
-    container = [c for c in children(window) if c.getRoleName() == "layered pane"][0]
+    tab_controls = []
+    container = page_holder(window)
+    if container.name != "物品":
+        fault(f"the page container is named {container.name!r}, not 物品")
     for page in children(container):
         for part in children(page):
             role = part.getRoleName()
@@ -134,11 +154,35 @@ def tab_pages(window):
                 continue
             parts = children(part)
             headers = [p for p in parts if p.getRoleName() == "page tab list"]
-            stacks = [p for p in parts if p.getRoleName() == "layered pane"]
-            if headers and stacks:
+            if headers:
+                stack = page_holder(part)
+                tab_controls.append((headers[0], stack))
                 titles = [t.name for t in children(headers[0]) if t.getRoleName() == "page tab"]
-                pages.extend(zip(titles, children(stacks[0])))
-    return pages, lists[0]
+                pages.extend(zip(titles, children(stack)))
+    return pages, lists[0], tab_controls
+
+
+def check_tab_controls(tab_controls):
+    """Headers selectable, the current one alone selected, none focused; pages
+    named by their titles, and their holder by the page it shows."""
+    for headers, stack in tab_controls:
+        tabs = children(headers)
+        if any(t.getRoleName() != "page tab" for t in tabs):
+            fault(f"tab headers {[t.getRoleName() for t in tabs]}: not only page tabs")
+        selected = [t.name for t in tabs if t.getState().contains(pyatspi.STATE_SELECTED)]
+        if selected != [tabs[0].name]:
+            fault(f"selected tab headers {selected}, expected {[tabs[0].name]}")
+        for t in tabs:
+            states = t.getState()
+            if not states.contains(pyatspi.STATE_SELECTABLE):
+                fault(f"tab header {t.name} not selectable")
+            if states.contains(pyatspi.STATE_FOCUSED):
+                fault(f"tab header {t.name} focused")
+        names = [p.name for p in children(stack)]
+        if names != [t.name for t in tabs]:
+            fault(f"tab pages named {names}, expected {[t.name for t in tabs]}")
+        if stack.name != tabs[0].name:
+            fault(f"tab page holder named {stack.name!r}, expected {tabs[0].name}")
 
 
 def labelled_by(node):
@@ -154,10 +198,14 @@ def labelled_by(node):
 def check_window(window):
     if window.getRoleName() != "frame":
         fault(f"the window's role is {window.getRoleName()}, not frame")
-    buttons = [c for c in children(window) if c.getRoleName() == "push button"]
-    states = {b.name: b.getState().contains(pyatspi.STATE_CHECKED) for b in buttons}
-    if states != {"物品": True, "NPC": False, "BUFF": False}:
-        fault(f"side buttons checked: {states}, only 物品 expected")
+    # Check boxes, checked and pressed for the page showing: Qt 6.4 reports
+    # no toggle buttons, and a screen reader speaks no state of a push button.
+    buttons = [c for c in children(window) if c.getRoleName() == "check box"]
+    checked = {b.name: b.getState().contains(pyatspi.STATE_CHECKED) for b in buttons}
+    pressed = {b.name: b.getState().contains(pyatspi.STATE_PRESSED) for b in buttons}
+    expected = {"物品": True, "NPC": False, "BUFF": False}
+    if checked != expected or pressed != expected:
+        fault(f"side buttons checked: {checked}, pressed: {pressed}; only 物品 expected")
 
 
 def check_tab_page(title, controls):
@@ -179,19 +227,41 @@ def check_tab_page(title, controls):
     for box in boxes:
         states = box.getState()
         typed_in = title == "搜索"  # the keyword box; every other box is read-only
+        if not typed_in and not states.contains(pyatspi.STATE_MULTI_LINE):
+            read = box.queryText().getText(0, -1).strip()
+            if read != MISSING:
+                fault(f"{title}: box {box.name} reads {read!r} with no value, not {MISSING}")
         if states.contains(pyatspi.STATE_EDITABLE) != typed_in:
             fault(f"{title}: box {box.name} editable: {not typed_in}")
         if states.contains(pyatspi.STATE_READ_ONLY) == typed_in:
             fault(f"{title}: box {box.name} read-only: {typed_in}")
         for label in labelled_by(box):
+            label = label.rstrip(":：")  # a caption's colon is not read out
             if box.name != label and not box.name.endswith(" " + label):
                 fault(f"{title}: box {box.name} labelled by {label}")
     pictures = [p.name for p in controls.get("image", [])]
     if pictures != (["图标"] if title in MULTI_LINE_BOXES else []):
         fault(f"{title}: pictures named {pictures}")
     for combo in controls.get("combo box", []):
-        if "类型:" not in labelled_by(combo):
-            fault(f"{title}: drop-down list labelled by {labelled_by(combo)}, not 类型:")
+        if "类型" not in labelled_by(combo):
+            fault(f"{title}: drop-down list labelled by {labelled_by(combo)}, not 类型")
+        # The entry is the list's own text; no popup entries to go stale.
+        if combo.name != "无" or combo.childCount != 0:
+            fault(f"{title}: drop-down list reads {combo.name!r} with {combo.childCount} children")
+    # Every box linked to a caption is the caption's "label for" in turn.
+    for box in boxes:
+        for relation in box.getRelationSet():
+            if relation.getRelationType() != pyatspi.RELATION_LABELLED_BY:
+                continue
+            for i in range(relation.getNTargets()):
+                label = relation.getTarget(i)
+                if label.getRoleName() != "label":
+                    continue
+                back = [r.getTarget(j) for r in label.getRelationSet()
+                        if r.getRelationType() == pyatspi.RELATION_LABEL_FOR
+                        for j in range(r.getNTargets())]
+                if box not in back:
+                    fault(f"{title}: {label.name} labels {box.name} but is no label for it")
 
 
 def show_item(pages, number):
@@ -247,9 +317,61 @@ def check_rewritten_captions(pages, announced):
             fault(f"no item shown rewrote the caption {initial}")
 
 
+def check_rebuild_heard(pages, heard):
+    """The last search listed one item: the list says so in its description
+    and a notification says it aloud."""
+    table = pages["table"]
+    expected = f"{table.queryTable().nRows - 1} 个结果"
+    try:
+        wait_for(f"the notification {expected}",
+                 lambda: ("showing", "notification", expected, 1) in heard, 5)
+    except TimeoutError:
+        fault(f"no notification {expected!r} after a rebuild")
+    try:
+        wait_for("the list's new description",
+                 lambda: ("description", "table", expected, 0) in heard, 5)
+    except TimeoutError:
+        fault(f"the list's description never changed to {expected!r}")
+    table.clear_cache()
+    if table.description != expected:
+        fault(f"the list describes itself as {table.description!r}, not {expected!r}")
+
+
+def check_tab_change(tab_controls, heard):
+    """A header's action switches the page: the new header is selected, the
+    old one not, the page holder takes the new page's name, and (the focus
+    being outside the page) the title is said."""
+    headers, stack = tab_controls[0]
+    tabs = children(headers)
+    action = tabs[1].queryAction()
+    action.doAction(0)
+    for event, expect in [(("selected", "page tab", tabs[1].name, 1), "selected"),
+                          (("selected", "page tab", tabs[0].name, 0), "unselected"),
+                          (("showing", "notification", tabs[1].name, 1), "announced")]:
+        try:
+            wait_for(f"{tabs[1].name} {expect}", lambda: event in heard, 5)
+        except TimeoutError:
+            fault(f"switching to {tabs[1].name}: no event {event}")
+    if fresh_name(stack) != tabs[1].name:
+        fault(f"the tab page holder is named {stack.name!r} on page {tabs[1].name}")
+    tabs[0].queryAction().doAction(0)
+
+
+def focused_objects(node, found=None):
+    """Every object that says it has the focus, not looking into tables."""
+    found = [] if found is None else found
+    for child in children(node):
+        if child.getState().contains(pyatspi.STATE_FOCUSED):
+            found.append(f"{child.getRoleName()} {child.name}")
+        if child.getRoleName() not in {"table", "combo box", "page tab list"}:
+            focused_objects(child, found)
+    return found
+
+
 def main():
     program = sys.argv[1]
     announced = set()
+    heard = set()
 
     def on_name_change(event):
         try:
@@ -257,10 +379,27 @@ def main():
         except GLib.Error:
             pass  # the source has gone
 
+    def on_event(event):
+        try:
+            source = event.source
+            role = source.getRoleName()
+            if event.type.startswith("object:state-changed:showing") and role == "notification":
+                heard.add(("showing", role, fresh_name(source), event.detail1))
+            elif event.type.startswith("object:property-change:accessible-description"):
+                source.clear_cache()
+                heard.add(("description", role, source.description, 0))
+            elif event.type.startswith("object:state-changed:selected") and role == "page tab":
+                heard.add(("selected", role, source.name, event.detail1))
+        except GLib.Error:
+            pass
+
     # Listening from the start, so the ready caption's announcement is heard.
     wait_for("the accessibility bus", lambda: pyatspi.Registry.getDesktop(0))
     pyatspi.Registry.registerEventListener(on_name_change,
                                            "object:property-change:accessible-name")
+    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing",
+                                           "object:property-change:accessible-description",
+                                           "object:state-changed:selected")
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     global program_process
     child = subprocess.Popen([program], env=environment)
@@ -277,7 +416,8 @@ def main():
         except TimeoutError:
             fault("the window's new name was never announced")
         pages = {}
-        tabs, item_list = tab_pages(window)
+        tabs, item_list, tab_controls = tab_pages(window)
+        check_tab_controls(tab_controls)
         for title, page in tabs:
             controls = walk(page)
             check_tab_page(title, controls)
@@ -286,6 +426,13 @@ def main():
         phase("tree walked")
 
         check_rewritten_captions(pages, announced)
+        check_rebuild_heard(pages, heard)
+        check_tab_change(tab_controls, heard)
+        # The list has the focus after the click on its row: it alone says so.
+        focused = focused_objects(window)
+        if len(focused) > 1:
+            fault(f"several objects focused: {focused}")
+        phase("events heard")
     except TimeoutError as error:
         fault(str(error))
     finally:

@@ -47,7 +47,7 @@ const char16_t kControls[] = uR"(
 超级按钮1 | side | window | 8,8 | 32,32 | "物品" | on tab |
 超级按钮2 | side | window | 8,40 | 32,32 | "NPC" | on tab |
 超级按钮3 | side | window | 8,72 | 32,32 | "BUFF" | on tab |
-选择夹1 | container | window | 48,8 | 696,488 | "" | on - |
+选择夹1 | container | window | 48,8 | 696,488 | "" | on - | 物品
 超级列表框1 | list | 选择夹1:0 | 0,0 | 392,478 | "" | off tab | 物品
 高级选择夹1 | tabs | 选择夹1:0 | 405,0 | 280,478 | "" | on - |
 超级列表框2 | list | 选择夹1:1 | 0,0 | 392,478 | "" | off tab | NPC
@@ -98,9 +98,9 @@ const char16_t kControls[] = uR"(
 标签35 | label | 高级选择夹1:1 | 8,191 | 89,24 | "暴击" | on - |
 标签36 | label | 高级选择夹1:1 | 96,191 | 89,24 | "速度" | on - |
 标签37 | label | 高级选择夹1:1 | 183,191 | 89,24 | "击退" | on - |
-编辑框16 | value | 高级选择夹1:1 | 8,214 | 89,24 | "※" | on tab | 暴击
-编辑框17 | value | 高级选择夹1:1 | 96,214 | 89,24 | "※" | on tab | 速度
-编辑框18 | value | 高级选择夹1:1 | 183,214 | 89,24 | "※" | on tab | 击退
+编辑框16 | value | 高级选择夹1:1 | 8,214 | 89,24 | "※" | on tab | 附加属性 暴击
+编辑框17 | value | 高级选择夹1:1 | 96,214 | 89,24 | "※" | on tab | 附加属性 速度
+编辑框18 | value | 高级选择夹1:1 | 183,214 | 89,24 | "※" | on tab | 附加属性 击退
 标签41 | label | 高级选择夹1:1 | 8,248 | 264,24 | "附加能力" | on - |
 标签42 | label | 高级选择夹1:1 | 8,271 | 67,24 | "魔法上限" | on - |
 编辑框19 | value | 高级选择夹1:1 | 74,271 | 67,24 | "※" | on tab | 魔法上限
@@ -128,10 +128,10 @@ const char16_t kControls[] = uR"(
 
 分组框1 | group | 高级选择夹1:2 | 11,38 | 256,64 | "筛选" | on - |
 标签6 | plain | 分组框1 | 16,24 | 56,24 | "类型:" | on - |
-组合框1 | dropdown | 分组框1 | 72,24 | 168,20 | "无" | off tab | 类型:
+组合框1 | dropdown | 分组框1 | 72,24 | 168,20 | "无" | off tab | 类型
 分组框2 | group | 高级选择夹1:2 | 12,120 | 256,104 | "搜索" | on - |
 标签67 | plain | 分组框2 | 15,22 | 48,20 | "关键词:" | on - |
-编辑框1 | keyword | 分组框2 | 71,22 | 168,20 | "" | off tab | 关键词:
+编辑框1 | keyword | 分组框2 | 71,22 | 168,20 | "" | off tab | 关键词
 按钮1 | push | 分组框2 | 48,56 | 80,24 | "搜索" | off tab |
 按钮2 | push | 分组框2 | 127,56 | 80,24 | "复位" | off tab |
 
@@ -169,12 +169,12 @@ const char16_t kControls[] = uR"(
 标签19 | label | 高级选择夹2:0 | 140,339 | 67,24 | "未知" | on - |
 编辑框30 | value | 高级选择夹2:0 | 205,339 | 67,24 | "※" | on tab | 详情 未知
 分组框3 | group | 高级选择夹2:1 | 11,38 | 256,64 | "筛选" | on - |
-组合框2 | dropdown | 分组框3 | 72,24 | 168,20 | "无" | off tab | 类型:
+组合框2 | dropdown | 分组框3 | 72,24 | 168,20 | "无" | off tab | 类型
 标签73 | plain | 分组框3 | 16,24 | 56,24 | "类型:" | on - |
 分组框4 | group | 高级选择夹2:1 | 12,120 | 256,104 | "搜索" | on - |
 按钮3 | push | 分组框4 | 127,56 | 80,24 | "复位" | off tab |
 按钮4 | push | 分组框4 | 48,56 | 80,24 | "搜索" | off tab |
-编辑框58 | keyword | 分组框4 | 71,22 | 168,20 | "" | off tab | 关键词:
+编辑框58 | keyword | 分组框4 | 71,22 | 168,20 | "" | off tab | 关键词
 标签74 | plain | 分组框4 | 15,22 | 48,20 | "关键词:" | on - |
 
 标签71 | label | 高级选择夹3:0 | 8,32 | 88,24 | "图标" | on - |
@@ -211,12 +211,12 @@ const char16_t kControls[] = uR"(
 标签52 | label | 高级选择夹3:0 | 140,339 | 67,24 | "未知" | on - |
 编辑框44 | value | 高级选择夹3:0 | 205,339 | 67,24 | "※" | on tab | 详情 未知
 分组框5 | group | 高级选择夹3:1 | 11,38 | 256,64 | "筛选" | on - |
-组合框3 | dropdown | 分组框5 | 72,24 | 168,20 | "无" | off tab | 类型:
+组合框3 | dropdown | 分组框5 | 72,24 | 168,20 | "无" | off tab | 类型
 标签72 | plain | 分组框5 | 16,24 | 56,24 | "类型:" | on - |
 分组框6 | group | 高级选择夹3:1 | 12,120 | 256,104 | "搜索" | on - |
 按钮5 | push | 分组框6 | 127,56 | 80,24 | "复位" | off tab |
 按钮6 | push | 分组框6 | 48,56 | 80,24 | "搜索" | off tab |
-编辑框59 | keyword | 分组框6 | 71,22 | 168,20 | "" | off tab | 关键词:
+编辑框59 | keyword | 分组框6 | 71,22 | 168,20 | "" | off tab | 关键词
 标签75 | plain | 分组框6 | 15,22 | 48,20 | "关键词:" | on - |
 )";
 
@@ -266,7 +266,7 @@ QString shownText(const QWidget *control) {
 // The role a screen reader announces for each kind of control.
 QAccessible::Role roleOf(const QString &kind) {
     static const QHash<QString, QAccessible::Role> kRoles{
-        {u"side"_s, QAccessible::Button},        {u"container"_s, QAccessible::LayeredPane},
+        {u"side"_s, QAccessible::CheckBox},      {u"container"_s, QAccessible::Client},
         {u"list"_s, QAccessible::Table},         {u"tabs"_s, QAccessible::Client},
         {u"label"_s, QAccessible::StaticText},   {u"plain"_s, QAccessible::StaticText},
         {u"value"_s, QAccessible::EditableText}, {u"rvalue"_s, QAccessible::EditableText},
@@ -444,6 +444,7 @@ void TestWindowLayout::control() {
     if (kind == u"side"_s) {
         QVERIFY(seen->state().checkable);
         QCOMPARE(bool(seen->state().checked), name == u"超级按钮1"_s);
+        QCOMPARE(bool(seen->state().pressed), name == u"超级按钮1"_s);
     }
 
     // Every control is visible on its page.
@@ -501,8 +502,10 @@ void TestWindowLayout::control() {
         // Read as read-only text, which a screen reader offers no typing in.
         QVERIFY(seen->state().readOnly);
         QVERIFY(!seen->state().editable);
-        QCOMPARE(seen->textInterface()->text(0, seen->textInterface()->characterCount()), text);
-        QCOMPARE(seen->text(QAccessible::Value), text);
+        // The mark of a missing value is drawn, not read: it reads as "无".
+        const QString spoken = text.trimmed() == u"※"_s ? QString(text).replace(u'※', u'无') : text;
+        QCOMPARE(seen->textInterface()->text(0, seen->textInterface()->characterCount()), spoken);
+        QCOMPARE(seen->text(QAccessible::Value), spoken);
         const Qt::Alignment horizontal = kind == u"value"_s ? Qt::AlignHCenter : Qt::AlignRight;
         QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, horizontal);
         QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::white));

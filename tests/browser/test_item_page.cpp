@@ -4,9 +4,11 @@
 
 #include "item_page_fixture.h"
 
+#include "widgets/announcer.h"
 #include "widgets/multi_line_box.h"
 #include "widgets/side_button.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QClipboard>
 #include <QHelpEvent>
@@ -184,6 +186,9 @@ private slots:
     void downWithAModifierAfterTabbingIn_data();
     void downWithAModifierAfterTabbingIn();
     void cutCellsShowTheirWholeTextAsTooltip();
+    void rebuildsAreAnnounced_data();
+    void rebuildsAreAnnounced();
+    void unchangedBoxesAreNotRewritten();
 
 private:
     void search(const QString &keyword);
@@ -1212,6 +1217,92 @@ void TestItemPage::detailTexts() {
     }
     QVERIFY(page_->clickRow(row));
     QCOMPARE(page_->checkPanelShowsTexts(kProbe, shown), QString());
+}
+
+void TestItemPage::rebuildsAreAnnounced_data() {
+    QTest::addColumn<int>("how");
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QString>("heard");
+    // 0: Enter in the keyword box, 1: a category picked, 2: 复位. %1 stands
+    // for the number of result rows the list shows.
+    QTest::newRow("search") << 0 << u"sword"_s << 0 << u"%1 个结果"_s;
+    QTest::newRow("nothing found") << 0 << u"zzqqzz"_s << 0 << u"0 个结果"_s;
+    QTest::newRow("category") << 1 << QString() << 9 << u"魔法，%1 个结果"_s;
+    QTest::newRow("category 无") << 1 << QString() << 0 << u"无，3649 个结果"_s;
+    QTest::newRow("reset") << 2 << u"sword"_s << 0 << u"3649 个结果"_s;
+}
+
+void TestItemPage::rebuildsAreAnnounced() {
+    // Wherever the focus is, a screen reader hears the number of results when
+    // a rebuild ends; the list describes itself by it.
+    QFETCH(int, how);
+    QFETCH(QString, keyword);
+    QFETCH(int, category);
+    QFETCH(QString, heard);
+    ItemPage &page = *page_;
+    auto *announcer = page.window()->findChild<Announcer *>();
+    QVERIFY(announcer);
+    QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
+    switch (how) {
+    case 0:
+        page.enterKeyword(keyword);
+        page.pressEnter();
+        break;
+    case 1:
+        page.pickCategory(category);
+        break;
+    default:
+        search(keyword);
+        page.clickButton(page.resetButton());
+        break;
+    }
+    QTRY_VERIFY(page.searchControlsEnabled());
+    const int results = page.list()->rowCount() - 1;
+    const QString expected = heard.contains(u"%1"_s) ? heard.arg(results) : heard;
+    QCOMPARE(announcer->lastAnnouncement(), expected);
+    QCOMPARE(page.list()->accessibleDescription(), u"%1 个结果"_s.arg(results));
+    QCOMPARE(QAccessible::queryAccessibleInterface(page.list())->text(QAccessible::Description),
+             u"%1 个结果"_s.arg(results));
+    QVERIFY(announcer->isVisible());
+    QVERIFY(announcer->size().isEmpty());
+}
+
+void TestItemPage::unchangedBoxesAreNotRewritten() {
+    // A box whose text stays is not written: a screen reader would hear of a
+    // change for every box on every row.
+    ItemPage &page = *page_;
+    QVERIFY(page.clickRow(rowOf(page, kShortsword)));
+    QList<std::pair<QString, std::shared_ptr<QSignalSpy>>> spies;
+    for (auto *box : page.window()->findChildren<QLineEdit *>()) {
+        spies.append(
+            {box->objectName(), std::make_shared<QSignalSpy>(box, &QLineEdit::textChanged)});
+    }
+    for (auto *box : page.window()->findChildren<QPlainTextEdit *>()) {
+        spies.append(
+            {box->objectName(), std::make_shared<QSignalSpy>(box, &QPlainTextEdit::textChanged)});
+    }
+    const auto boxTexts = [&page] {
+        PanelTexts texts;
+        for (auto *box : page.window()->findChildren<QLineEdit *>()) {
+            texts.insert(box->objectName(), box->text());
+        }
+        for (auto *box : page.window()->findChildren<QPlainTextEdit *>()) {
+            texts.insert(box->objectName(), box->toPlainText());
+        }
+        return texts;
+    };
+    const PanelTexts before = boxTexts();
+    page.browser()->detailPanel().showItemDetails(kShortsword);
+    for (const auto &[name, spy] : spies) {
+        QVERIFY2(spy->isEmpty(), qPrintable(name));
+    }
+    page.browser()->detailPanel().showItemDetails(0);
+    const PanelTexts cleared = boxTexts();
+    for (const auto &[name, spy] : spies) {
+        const bool changed = before.value(name) != cleared.value(name);
+        QCOMPARE(!spy->isEmpty(), changed);
+    }
 }
 
 QTEST_MAIN(TestItemPage)
