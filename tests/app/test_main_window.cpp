@@ -1194,260 +1194,261 @@ void TestMainWindow::characterPlacesFollowTheCaret() {
         QCOMPARE(line->mapFromGlobal(place.topLeft()).x(), caretX);
     }
     line->setCursorPosition(0);
-    void TestMainWindow::captionLinks_data() {
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<bool>("linked");
-        // A screen reader reads a linked caption instead of the box's name: the
-        // boxes named with their group's heading are not linked.
-        QTest::newRow("名称") << u"标签3"_s << u"编辑框2"_s << true;
-        QTest::newRow("伤害, the damage box") << u"标签30"_s << u"编辑框14"_s << true;
-        QTest::newRow("类型:") << u"标签6"_s << u"组合框1"_s << true;
-        QTest::newRow("关键词:") << u"标签67"_s << u"编辑框1"_s << true;
-        QTest::newRow("附加属性 暴击") << u"标签35"_s << u"编辑框16"_s << false;
-        QTest::newRow("附加能力 伤害") << u"标签61"_s << u"编辑框24"_s << false;
-        QTest::newRow("详情 未知") << u"标签19"_s << u"编辑框30"_s << false;
-    }
+}
 
-    void TestMainWindow::captionLinks() {
-        QFETCH(QString, caption);
-        QFETCH(QString, box);
-        QFETCH(bool, linked);
-        auto *label = window_->findChild<QLabel *>(caption);
-        auto *control = window_->findChild<QWidget *>(box);
-        QVERIFY(label && control);
-        QCOMPARE(label->buddy() == control, linked);
-        // Qt gives the box a labelled-by relation to every label whose buddy it is.
-        const auto relations =
-            QAccessible::queryAccessibleInterface(control)->relations(QAccessible::Label);
-        bool labelled = false;
-        for (const auto &relation : relations) {
-            labelled = labelled || relation.first->object() == label;
+void TestMainWindow::captionLinks_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("linked");
+    // A screen reader reads a linked caption instead of the box's name: the
+    // boxes named with their group's heading are not linked.
+    QTest::newRow("名称") << u"标签3"_s << u"编辑框2"_s << true;
+    QTest::newRow("伤害, the damage box") << u"标签30"_s << u"编辑框14"_s << true;
+    QTest::newRow("类型:") << u"标签6"_s << u"组合框1"_s << true;
+    QTest::newRow("关键词:") << u"标签67"_s << u"编辑框1"_s << true;
+    QTest::newRow("附加属性 暴击") << u"标签35"_s << u"编辑框16"_s << false;
+    QTest::newRow("附加能力 伤害") << u"标签61"_s << u"编辑框24"_s << false;
+    QTest::newRow("详情 未知") << u"标签19"_s << u"编辑框30"_s << false;
+}
+
+void TestMainWindow::captionLinks() {
+    QFETCH(QString, caption);
+    QFETCH(QString, box);
+    QFETCH(bool, linked);
+    auto *label = window_->findChild<QLabel *>(caption);
+    auto *control = window_->findChild<QWidget *>(box);
+    QVERIFY(label && control);
+    QCOMPARE(label->buddy() == control, linked);
+    // Qt gives the box a labelled-by relation to every label whose buddy it is.
+    const auto relations =
+        QAccessible::queryAccessibleInterface(control)->relations(QAccessible::Label);
+    bool labelled = false;
+    for (const auto &relation : relations) {
+        labelled = labelled || relation.first->object() == label;
+    }
+    QCOMPARE(labelled, linked);
+    // A caption's colon is not read out: the caption reads as the box's name.
+    if (linked) {
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
+                 label->text().remove(u':'));
+        const auto labels =
+            QAccessible::queryAccessibleInterface(label)->relations(QAccessible::Labelled);
+        QVERIFY(std::any_of(labels.begin(), labels.end(), [control](const auto &relation) {
+            return relation.first->object() == control;
+        }));
+    }
+}
+
+void TestMainWindow::valueBoxTakesTheFocusUnselected_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << 0;
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);
+}
+
+void TestMainWindow::valueBoxTakesTheFocusUnselected() {
+    // A selection on every Tab would be announced each time ("selected",
+    // "unselected"); the caret is back at the start instead, as after a new
+    // value, wherever the user left it on the last visit.
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    showActive();
+    auto *number = control<QLineEdit>(u"编辑框3");
+    QCOMPARE(number->cursorPosition(), 0);
+    number->setText(u"1234 "_s);
+    number->setFocus(Qt::OtherFocusReason);
+    number->setCursorPosition(3);
+    QWidget *from =
+        key == Qt::Key_Tab ? control<QWidget>(u"编辑框2") : control<QWidget>(u"编辑框4");
+    from->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(number->cursorPosition(), 0);
+    QSignalSpy caret(number, &QLineEdit::cursorPositionChanged);
+    QTest::keyClick(from, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(QApplication::focusWidget(), number);
+    QVERIFY(!number->hasSelectedText());
+    QCOMPARE(number->cursorPosition(), 0);
+    // Nothing moves on the way in: a screen reader hears of the focus first.
+    QCOMPARE(caret.size(), 0);
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(number)->textInterface();
+    QCOMPARE(text->selectionCount(), 0);
+}
+
+void TestMainWindow::missingValueReadsAsNone_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("mark") << u"※"_s << u"无"_s;
+    QTest::newRow("mark and space") << u"※ "_s << u"无 "_s;
+    QTest::newRow("a value") << u"12%"_s << u"12%"_s;
+    QTest::newRow("mark inside a value") << u"5※"_s << u"5※"_s;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestMainWindow::missingValueReadsAsNone() {
+    // Drawn as "※", read as "无", with one character for one character.
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+    QCOMPARE(spokenBoxText(shown), spoken);
+    auto *box = control<QLineEdit>(u"编辑框2");
+    box->setText(shown);
+    QCOMPARE(box->text(), shown);
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(box);
+    QCOMPARE(face->text(QAccessible::Value), spoken);
+    QAccessibleTextInterface *text = face->textInterface();
+    QCOMPARE(text->characterCount(), shown.size());
+    QCOMPARE(text->text(0, text->characterCount()), spoken);
+}
+
+void TestMainWindow::dropDownListReadsItsEntry() {
+    auto *categories = control<QComboBox>(u"组合框1");
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(categories);
+    QCOMPARE(face->role(), QAccessible::ComboBox);
+    QCOMPARE(face->text(QAccessible::Name), u"无"_s);
+    QCOMPARE(face->text(QAccessible::Value), u"无"_s);
+    // No popup list to find a stale "focused" entry in.
+    QCOMPARE(face->childCount(), 0);
+    QVERIFY(face->state().expandable);
+    QVERIFY(!face->state().expanded);
+    categories->setCurrentIndex(9);
+    QCOMPARE(face->text(QAccessible::Name), u"魔法"_s);
+    QCOMPARE(face->text(QAccessible::Value), u"魔法"_s);
+    // What a screen reader reads as the value of a list without children.
+    QAccessibleTextInterface *text = face->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), u"魔法"_s);
+}
+
+void TestMainWindow::tabHeadersAreSelectedNeverFocused() {
+    showActive();
+    auto *tabs = control<QTabWidget>(u"高级选择夹1");
+    QAccessibleInterface *headers = QAccessible::queryAccessibleInterface(tabs->tabBar());
+    QCOMPARE(headers->role(), QAccessible::PageTabList);
+    // The headers alone: no scroll buttons, and none of those takes the focus.
+    QCOMPARE(headers->childCount(), 3);
+    for (auto *button : tabs->tabBar()->findChildren<QToolButton *>()) {
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    }
+    const QStringList titles{u"道具信息"_s, u"装备信息"_s, u"搜索"_s};
+    for (int current = 0; current < 3; ++current) {
+        tabs->setCurrentIndex(current);
+        for (int i = 0; i < 3; ++i) {
+            QAccessibleInterface *header = headers->child(i);
+            QCOMPARE(header->role(), QAccessible::PageTab);
+            QCOMPARE(header->text(QAccessible::Name), titles[i]);
+            QCOMPARE(headers->indexOfChild(header), i);
+            QVERIFY(header->state().selectable);
+            QCOMPARE(bool(header->state().selected), i == current);
+            QVERIFY(!header->state().focused);
         }
-        QCOMPARE(labelled, linked);
-        // A caption's colon is not read out: the caption reads as the box's name.
-        if (linked) {
-            QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
-                     label->text().remove(u':'));
-            const auto labels =
-                QAccessible::queryAccessibleInterface(label)->relations(QAccessible::Labelled);
-            QVERIFY(std::any_of(labels.begin(), labels.end(), [control](const auto &relation) {
-                return relation.first->object() == control;
-            }));
-        }
+        // The pages, and the page holder by the page it shows, are named.
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(tabs->widget(current))->text(QAccessible::Name),
+            titles[current]);
+        QCOMPARE(QAccessible::queryAccessibleInterface(tabs->widget(current))->role(),
+                 QAccessible::PropertyPage);
+        QCOMPARE(tabs->findChild<QStackedWidget *>()->accessibleName(), titles[current]);
     }
+    // The header's action picks its page.
+    QAccessibleInterface *first = headers->child(0);
+    first->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(tabs->currentIndex(), 0);
+    window_->onNpcButtonClicked();
+    QCOMPARE(control<QStackedWidget>(u"选择夹1")->accessibleName(), u"NPC"_s);
+}
 
-    void TestMainWindow::valueBoxTakesTheFocusUnselected_data() {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::newRow("Tab") << int(Qt::Key_Tab) << 0;
-        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);
+void TestMainWindow::tabPageKeysMoveTheFocusOnce_data() {
+    QTest::addColumn<QString>("sideButton");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("startTab");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("a box to the next page's first box")
+        << u"超级按钮1"_s << u"编辑框2"_s << 0 << u"编辑框11"_s;
+    QTest::newRow("a box to the search page")
+        << u"超级按钮1"_s << u"编辑框29"_s << 1 << u"组合框1"_s;
+    QTest::newRow("the list keeps it")
+        << u"超级按钮1"_s << u"超级列表框1"_s << 0 << u"超级列表框1"_s;
+    // Every control of the NPC page's search page is disabled.
+    QTest::newRow("onto a page with no enabled control")
+        << u"超级按钮2"_s << u"编辑框35"_s << 0 << u"超级按钮2"_s;
+}
+
+void TestMainWindow::tabPageKeysMoveTheFocusOnce() {
+    // The focus goes straight to its new control: no stop on a side button on
+    // the way, and never onto a hidden control or a page itself.
+    QFETCH(QString, sideButton);
+    QFETCH(QString, from);
+    QFETCH(int, startTab);
+    QFETCH(QString, to);
+    showActive();
+    QTest::mouseClick(window_->findChild<SideButton *>(sideButton), Qt::LeftButton);
+    control<QWidget>(u"超级列表框1")->setEnabled(true);
+    control<QComboBox>(u"组合框1")->setEnabled(true);
+    auto *tabs =
+        control<QStackedWidget>(u"选择夹1")->currentWidget()->findChild<AdvancedTabControl *>();
+    tabs->setCurrentIndex(startTab);
+    QWidget *start = window_->findChild<QWidget *>(from);
+    start->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), start);
+    QSignalSpy changes(qApp, &QApplication::focusChanged);
+    QTest::keyClick(start, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), startTab + 1);
+    QCOMPARE(QApplication::focusWidget()->objectName(), to);
+    QVERIFY(QApplication::focusWidget()->isVisible());
+    QCOMPARE(changes.size(), from == to ? 0 : 1);
+}
+
+void TestMainWindow::focusFrames_data() {
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("frame");
+    QTest::addColumn<double>("contrast");
+    // The item list's selection colour, the boxes' white, and a dark backdrop.
+    QTest::newRow("on the selection") << QColor(48, 140, 198) << QColor(Qt::black) << 5.6;
+    QTest::newRow("on white") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("on dark grey") << QColor(40, 40, 40) << QColor(Qt::white) << 14.8;
+}
+
+void TestMainWindow::focusFrames() {
+    QFETCH(QColor, background);
+    QFETCH(QColor, frame);
+    QFETCH(double, contrast);
+    QCOMPARE(focusFrameColour(background), frame);
+    QVERIFY(std::abs(contrastRatio(frame, background) - contrast) < 0.1);
+    QVERIFY(contrastRatio(frame, background) >= 3.0);
+    QCOMPARE(contrastRatio(background, background), 1.0);
+
+    // Drawn where it should be: round the focused row, inside a value box and
+    // a multi-line box, and gone once the focus leaves.
+    showActive();
+    auto *list = control<ReportList>(u"超级列表框1");
+    list->setEnabled(true);
+    list->appendRow("1");
+    list->appendRow("2");
+    list->flushRows();
+    list->selectRow(0);
+    const QPoint rowEdge(list->visualRect(list->model()->index(0, 2)).center().x(),
+                         list->visualRect(list->model()->index(0, 0)).top());
+    auto *value = control<QLineEdit>(u"编辑框3");
+    auto *text = control<QPlainTextEdit>(u"编辑框5");
+    const struct {
+        QWidget *focused;
+        QWidget *drawn;
+        QPoint edge;
+        QColor under;
+    } kPlaces[] = {
+        {list, list->viewport(), rowEdge, list->palette().color(QPalette::Highlight)},
+        {value, value, QPoint(value->width() / 2, 1), Qt::white},
+        // Round the multi-line box, by the frame that holds it.
+        {text, text->parentWidget(), text->geometry().topLeft() + QPoint(text->width() / 2, -1),
+         Qt::white},
+    };
+    for (const auto &place : kPlaces) {
+        place.focused->setFocus(Qt::TabFocusReason);
+        const QColor drawn(place.drawn->grab().toImage().pixel(place.edge));
+        QCOMPARE(drawn, focusFrameColour(place.under));
+        QVERIFY(contrastRatio(drawn, place.under) >= 3.0);
+        control<QWidget>(u"超级按钮1")->setFocus(Qt::TabFocusReason);
+        QVERIFY(QColor(place.drawn->grab().toImage().pixel(place.edge)) != drawn);
     }
+}
 
-    void TestMainWindow::valueBoxTakesTheFocusUnselected() {
-        // A selection on every Tab would be announced each time ("selected",
-        // "unselected"); the caret is back at the start instead, as after a new
-        // value, wherever the user left it on the last visit.
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
-        showActive();
-        auto *number = control<QLineEdit>(u"编辑框3");
-        QCOMPARE(number->cursorPosition(), 0);
-        number->setText(u"1234 "_s);
-        number->setFocus(Qt::OtherFocusReason);
-        number->setCursorPosition(3);
-        QWidget *from =
-            key == Qt::Key_Tab ? control<QWidget>(u"编辑框2") : control<QWidget>(u"编辑框4");
-        from->setFocus(Qt::OtherFocusReason);
-        QCOMPARE(number->cursorPosition(), 0);
-        QSignalSpy caret(number, &QLineEdit::cursorPositionChanged);
-        QTest::keyClick(from, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(QApplication::focusWidget(), number);
-        QVERIFY(!number->hasSelectedText());
-        QCOMPARE(number->cursorPosition(), 0);
-        // Nothing moves on the way in: a screen reader hears of the focus first.
-        QCOMPARE(caret.size(), 0);
-        QAccessibleTextInterface *text =
-            QAccessible::queryAccessibleInterface(number)->textInterface();
-        QCOMPARE(text->selectionCount(), 0);
-    }
-
-    void TestMainWindow::missingValueReadsAsNone_data() {
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("spoken");
-        QTest::newRow("mark") << u"※"_s << u"无"_s;
-        QTest::newRow("mark and space") << u"※ "_s << u"无 "_s;
-        QTest::newRow("a value") << u"12%"_s << u"12%"_s;
-        QTest::newRow("mark inside a value") << u"5※"_s << u"5※"_s;
-        QTest::newRow("empty") << QString() << QString();
-    }
-
-    void TestMainWindow::missingValueReadsAsNone() {
-        // Drawn as "※", read as "无", with one character for one character.
-        QFETCH(QString, shown);
-        QFETCH(QString, spoken);
-        QCOMPARE(spokenBoxText(shown), spoken);
-        auto *box = control<QLineEdit>(u"编辑框2");
-        box->setText(shown);
-        QCOMPARE(box->text(), shown);
-        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(box);
-        QCOMPARE(face->text(QAccessible::Value), spoken);
-        QAccessibleTextInterface *text = face->textInterface();
-        QCOMPARE(text->characterCount(), shown.size());
-        QCOMPARE(text->text(0, text->characterCount()), spoken);
-    }
-
-    void TestMainWindow::dropDownListReadsItsEntry() {
-        auto *categories = control<QComboBox>(u"组合框1");
-        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(categories);
-        QCOMPARE(face->role(), QAccessible::ComboBox);
-        QCOMPARE(face->text(QAccessible::Name), u"无"_s);
-        QCOMPARE(face->text(QAccessible::Value), u"无"_s);
-        // No popup list to find a stale "focused" entry in.
-        QCOMPARE(face->childCount(), 0);
-        QVERIFY(face->state().expandable);
-        QVERIFY(!face->state().expanded);
-        categories->setCurrentIndex(9);
-        QCOMPARE(face->text(QAccessible::Name), u"魔法"_s);
-        QCOMPARE(face->text(QAccessible::Value), u"魔法"_s);
-        // What a screen reader reads as the value of a list without children.
-        QAccessibleTextInterface *text = face->textInterface();
-        QVERIFY(text);
-        QCOMPARE(text->text(0, text->characterCount()), u"魔法"_s);
-    }
-
-    void TestMainWindow::tabHeadersAreSelectedNeverFocused() {
-        showActive();
-        auto *tabs = control<QTabWidget>(u"高级选择夹1");
-        QAccessibleInterface *headers = QAccessible::queryAccessibleInterface(tabs->tabBar());
-        QCOMPARE(headers->role(), QAccessible::PageTabList);
-        // The headers alone: no scroll buttons, and none of those takes the focus.
-        QCOMPARE(headers->childCount(), 3);
-        for (auto *button : tabs->tabBar()->findChildren<QToolButton *>()) {
-            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
-        }
-        const QStringList titles{u"道具信息"_s, u"装备信息"_s, u"搜索"_s};
-        for (int current = 0; current < 3; ++current) {
-            tabs->setCurrentIndex(current);
-            for (int i = 0; i < 3; ++i) {
-                QAccessibleInterface *header = headers->child(i);
-                QCOMPARE(header->role(), QAccessible::PageTab);
-                QCOMPARE(header->text(QAccessible::Name), titles[i]);
-                QCOMPARE(headers->indexOfChild(header), i);
-                QVERIFY(header->state().selectable);
-                QCOMPARE(bool(header->state().selected), i == current);
-                QVERIFY(!header->state().focused);
-            }
-            // The pages, and the page holder by the page it shows, are named.
-            QCOMPARE(QAccessible::queryAccessibleInterface(tabs->widget(current))
-                         ->text(QAccessible::Name),
-                     titles[current]);
-            QCOMPARE(QAccessible::queryAccessibleInterface(tabs->widget(current))->role(),
-                     QAccessible::PropertyPage);
-            QCOMPARE(tabs->findChild<QStackedWidget *>()->accessibleName(), titles[current]);
-        }
-        // The header's action picks its page.
-        QAccessibleInterface *first = headers->child(0);
-        first->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(tabs->currentIndex(), 0);
-        window_->onNpcButtonClicked();
-        QCOMPARE(control<QStackedWidget>(u"选择夹1")->accessibleName(), u"NPC"_s);
-    }
-
-    void TestMainWindow::tabPageKeysMoveTheFocusOnce_data() {
-        QTest::addColumn<QString>("sideButton");
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<int>("startTab");
-        QTest::addColumn<QString>("to");
-        QTest::newRow("a box to the next page's first box")
-            << u"超级按钮1"_s << u"编辑框2"_s << 0 << u"编辑框11"_s;
-        QTest::newRow("a box to the search page")
-            << u"超级按钮1"_s << u"编辑框29"_s << 1 << u"组合框1"_s;
-        QTest::newRow("the list keeps it")
-            << u"超级按钮1"_s << u"超级列表框1"_s << 0 << u"超级列表框1"_s;
-        // Every control of the NPC page's search page is disabled.
-        QTest::newRow("onto a page with no enabled control")
-            << u"超级按钮2"_s << u"编辑框35"_s << 0 << u"超级按钮2"_s;
-    }
-
-    void TestMainWindow::tabPageKeysMoveTheFocusOnce() {
-        // The focus goes straight to its new control: no stop on a side button on
-        // the way, and never onto a hidden control or a page itself.
-        QFETCH(QString, sideButton);
-        QFETCH(QString, from);
-        QFETCH(int, startTab);
-        QFETCH(QString, to);
-        showActive();
-        QTest::mouseClick(window_->findChild<SideButton *>(sideButton), Qt::LeftButton);
-        control<QWidget>(u"超级列表框1")->setEnabled(true);
-        control<QComboBox>(u"组合框1")->setEnabled(true);
-        auto *tabs =
-            control<QStackedWidget>(u"选择夹1")->currentWidget()->findChild<AdvancedTabControl *>();
-        tabs->setCurrentIndex(startTab);
-        QWidget *start = window_->findChild<QWidget *>(from);
-        start->setFocus(Qt::TabFocusReason);
-        QCOMPARE(QApplication::focusWidget(), start);
-        QSignalSpy changes(qApp, &QApplication::focusChanged);
-        QTest::keyClick(start, Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(tabs->currentIndex(), startTab + 1);
-        QCOMPARE(QApplication::focusWidget()->objectName(), to);
-        QVERIFY(QApplication::focusWidget()->isVisible());
-        QCOMPARE(changes.size(), from == to ? 0 : 1);
-    }
-
-    void TestMainWindow::focusFrames_data() {
-        QTest::addColumn<QColor>("background");
-        QTest::addColumn<QColor>("frame");
-        QTest::addColumn<double>("contrast");
-        // The item list's selection colour, the boxes' white, and a dark backdrop.
-        QTest::newRow("on the selection") << QColor(48, 140, 198) << QColor(Qt::black) << 5.6;
-        QTest::newRow("on white") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
-        QTest::newRow("on dark grey") << QColor(40, 40, 40) << QColor(Qt::white) << 14.8;
-    }
-
-    void TestMainWindow::focusFrames() {
-        QFETCH(QColor, background);
-        QFETCH(QColor, frame);
-        QFETCH(double, contrast);
-        QCOMPARE(focusFrameColour(background), frame);
-        QVERIFY(std::abs(contrastRatio(frame, background) - contrast) < 0.1);
-        QVERIFY(contrastRatio(frame, background) >= 3.0);
-        QCOMPARE(contrastRatio(background, background), 1.0);
-
-        // Drawn where it should be: round the focused row, inside a value box and
-        // a multi-line box, and gone once the focus leaves.
-        showActive();
-        auto *list = control<ReportList>(u"超级列表框1");
-        list->setEnabled(true);
-        list->appendRow("1");
-        list->appendRow("2");
-        list->flushRows();
-        list->selectRow(0);
-        const QPoint rowEdge(list->visualRect(list->model()->index(0, 2)).center().x(),
-                             list->visualRect(list->model()->index(0, 0)).top());
-        auto *value = control<QLineEdit>(u"编辑框3");
-        auto *text = control<QPlainTextEdit>(u"编辑框5");
-        const struct {
-            QWidget *focused;
-            QWidget *drawn;
-            QPoint edge;
-            QColor under;
-        } kPlaces[] = {
-            {list, list->viewport(), rowEdge, list->palette().color(QPalette::Highlight)},
-            {value, value, QPoint(value->width() / 2, 1), Qt::white},
-            // Round the multi-line box, by the frame that holds it.
-            {text, text->parentWidget(), text->geometry().topLeft() + QPoint(text->width() / 2, -1),
-             Qt::white},
-        };
-        for (const auto &place : kPlaces) {
-            place.focused->setFocus(Qt::TabFocusReason);
-            const QColor drawn(place.drawn->grab().toImage().pixel(place.edge));
-            QCOMPARE(drawn, focusFrameColour(place.under));
-            QVERIFY(contrastRatio(drawn, place.under) >= 3.0);
-            control<QWidget>(u"超级按钮1")->setFocus(Qt::TabFocusReason);
-            QVERIFY(QColor(place.drawn->grab().toImage().pixel(place.edge)) != drawn);
-        }
-    }
-
-    QTEST_MAIN(TestMainWindow)
+QTEST_MAIN(TestMainWindow)
 #include "test_main_window.moc"
