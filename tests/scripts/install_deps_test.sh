@@ -13,7 +13,7 @@ trap 'rm -rf "$work"' EXIT
 # one in.
 system=$work/system
 mkdir "$system"
-for program in bash sh env grep cat; do
+for program in bash sh env grep cat dirname; do
   ln -s "$(command -v "$program")" "$system/$program"
 done
 
@@ -23,7 +23,7 @@ Reading package lists...
 Building dependency tree...
 The following NEW packages will be installed:
   libfoo1 foo-tools
-0 upgraded, 2 newly installed, 0 to remove and 0 not upgraded.
+1 upgraded, 1 newly installed, 0 to remove and 0 not upgraded.
 Need to get 1234 kB of archives.
 After this operation, 5678 kB of additional disk space will be used.
 Get:1 http://deb.debian.org/debian bookworm/main amd64 libfoo1 amd64 1.0-1 [1000 kB]
@@ -102,15 +102,15 @@ case_number=0
 
 check "nothing missing: nothing done" 1000 yes none ok pass ! "apt-get" ! "Installing"
 check "user without sudo: told how to install as root" 1000 no none ok fail \
-  "sudo is not installed" "su -c scripts/install-deps" "adduser newcomer sudo" "clang-format" \
+  "sudo is not installed" "su -c '$(dirname "$script")/install-deps'" "adduser newcomer sudo" "clang-format" \
   ! "apt-get update"
 check "user whom sudo refuses: told how to install as root" 1000 no refuses ok fail \
-  "not in the sudoers file" "su -c scripts/install-deps"
+  "not in the sudoers file" "su -c '$(dirname "$script")/install-deps'"
 check "user with sudo: apt through sudo, no questions, no debconf warning" 1000 no works ok pass \
   "sudo env DEBIAN_FRONTEND=noninteractive DEBCONF_NOWARNINGS=yes" \
   "DEBIAN_FRONTEND=noninteractive DEBCONF_NOWARNINGS=yes"
 check "root: apt without sudo; one line per package, with counts" 0 no none ok pass \
-  "  0 upgraded, 2 newly installed" "  Need to get 1234 kB" "  After this operation" \
+  "  1 upgraded, 1 newly installed" "  Need to get 1234 kB" "  After this operation" \
   "  [1/2] downloaded libfoo1" "  [2/2] downloaded foo-tools" "  [1/2] set up libfoo1" \
   "  [2/2] set up foo-tools" "  W: an unexpected line" "Installed the Debian packages." \
   ! "Unpacking" ! "Preparing to unpack" ! "update-alternatives" ! "Processing triggers" \
