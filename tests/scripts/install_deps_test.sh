@@ -112,8 +112,8 @@ check "user with sudo: apt through sudo, no questions, no debconf warning" 1000 
 check "root: apt without sudo; one line per package, with counts" 0 no none ok pass \
   "  1 upgraded, 1 newly installed" "  Need to get 1234 kB" "  After this operation" \
   "  [1/2] downloaded libfoo1" "  [2/2] downloaded foo-tools" "  [1/2] set up libfoo1" \
-  "  [2/2] set up foo-tools" "  W: an unexpected line" "Installed the Debian packages." \
-  ! "Unpacking" ! "Preparing to unpack" ! "update-alternatives" ! "Processing triggers" \
+  "  [2/2] set up foo-tools" "  [1/2] unpacked libfoo1" "  W: an unexpected line" \
+  "Installed the Debian packages." ! "Unpacking" ! "Preparing to unpack" ! "update-alternatives" ! "Processing triggers" \
   ! "sudo "
 check "apt failing: the script fails too" 0 no none fails fail "E: Unable to fetch" \
   "apt-get install failed" ! "Installed the Debian packages."
