@@ -2,7 +2,7 @@
 
 #include "app/application_identity.h"
 #include "app/application_setup.h"
-#include "app/display_check.h"
+#include "app/start_environment.h"
 #include "app/main_window.h"
 #include "data/item_table.h"
 
@@ -15,6 +15,7 @@ int startProgram() {
         std::fputs(noDisplay.c_str(), stderr);
         return kNoDisplayExitCode;
     }
+    settleRuntimeFolder();
     // The program reads no command line: the toolkit sees only the program's
     // name, so toolkit options given to the program change nothing.
     static char programName[] = "bramblox-wiki";

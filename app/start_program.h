@@ -2,5 +2,5 @@
 
 // The program's entry sequence: sets up the toolkit, the item store and the
 // main window, and runs the event loop. Returns 0, or kNoDisplayExitCode
-// (app/display_check.h) at once when there is no display for the window.
+// (app/start_environment.h) at once when there is no display for the window.
 int startProgram();

@@ -1,5 +1,7 @@
 #pragma once
 
+// What the program checks and settles in its environment before the toolkit starts.
+
 #include <functional>
 #include <string>
 
@@ -21,3 +23,10 @@ std::string missingDisplayMessage(const EnvironmentReader &readEnvironment,
 
 // The same for this process: its environment and a real connection to the X server.
 std::string missingDisplayMessage();
+
+// Outside a login session there is no runtime folder (XDG_RUNTIME_DIR unset); the toolkit then
+// uses <temporary folder>/runtime-<user> and warns about it on every start, which reads like an
+// error. This makes that same folder, private to the user, and names it in XDG_RUNTIME_DIR, so
+// the toolkit finds what it needs. A folder that is not the user's alone (a link, other owner,
+// other permissions) is left to the toolkit, which says what is wrong with it.
+void settleRuntimeFolder();

@@ -1,7 +1,11 @@
-#include "app/display_check.h"
+#include "app/start_environment.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <pwd.h>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 namespace {
@@ -73,4 +77,31 @@ std::string missingDisplayMessage() {
         return reached;
     };
     return missingDisplayMessage(readEnvironment, canReachXServer);
+}
+
+void settleRuntimeFolder() {
+    const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime != nullptr && *runtime != '\0') {
+        return;
+    }
+    // The folder the toolkit falls back on: its temporary folder is TMPDIR, or /tmp.
+    const char *temporary = std::getenv("TMPDIR");
+    std::string folder = temporary != nullptr && *temporary != '\0' ? temporary : "/tmp";
+    while (folder.size() > 1 && folder.back() == '/') {
+        folder.pop_back();
+    }
+    const uid_t user = geteuid();
+    const passwd *entry = getpwuid(user);
+    folder += "/runtime-";
+    folder += entry != nullptr ? std::string(entry->pw_name) : std::to_string(user);
+
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        return;
+    }
+    struct stat status {};
+    if (lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != user ||
+        (status.st_mode & 07777) != 0700) {
+        return;
+    }
+    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
 }

@@ -1,15 +1,21 @@
-// The check made before the toolkit starts: which environments have a display for the window,
-// and the real program, started with none, printing its own message and ending with its exit
-// code instead of the toolkit's abort.
+// What the program settles before the toolkit starts: which environments have a display for the
+// window, the real program started with none printing its own message and ending with its exit
+// code instead of the toolkit's abort, and the runtime folder made outside a login session.
 
-#include "app/display_check.h"
+#include "app/start_environment.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <map>
+#include <pwd.h>
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -18,7 +24,7 @@ using Servers = std::set<std::string>;
 Q_DECLARE_METATYPE(Environment)
 Q_DECLARE_METATYPE(Servers)
 
-class TestDisplayCheck : public QObject {
+class TestStartEnvironment : public QObject {
     Q_OBJECT
 
 private slots:
@@ -26,9 +32,11 @@ private slots:
     void decision();
     void programWithoutDisplay_data();
     void programWithoutDisplay();
+    void runtimeFolder_data();
+    void runtimeFolder();
 };
 
-void TestDisplayCheck::decision_data() {
+void TestStartEnvironment::decision_data() {
     QTest::addColumn<Environment>("environment");
     QTest::addColumn<Servers>("xServers");
     // Empty: the window can be opened. Otherwise a text the message holds.
@@ -66,7 +74,7 @@ void TestDisplayCheck::decision_data() {
         << Environment{{"QT_QPA_PLATFORM", "xcb;;xcb"}} << none << u"DISPLAY is not set"_s;
 }
 
-void TestDisplayCheck::decision() {
+void TestStartEnvironment::decision() {
     QFETCH(Environment, environment);
     QFETCH(Servers, xServers);
     QFETCH(QString, expected);
@@ -89,7 +97,7 @@ void TestDisplayCheck::decision() {
     QVERIFY2(message.contains(u"scripts/run"_s), qPrintable(message));
 }
 
-void TestDisplayCheck::programWithoutDisplay_data() {
+void TestStartEnvironment::programWithoutDisplay_data() {
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("expected");
     QTest::newRow("DISPLAY unset") << QString() << u"DISPLAY is not set"_s;
@@ -97,7 +105,7 @@ void TestDisplayCheck::programWithoutDisplay_data() {
     QTest::newRow("no server at DISPLAY") << u":4093"_s << u"DISPLAY=:4093"_s;
 }
 
-void TestDisplayCheck::programWithoutDisplay() {
+void TestStartEnvironment::programWithoutDisplay() {
     QFETCH(QString, display);
     QFETCH(QString, expected);
     if (!display.isEmpty() && QDir(u"/tmp/.X11-unix"_s).exists(u"X4093"_s)) {
@@ -128,5 +136,90 @@ void TestDisplayCheck::programWithoutDisplay() {
     QVERIFY2(!errors.contains(u"Reinstalling"_s), qPrintable(errors));
 }
 
-QTEST_GUILESS_MAIN(TestDisplayCheck)
-#include "test_display_check.moc"
+// How the runtime folder looks before the program starts.
+enum class Before { Missing, Private, Open, Link };
+Q_DECLARE_METATYPE(Before)
+
+void TestStartEnvironment::runtimeFolder_data() {
+    QTest::addColumn<QString>("runtimeBefore"); // "-": XDG_RUNTIME_DIR unset
+    QTest::addColumn<QString>("temporarySuffix");
+    QTest::addColumn<Before>("folderBefore");
+    QTest::addColumn<bool>("expectFallback"); // XDG_RUNTIME_DIR names <TMPDIR>/runtime-<user>
+
+    QTest::newRow("unset: made") << u"-"_s << QString() << Before::Missing << true;
+    QTest::newRow("set empty: made") << QString() << QString() << Before::Missing << true;
+    QTest::newRow("TMPDIR with a slash at the end") << u"-"_s << u"/"_s << Before::Missing << true;
+    QTest::newRow("private folder there: used") << u"-"_s << QString() << Before::Private << true;
+    QTest::newRow("folder others may read: left alone")
+        << u"-"_s << QString() << Before::Open << false;
+    QTest::newRow("a link in its place: left alone")
+        << u"-"_s << QString() << Before::Link << false;
+    QTest::newRow("set by the session: kept")
+        << u"/run/user/1000"_s << QString() << Before::Missing << false;
+}
+
+void TestStartEnvironment::runtimeFolder() {
+    QFETCH(QString, runtimeBefore);
+    QFETCH(QString, temporarySuffix);
+    QFETCH(Before, folderBefore);
+    QFETCH(bool, expectFallback);
+
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const passwd *entry = getpwuid(geteuid());
+    QVERIFY(entry != nullptr);
+    const QString folder =
+        temporary.path() + u"/runtime-"_s + QString::fromLocal8Bit(entry->pw_name);
+    switch (folderBefore) {
+    case Before::Missing:
+        break;
+    case Before::Private:
+    case Before::Open:
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(chmod(QFile::encodeName(folder).constData(),
+                      folderBefore == Before::Private ? 0700 : 0755) == 0);
+        break;
+    case Before::Link: {
+        const QString elsewhere = temporary.path() + u"/elsewhere"_s;
+        QVERIFY(QDir().mkdir(elsewhere));
+        QVERIFY(chmod(QFile::encodeName(elsewhere).constData(), 0700) == 0);
+        QVERIFY(QFile::link(elsewhere, folder));
+        break;
+    }
+    }
+
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    const QByteArray savedTemporary = qgetenv("TMPDIR");
+    const bool hadTemporary = qEnvironmentVariableIsSet("TMPDIR");
+    if (runtimeBefore == u"-"_s) {
+        qunsetenv("XDG_RUNTIME_DIR");
+    } else {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeBefore));
+    }
+    qputenv("TMPDIR", QFile::encodeName(temporary.path() + temporarySuffix));
+
+    settleRuntimeFolder();
+    const QString runtimeAfter = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const bool runtimeSetAfter = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+
+    hadRuntime ? qputenv("XDG_RUNTIME_DIR", savedRuntime) : qunsetenv("XDG_RUNTIME_DIR");
+    hadTemporary ? qputenv("TMPDIR", savedTemporary) : qunsetenv("TMPDIR");
+
+    if (expectFallback) {
+        QCOMPARE(runtimeAfter, folder);
+        struct stat status {};
+        QVERIFY(lstat(QFile::encodeName(folder).constData(), &status) == 0);
+        QVERIFY(S_ISDIR(status.st_mode));
+        QCOMPARE(status.st_mode & 07777, 0700u);
+        QCOMPARE(status.st_uid, geteuid());
+    } else if (runtimeBefore == u"-"_s) {
+        QVERIFY2(!runtimeSetAfter, qPrintable(runtimeAfter));
+    } else {
+        QCOMPARE(runtimeAfter, runtimeBefore);
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestStartEnvironment)
+#include "test_start_environment.moc"
