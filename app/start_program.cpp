@@ -2,8 +2,8 @@
 
 #include "app/application_identity.h"
 #include "app/application_setup.h"
-#include "app/start_environment.h"
 #include "app/main_window.h"
+#include "app/start_environment.h"
 #include "data/item_table.h"
 
 #include <QApplication>
