@@ -37,6 +37,7 @@ Setting up libfoo1:amd64 (1.0-1) ...
 update-alternatives: using /usr/bin/foo to provide /usr/bin/bar (bar) in auto mode
 Setting up foo-tools (1.0-1) ...
 W: an unexpected line
+invoke-rc.d: could not determine current runlevel
 Processing triggers for libc-bin (2.36-9) ...
 OUT
 
@@ -55,6 +56,7 @@ STAND_IN
   cat >"$bin/apt-get" <<STAND_IN
 #!/bin/sh
 echo "apt-get \$* | DEBIAN_FRONTEND=\${DEBIAN_FRONTEND:-} DEBCONF_NOWARNINGS=\${DEBCONF_NOWARNINGS:-}" >>"$bin/calls"
+case "\$*" in *update*) echo "Get:1 http://deb.debian.org/debian bookworm InRelease [151 kB]" ;; esac
 case "\$*" in *install*)
   cat "$work/apt-output"
   [ $5 = ok ] || { echo "E: Unable to fetch some archives" >&2; exit 100; } ;;
@@ -113,7 +115,8 @@ check "root: apt without sudo; one line per package, with counts" 0 no none ok p
   "  1 upgraded, 1 newly installed" "  Need to get 1234 kB" "  After this operation" \
   "  [1/2] downloaded libfoo1" "  [2/2] downloaded foo-tools" "  [1/2] set up libfoo1" \
   "  [2/2] set up foo-tools" "  [1/2] unpacked libfoo1" "  W: an unexpected line" \
-  "Installed the Debian packages." ! "Unpacking" ! "Preparing to unpack" ! "update-alternatives" ! "Processing triggers" \
+  "Installed the Debian packages." "    Get:1 http://deb.debian.org/debian bookworm InRelease" \
+  ! "Unpacking" ! "Preparing to unpack" ! "runlevel" ! "update-alternatives" ! "Processing triggers" \
   ! "sudo "
 check "apt failing: the script fails too" 0 no none fails fail "E: Unable to fetch" \
   "apt-get install failed" ! "Installed the Debian packages."
