@@ -9,18 +9,13 @@ source_dir=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# A PATH holding every program of the system but git, and one holding neither git nor
-# clang-format.
+# A PATH with the programs the script uses but git, and one without clang-format either.
 mkdir "$work/no-git" "$work/no-tools"
-for program in /usr/bin/* /usr/sbin/*; do
-  name=${program##*/}
-  [ -e "$work/no-git/$name" ] && continue
-  case "$name" in
-  git | git-*) ;;
-  clang-format*) ln -s "$program" "$work/no-git/$name" ;;
-  *) ln -s "$program" "$work/no-git/$name" && ln -s "$program" "$work/no-tools/$name" ;;
-  esac
+for program in bash env dirname cat cmp find sed sort tr mktemp rm; do
+  ln -s "$(command -v "$program")" "$work/no-git/$program"
+  ln -s "$(command -v "$program")" "$work/no-tools/$program"
 done
+ln -s "$(command -v clang-format)" "$work/no-git/clang-format"
 with_git=/usr/bin:/bin:/usr/sbin:/sbin
 
 formatted_source=$'int answer() {\n    return 42;\n}\n'
