@@ -18,6 +18,8 @@ elapsed() {
 
 configure() {
   local log
+  # The first time this takes half a minute with nothing else to show.
+  echo "configuring (cmake --preset $1)"
   log=$(mktemp)
   if ! cmake --preset "$1" >"$log" 2>&1; then
     cat "$log" >&2
