@@ -40,6 +40,9 @@ W: an unexpected line
 invoke-rc.d: could not determine current runlevel
 Processing triggers for libc-bin (2.36-9) ...
 OUT
+# dpkg's lines reach apt's output through a terminal, with a carriage return at the end.
+printf 'invoke-rc.d: could not determine current runlevel\r\n' \
+  >>"$work/apt-output"
 
 # stand_ins <folder> <uid> <installed: yes|no> <sudo: none|works|refuses> <apt install: ok|fails>
 stand_ins() {
