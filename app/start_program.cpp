@@ -3,12 +3,19 @@
 #include "app/application_identity.h"
 #include "app/application_setup.h"
 #include "app/main_window.h"
+#include "app/start_environment.h"
 #include "data/item_table.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <cstdlib>
 
 int startProgram() {
+    if (const std::string noDisplay = missingDisplayMessage(); !noDisplay.empty()) {
+        std::fputs(noDisplay.c_str(), stderr);
+        return kNoDisplayExitCode;
+    }
+    settleRuntimeFolder();
     // The program reads no command line: the toolkit sees only the program's
     // name, so toolkit options given to the program change nothing.
     static char programName[] = "bramblox-wiki";

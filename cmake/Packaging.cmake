@@ -28,11 +28,20 @@ foreach(file bramblox-wiki.1 changelog)
     VERBATIM)
   list(APPEND gzipped ${out})
 endforeach()
-# Built with everything else, so that `cmake --install` after a build finds every file.
+# Everything `cmake --install` copies from the build folder: built with everything else, or alone
+# with `--target install_files`.
 add_custom_target(install_files ALL DEPENDS ${gzipped} ${app_icon_pngs})
+add_dependencies(install_files bramblox-wiki)
 
 # Bound at load time, as Debian links its own programs: relocations become read-only at once.
 target_link_options(bramblox-wiki PRIVATE -Wl,-z,now)
+
+# Installing builds nothing, so it first makes sure the build made every file it copies: a build
+# of the program alone must not end in a half-done install that leaves no install_manifest.txt to
+# uninstall from. This rule comes before every other.
+install(CODE "set(wiki_built_files \"$<TARGET_FILE:bramblox-wiki>;${gzipped};${app_icon_pngs}\")
+  set(wiki_build_dir \"${CMAKE_BINARY_DIR}\")")
+install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/RequireBuiltFiles.cmake)
 
 install(TARGETS bramblox-wiki RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${packaging_dir}/${WIKI_DESKTOP_ID}.desktop

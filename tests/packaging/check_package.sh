@@ -8,6 +8,8 @@
 #   check_package.sh control <package folder>
 #   check_package.sh files <package folder> <expected list>
 #   check_package.sh starts <package folder> <ready_watch.so> <caption> <desktop id>
+#   check_package.sh install <build folder> <expected list>
+#   check_package.sh install-unbuilt <build folder> <file to leave unbuilt>...
 set -euo pipefail
 
 need() {
@@ -24,6 +26,18 @@ the_package() {
     exit 1
   fi
   echo "${found[0]}"
+}
+
+# copy_of_build <build folder> <copy>: the build's install scripts, pointed at the copy, and
+# the built files they install.
+copy_of_build() {
+  local build script file
+  build=$(realpath "$1")
+  (cd "$build" && find . -name cmake_install.cmake) | while IFS= read -r script; do
+    mkdir -p "$2/$(dirname "$script")"
+    sed "s|$build/|$2/|g; s|\"$build\"|\"$2\"|g" "$build/$script" >"$2/$script"
+  done
+  for file in bramblox-wiki packaging app_icon; do cp -r "$build/$file" "$2/"; done
 }
 
 step=$1
@@ -112,6 +126,57 @@ starts)
   expect_line "caption $3"
   expect_line "window_icon_sizes 16 24 32 48 64 128 256"
   expect_line "desktop_file_name $4"
+  exit $fail
+  ;;
+install)
+  # The README's lines: install under a prefix, then uninstall from the manifest. On a copy of
+  # the build, so that the build's own install_manifest.txt stays the user's.
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  copy_of_build "$1" "$work/build"
+  cmake --install "$work/build" --prefix "$work/local" --strip >/dev/null
+  # The same files as the package, which has them under /usr.
+  (cd "$work/local" && find . ! -type d | LC_ALL=C sort) |
+    diff -u <(grep -v '^#' "$2" | awk '$1 !~ /^d/ { sub("^./usr/", "./", $3); print $3 }' |
+      LC_ALL=C sort) - ||
+    { echo "the installed files differ from $2 (- expected, + installed)" >&2; exit 1; }
+  xargs -d '\n' rm <"$work/build/install_manifest.txt"
+  left=$(find "$work/local" ! -type d)
+  if [ -n "$left" ]; then
+    echo "left after uninstalling: $left" >&2
+    exit 1
+  fi
+  ;;
+install-unbuilt)
+  # A build that lacks some of the files it installs: installing must copy nothing.
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  copy_of_build "$1" "$work/build"
+  copy=$work/build
+  shift
+  for file in "$@"; do rm -r "${copy:?}/$file"; done
+  status=0
+  output=$(cmake --install "$copy" --prefix "$work/local" 2>&1) || status=$?
+  fail=0
+  if [ $status -eq 0 ]; then
+    echo "installing did not fail" >&2
+    fail=1
+  fi
+  if [ -e "$work/local" ] && [ -n "$(find "$work/local" ! -type d)" ]; then
+    echo "files were copied: $(find "$work/local" ! -type d)" >&2
+    fail=1
+  fi
+  for file in "$@"; do
+    if ! grep -qF "$copy/$file" <<<"$output"; then
+      echo "the message does not name $file" >&2
+      fail=1
+    fi
+  done
+  if ! grep -qF "install_files" <<<"$output"; then
+    echo "the message does not say what to build" >&2
+    fail=1
+  fi
+  if [ $fail -ne 0 ]; then echo "$output" >&2; fi
   exit $fail
   ;;
 *)
