@@ -22,20 +22,18 @@ Item &Catalog::add(std::string key, Family family, std::string english, std::str
 namespace {
 
 // "families_weapons.cpp:267 addMelee" from the place a family function begins its section.
-std::string ruleName(const std::source_location &where) {
-    std::string_view file = where.file_name();
+std::string ruleName(std::string_view file, int line, std::string_view function) {
     file = file.substr(file.find_last_of('/') + 1);
-    std::string_view function = where.function_name();
     function = function.substr(0, function.find('('));
     function = function.substr(function.find_last_of(" :") + 1);
-    return std::string(file) + ":" + std::to_string(where.line()) + " " + std::string(function);
+    return std::string(file) + ":" + std::to_string(line) + " " + std::string(function);
 }
 
 } // namespace
 
-void Catalog::beginSection(int section, std::source_location rule) {
+void Catalog::beginSection(int section, const char *file, int line, const char *function) {
     section_ = section;
-    rule_ = ruleName(rule);
+    rule_ = ruleName(file, line, function);
 }
 
 Item &Catalog::at(std::string_view key) {

@@ -4,7 +4,6 @@
 #include "item.h"
 
 #include <map>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +28,10 @@ public:
 
     // Items added from now on belong to this section (sections order the numbering), and are
     // made by the rule that begins it: `--explain` names that rule's file, line and function.
-    void beginSection(int section, std::source_location rule = std::source_location::current());
+    // (The compilers' built-ins stand in for std::source_location, which clang 14 lacks with
+    // this standard library.)
+    void beginSection(int section, const char *file = __builtin_FILE(), int line = __builtin_LINE(),
+                      const char *function = __builtin_FUNCTION());
 
     std::vector<Item> &items() { return items_; }
     const std::vector<Item> &items() const { return items_; }

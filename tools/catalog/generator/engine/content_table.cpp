@@ -64,7 +64,8 @@ Rgb ContentRow::colour(const char *key) const {
 }
 
 void ContentRow::allowOnly(std::initializer_list<const char *> known) const {
-    for (const auto &[key, value] : object_.items()) {
+    for (const auto &entry : object_.items()) {
+        const std::string &key = entry.key();
         if (std::none_of(known.begin(), known.end(), [&key](const char *k) { return key == k; })) {
             fail("unknown key \"" + key + "\"");
         }
