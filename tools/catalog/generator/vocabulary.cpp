@@ -71,31 +71,28 @@ void readMaterials(Vocabulary &v, const std::filesystem::path &folder) {
     requireUniqueNames(v.stones, stones);
 }
 
+// A table of names and colours (colours, gems, herbs).
+template <class Rung>
+void readNamedColours(Vocabulary &v, const std::filesystem::path &folder, const std::string &table,
+                      std::vector<Rung> &out) {
+    auto rows = readContentTable(folder, "ladders/" + table + ".jsonl");
+    for (const ContentRow &row : rows) {
+        row.allowOnly({"en", "zh", "colour"});
+        out.push_back({v.term(row), row.colour("colour")});
+    }
+    requireUniqueNames(out, rows);
+}
+
 void readColoursAndGems(Vocabulary &v, const std::filesystem::path &folder) {
-    auto colours = readContentTable(folder, "ladders/colours.jsonl");
-    for (const ContentRow &row : colours) {
-        row.allowOnly({"en", "zh", "colour"});
-        v.colours.push_back({v.term(row), row.colour("colour")});
-    }
-    requireUniqueNames(v.colours, colours);
-    auto gems = readContentTable(folder, "ladders/gems.jsonl");
-    for (const ContentRow &row : gems) {
-        row.allowOnly({"en", "zh", "colour"});
-        v.gems.push_back({v.term(row), row.colour("colour")});
-    }
-    requireUniqueNames(v.gems, gems);
+    readNamedColours(v, folder, "colours", v.colours);
+    readNamedColours(v, folder, "gems", v.gems);
     auto elements = readContentTable(folder, "ladders/elements.jsonl");
     for (const ContentRow &row : elements) {
         row.allowOnly({"en", "zh", "tier", "colour"});
         v.elements.push_back({v.term(row), row.integer("tier", 0, kTopTier), row.colour("colour")});
     }
     requireUniqueNames(v.elements, elements);
-    auto herbs = readContentTable(folder, "ladders/herbs.jsonl");
-    for (const ContentRow &row : herbs) {
-        row.allowOnly({"en", "zh", "colour"});
-        v.herbs.push_back({v.term(row), row.colour("colour")});
-    }
-    requireUniqueNames(v.herbs, herbs);
+    readNamedColours(v, folder, "herbs", v.herbs);
 }
 
 Term partOf(Vocabulary &v, const ContentRow &row, const nlohmann::json &pair) {

@@ -79,36 +79,16 @@ struct Creature {
 };
 const std::vector<Creature> &creatures();
 
-// The name a ladder member is known by in the content: its English name.
-inline std::string_view rungName(const Metal &m) {
-    return m.name.en;
-}
-inline std::string_view rungName(const Wood &w) {
-    return w.prefix.en;
-}
-inline std::string_view rungName(const Stone &s) {
-    return s.name.en;
-}
-inline std::string_view rungName(const Colour &c) {
-    return c.name.en;
-}
-inline std::string_view rungName(const Gem &g) {
-    return g.name.en;
-}
-inline std::string_view rungName(const Element &e) {
-    return e.name.en;
-}
-inline std::string_view rungName(const Habitat &h) {
-    return h.name.en;
-}
-inline std::string_view rungName(const Herb &h) {
-    return h.name.en;
-}
-inline std::string_view rungName(const Animal &a) {
-    return a.name.en;
-}
-inline std::string_view rungName(const Term &t) {
-    return t.en;
+// The name a ladder member is known by in the content: its English name (a wood's as it
+// stands in compounds, "Oak").
+template <class Rung> std::string_view rungName(const Rung &rung) {
+    if constexpr (requires { rung.name.en; }) {
+        return rung.name.en;
+    } else if constexpr (requires { rung.prefix.en; }) {
+        return rung.prefix.en;
+    } else {
+        return rung.en;
+    }
 }
 
 // The member of a ladder called `name`; throws naming the ladder member that is missing, so a
