@@ -23,6 +23,17 @@ std::int64_t tierPrice(int tier) {
     return kPrices[tier < 0 ? 0 : tier > 10 ? 10 : tier];
 }
 
+int tierLerp(int atTier0, int atTier10, int tier) {
+    return atTier0 + (atTier10 - atTier0) * tier / 10;
+}
+
+std::string metalMaterial(const Metal &metal) {
+    if (metal.hasOre) {
+        return "bar/" + slug(metal.name.en);
+    }
+    return metal.tier == 0 ? "basic/flint" : "basic/dragon-bone";
+}
+
 Rgb shade(Rgb c, int percent) {
     auto scale = [percent](int v) {
         int s = v * percent / 100;

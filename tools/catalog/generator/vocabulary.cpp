@@ -195,6 +195,10 @@ const Vocabulary &vocabulary() {
 
 } // namespace
 
+const std::filesystem::path &contentFolder() {
+    return contentFolderSetting();
+}
+
 void useContentFolder(const std::filesystem::path &folder) {
     contentFolderSetting() = folder;
     loadedVocabulary().reset();

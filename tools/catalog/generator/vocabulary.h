@@ -125,6 +125,7 @@ std::span<const Rung> from(std::span<const Rung> ladder, std::string_view first)
 // The content folder the ladders are read from (tools/catalog/content unless set); setting it
 // drops the ladders read so far. Tests point it at small fixtures.
 void useContentFolder(const std::filesystem::path &folder);
+const std::filesystem::path &contentFolder();
 
 // The station that works equipment of a tier (rules/tier-stations.jsonl): one rule for every
 // family, so that a tier-10 sword and a tier-10 helmet are made at the same forge.

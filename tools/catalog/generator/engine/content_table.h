@@ -31,6 +31,7 @@ public:
     Rgb colour(const char *key) const;
     bool has(const char *key) const { return object_.contains(key); }
     const nlohmann::json &json(const char *key) const { return at(key); }
+    const nlohmann::json &object() const { return object_; }
 
     // Throws naming the first key of the row that is not in `known` (a misspelt key would
     // otherwise be ignored silently).

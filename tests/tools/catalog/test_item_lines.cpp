@@ -1,0 +1,273 @@
+// Item lines: content rows expanded over ladder ranges into items (keys, tiers, figures, recipes,
+// per-member changes), every unusable row named by file and line, and a ladder member added to
+// the content that the weapon lines take in.
+
+#include "catalog.h"
+#include "engine/item_lines.h"
+#include "engine/line_recipe.h"
+#include "families.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kShippedContent = WIKI_CATALOG_CONTENT;
+
+void writeFile(const fs::path &path, const std::string &text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// The items a small table of lines makes (the ladders are the shipped ones).
+std::vector<LineItem> expand(const std::string &table, std::string_view section = "s") {
+    QTemporaryDir dir;
+    writeFile(fs::path(dir.path().toStdString()) / "lines.jsonl", table);
+    return expandLines(readContentTable(dir.path().toStdString(), "lines.jsonl"), section);
+}
+
+void insertBefore(const fs::path &path, const std::string &anchor, const std::string &text) {
+    std::ifstream in(path, std::ios::binary);
+    std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::size_t at = content.find(anchor);
+    QVERIFY2(at != std::string::npos, anchor.c_str());
+    content.insert(at, text);
+    writeFile(path, content);
+}
+
+QString keysAndTiers(const std::vector<LineItem> &items) {
+    QStringList parts;
+    for (const LineItem &item : items) {
+        parts << QString::fromStdString(item.row.text("key")) + u" "_qs +
+                     QString::number(item.tier);
+    }
+    return parts.join(u", "_qs);
+}
+
+QString failureOf(const std::function<void()> &run) {
+    try {
+        run();
+    } catch (const ContentError &e) {
+        return QString::fromStdString(e.what());
+    }
+    return u"(accepted)"_qs;
+}
+
+} // namespace
+
+class TestItemLines : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { useContentFolder(kShippedContent); }
+
+    void linesExpandOverTheirMembersInRowOrder_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("items");
+        QTest::newRow("range by name")
+            << u"{\"section\": \"s\", \"over\": \"metals\", \"from\": \"Pyrite\", \"to\": \"Cinnabar\", \"key\": \"k/{slug}\"}"_qs
+            << u"k/pyrite 3, k/chrome 3, k/cinnabar 4"_qs;
+        QTest::newRow("range open at the top")
+            << u"{\"section\": \"s\", \"over\": \"metals\", \"from\": \"Voidcrystal\", \"key\": \"k/{slug}\"}"_qs
+            << u"k/voidcrystal 9, k/dragonbone 10"_qs;
+        QTest::newRow("members by name, in their order")
+            << u"{\"section\": \"s\", \"over\": \"elements\", \"members\": [\"Star\", \"Fire\"], \"key\": \"k/{slug}\"}"_qs
+            << u"k/star 9, k/fire 3"_qs;
+        QTest::newRow("each: member by member")
+            << u"{\"section\": \"s\", \"over\": \"metals\", \"to\": \"Bronze\", \"each\": [{\"key\": \"a/{slug}\"}, {\"key\": \"b/{slug}\"}]}"_qs
+            << u"a/flint 0, b/flint 0, a/bronze 1, b/bronze 1"_qs;
+        QTest::newRow("tier plus")
+            << u"{\"section\": \"s\", \"over\": \"elements\", \"members\": [\"Nature\", \"Star\"], \"key\": \"k/{slug}\", \"tier\": {\"plus\": 1}}"_qs
+            << u"k/nature 2, k/star 10"_qs;
+        QTest::newRow("tier climbs one every two members")
+            << u"{\"section\": \"s\", \"over\": \"gems\", \"to\": \"Amethyst\", \"key\": \"k/{slug}\", \"tier\": {\"first\": 2, \"climb\": [1, 2]}}"_qs
+            << u"k/ruby 2, k/sapphire 2, k/emerald 3, k/topaz 3, k/amethyst 4"_qs;
+        QTest::newRow("one-off between lines, other sections left out")
+            << u"{\"section\": \"s\", \"over\": \"woods\", \"to\": \"Oak\", \"key\": "
+               u"\"k/{slug}\"}\n"
+               "{\"section\": \"other\", \"key\": \"x\", \"tier\": 5}\n"
+               "{\"section\": \"s\", \"key\": \"toy\", \"tier\": 1}\n"
+               "{\"section\": \"s\", \"over\": \"woods\", \"members\": [\"Yew\"], \"key\": \"k/{slug}\"}"_qs
+            << u"k/oak 0, toy 1, k/yew 0"_qs;
+    }
+    void linesExpandOverTheirMembersInRowOrder() {
+        QFETCH(QString, table);
+        QFETCH(QString, items);
+        QCOMPARE(keysAndTiers(expand(table.toStdString())), items);
+    }
+
+    void membersFillInTheirTextsAndTakeTheirOwnKeys() {
+        const auto items = expand(
+            "{\"section\": \"s\", \"over\": \"metals\", \"members\": [\"Flint\", \"Chrome\", "
+            "\"Dragonbone\"], \"key\": \"k/{slug}\", \"damage\": 5, \"with\": {\"Flint\": \"a\", "
+            "\"Chrome\": \"b\", \"Dragonbone\": \"c\"}, \"recipe\": {\"station\": \"by tier\", "
+            "\"materials\": [[\"{material}\", 3], [\"gem/{with}\", 1]]}, \"at\": {\"Chrome\": "
+            "{\"damage\": 9}}}");
+        QCOMPARE(items.size(), std::size_t(3));
+        const std::vector<std::string> materials{"basic/flint", "bar/chrome", "basic/dragon-bone"};
+        const std::vector<std::string> gems{"gem/a", "gem/b", "gem/c"};
+        const std::vector<int> damage{5, 9, 5};
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const auto recipe = lineRecipe(items[i].row, items[i].tier);
+            QVERIFY(recipe);
+            QCOMPARE(recipe->plan.ingredients.at(0).key, materials[i]);
+            QCOMPARE(recipe->plan.ingredients.at(1).key, gems[i]);
+            QCOMPARE(figureForTier(items[i].row, "damage", items[i].tier), damage[i]);
+            QVERIFY(!items[i].row.has("at") && !items[i].row.has("with"));
+        }
+    }
+
+    void recipesByTierAreWorkedAtTheStationOfTheirTier() {
+        const auto items = expand(
+            "{\"section\": \"s\", \"over\": \"metals\", \"members\": [\"Flint\", \"Moonsilver\", "
+            "\"Dragonbone\"], \"key\": \"k/{slug}\", \"recipe\": {\"station\": \"by tier\", "
+            "\"materials\": [[\"{material}\", 3]]}}");
+        QCOMPARE(items.size(), std::size_t(3));
+        const auto byHand = lineRecipe(items[0].row, items[0].tier)->plan;
+        QVERIFY(byHand.stations.empty());
+        QVERIFY(byHand.stationOptional);
+        QCOMPARE(lineRecipe(items[1].row, items[1].tier)->plan.stations,
+                 std::vector<std::string>{stationForTier(5)});
+        QCOMPARE(lineRecipe(items[2].row, items[2].tier)->plan.stations,
+                 std::vector<std::string>{"station/dragon-forge"});
+        QCOMPARE(lineRecipe(items[2].row, items[2].tier)->want, Want::must);
+    }
+
+    void figuresFollowTheTier_data() {
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<int>("tier");
+        QTest::addColumn<int>("value"); // -1: no figure
+        QTest::newRow("from tier 0 to 10, at 0") << u"[35, 230]"_qs << 0 << 35;
+        QTest::newRow("from tier 0 to 10, at 7, rounded down") << u"[35, 230]"_qs << 7 << 171;
+        QTest::newRow("falling figure") << u"[24, 19]"_qs << 10 << 19;
+        QTest::newRow("below the first tier: none")
+            << u"{\"tiers\": [4, 8], \"values\": [2, 9]}"_qs << 3 << -1;
+        QTest::newRow("from its first tier")
+            << u"{\"tiers\": [4, 8], \"values\": [2, 9]}"_qs << 4 << 2;
+        QTest::newRow("between its tiers")
+            << u"{\"tiers\": [4, 8], \"values\": [2, 9]}"_qs << 6 << 5;
+        QTest::newRow("a fixed figure") << u"40"_qs << 9 << 40;
+    }
+    void figuresFollowTheTier() {
+        QFETCH(QString, figure);
+        QFETCH(int, tier);
+        QFETCH(int, value);
+        const ContentRow row("t:1", nlohmann::json::parse(u"{\"f\": "_qs.toStdString() +
+                                                          figure.toStdString() + "}"));
+        QCOMPARE(figureForTier(row, "f", tier).value_or(-1), value);
+    }
+
+    void unusableRowsAreNamedByFileAndLine_data() {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no such ladder")
+            << u"\"over\": \"metal\", \"key\": \"k\""_qs
+            << u"lines.jsonl:2: \"over\": no ladder \"metal\" (metals, woods, gems, elements)"_qs;
+        QTest::newRow("no such member")
+            << u"\"over\": \"metals\", \"from\": \"Tin\", \"key\": \"k\""_qs
+            << u"lines.jsonl:2: \"from\": the ladder has no member \"Tin\""_qs;
+        QTest::newRow("range backwards")
+            << u"\"over\": \"metals\", \"from\": \"Chrome\", \"to\": \"Zinc\", \"key\": \"k\""_qs
+            << u"lines.jsonl:2: the range \"Chrome\" to \"Zinc\" runs backwards"_qs;
+        QTest::newRow("members and a range")
+            << u"\"over\": \"gems\", \"from\": \"Ruby\", \"members\": [\"Opal\"], \"key\": \"k\""_qs
+            << u"lines.jsonl:2: a line takes \"members\" or a range \"from\"/\"to\", not both"_qs;
+        QTest::newRow("tier above the top")
+            << u"\"over\": \"elements\", \"members\": [\"Star\"], \"tier\": {\"plus\": 2}, \"key\": \"k\""_qs
+            << u"lines.jsonl:2: \"tier\" comes to 11, outside 0 to 10"_qs;
+        QTest::newRow("one-off without a tier")
+            << u"\"key\": \"k\""_qs << u"lines.jsonl:2: a one-off needs a \"tier\""_qs;
+        QTest::newRow("a member without its text")
+            << u"\"over\": \"metals\", \"to\": \"Bronze\", \"with\": {\"Flint\": \"a\"}, \"key\": \"k\""_qs
+            << u"lines.jsonl:2: \"with\" has no text for \"Bronze\""_qs;
+        QTest::newRow("each not a list")
+            << u"\"over\": \"metals\", \"each\": {\"key\": \"k\"}"_qs
+            << u"lines.jsonl:2: \"each\" must list the lines made of every member"_qs;
+    }
+    void unusableRowsAreNamedByFileAndLine() {
+        QFETCH(QString, row);
+        QFETCH(QString, message);
+        const std::string table = "// a table\n{\"section\": \"s\", " + row.toStdString() + "}\n";
+        QCOMPARE(failureOf([&table] { expand(table); }), message);
+    }
+
+    void unusableRecipesAreNamedByFileAndLine_data() {
+        QTest::addColumn<QString>("recipe");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no materials") << u"{\"station\": \"by tier\", \"materials\": []}"_qs
+                                      << u"t:4: \"materials\" must list one material or more"_qs;
+        QTest::newRow("count of nothing")
+            << u"{\"materials\": [[\"bar/zinc\", 0]]}"_qs
+            << u"t:4: each material must be [item key, count of 1 or more]"_qs;
+        QTest::newRow("misspelt key") << u"{\"materials\": [[\"bar/zinc\", 1]], \"yeild\": 2}"_qs
+                                      << u"t:4: unknown key \"yeild\""_qs;
+        QTest::newRow("unknown want")
+            << u"{\"materials\": [[\"bar/zinc\", 1]], \"want\": \"always\"}"_qs
+            << u"t:4: \"want\" must be \"never\", \"maybe\", \"likely\" or \"must\""_qs;
+    }
+    void unusableRecipesAreNamedByFileAndLine() {
+        QFETCH(QString, recipe);
+        QFETCH(QString, message);
+        const ContentRow row("t:4",
+                             nlohmann::json::parse("{\"recipe\": " + recipe.toStdString() + "}"));
+        QCOMPARE(failureOf([&row] { lineRecipe(row, 3); }), message);
+    }
+
+    // One row added to the metal ladder: the scepter line asks which stone the new scepter is set
+    // with; told, every weapon line over a range around the metal makes its item, worked from
+    // its bars at the station of its tier, and nothing else moves.
+    void aMetalAddedToTheLadderJoinsTheWeaponLines() {
+        QTemporaryDir dir;
+        const fs::path folder = dir.path().toStdString();
+        fs::copy(kShippedContent, folder, fs::copy_options::recursive);
+        insertBefore(folder / "ladders/metals.jsonl", "{\"en\": \"Chrome\"",
+                     "{\"en\": \"Tin\", \"zh\": \"锡\", \"tier\": 3, \"base\": [200, 200, 200], "
+                     "\"accent\": [90, 70, 40], \"ore\": true}\n");
+        Catalog before;
+        addWeaponsAndTools(before);
+        useContentFolder(folder);
+        const QString failure = failureOf([] {
+            Catalog catalog;
+            addWeaponsAndTools(catalog);
+        });
+        QVERIFY2(QRegularExpression(u"^families/weapons\\.jsonl:\\d+: \"with\" has no text for "
+                                    "\"Tin\"$"_qs)
+                     .match(failure)
+                     .hasMatch(),
+                 qPrintable(failure));
+
+        insertBefore(folder / "families/weapons.jsonl", "\"Chrome\": \"garnet\"",
+                     "\"Tin\": \"opal\", ");
+        useContentFolder(folder);
+        Catalog after;
+        addWeaponsAndTools(after);
+
+        QStringList added;
+        for (const Item &item : after.items()) {
+            if (!before.contains(item.key)) {
+                added << QString::fromStdString(item.key);
+            }
+        }
+        QCOMPARE(added.join(u" "_qs),
+                 u"pickaxe/tin axe/tin hammer/tin poleaxe/tin broadsword/tin shortsword/tin "
+                 "spear/tin bow/tin crossbow/tin pistol/tin musket/tin blunderbuss/tin arrow/tin "
+                 "bolt/tin bullet/tin shot/tin cannonball/tin scepter/tin knife/tin javelin/tin "
+                 "throwing-axe/tin"_qs);
+        QCOMPARE(after.at("scepter/tin").recipe->ingredients.at(1).key, std::string("gem/opal"));
+        const Item &sword = after.at("broadsword/tin");
+        QCOMPARE(sword.chinese, std::string("锡阔剑"));
+        QCOMPARE(sword.tier, 3);
+        QCOMPARE(sword.recipe->ingredients.at(0).key, std::string("bar/tin"));
+        QCOMPARE(sword.recipe->stations, std::vector<std::string>{stationForTier(3)});
+        QCOMPARE(after.items().size(), before.items().size() + added.size());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestItemLines)
+#include "test_item_lines.moc"
