@@ -1,7 +1,9 @@
 // The generator's content tables: rows read in file order, every unusable row named by file and
 // line, ladder ranges by name that take in a member added between their ends.
 
+#include "description_texts.h"
 #include "engine/content_table.h"
+#include "item.h"
 #include "vocabulary.h"
 
 #include <QTemporaryDir>
@@ -175,6 +177,94 @@ private slots:
             QCOMPARE(QString::fromStdString(e.what()),
                      u"rules/tier-stations.jsonl:3: rows must rise: \"from\" must be 6 or more"_qs);
         }
+    }
+
+    void theFirstTextWhoseItemsTheItemIsDescribesIt_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("chinese");
+        QTest::addColumn<QString>("sentence"); // "-": no text
+        QTest::newRow("exact key before its kind")
+            << u"bomb/acid-flask"_qs << u"酸液瓶"_qs << u"溅出酸液"_qs;
+        QTest::newRow("key beginning") << u"bomb/grenade"_qs << u"手榴弹"_qs << u"会爆炸"_qs;
+        QTest::newRow("name stripped of its end")
+            << u"seed/oak"_qs << u"橡树种子"_qs << u"种下后会长出橡树"_qs;
+        QTest::newRow("name stripped of both ends")
+            << u"music-box/rain"_qs << u"音乐盒（雨）"_qs << u"录有雨的乐曲"_qs;
+        QTest::newRow("front and end fixed")
+            << u"dye/fire-element"_qs << u"火焰染料"_qs << u"带有火焰般的光泽"_qs;
+        QTest::newRow("front without the end") << u"dye/red"_qs << u"红色染料"_qs << u""_qs;
+        QTest::newRow("no row") << u"wall/oak"_qs << u"橡木墙"_qs << u"-"_qs;
+    }
+    void theFirstTextWhoseItemsTheItemIsDescribesIt() {
+        QFETCH(QString, key);
+        QFETCH(QString, chinese);
+        QFETCH(QString, sentence);
+        ContentCopy content;
+        writeFile(content.folder() / "texts/descriptions.jsonl",
+                  "// texts\n"
+                  "{\"items\": \"bomb/acid\", \"text\": \"溅出酸液\"}\n"
+                  "{\"items\": \"bomb/\", \"text\": \"会爆炸\"}\n"
+                  "{\"items\": \"seed/\", \"text\": \"种下后会长出@\", \"strip\": [\"种子\"]}\n"
+                  "{\"items\": \"music-box/\", \"text\": \"录有@的乐曲\", \"stripFront\": "
+                  "[\"音乐盒（\"], \"strip\": [\"）\"]}\n"
+                  "{\"items\": \"dye/*-element\", \"text\": \"带有@般的光泽\", \"strip\": "
+                  "[\"染料\"]}\n"
+                  "{\"items\": \"dye/\", \"text\": \"\"}\n");
+        useContentFolder(content.folder());
+        const DescriptionTexts texts = readDescriptionTexts();
+        Item item;
+        item.key = key.toStdString();
+        item.chinese = chinese.toStdString();
+        const DescriptionText *text = textFor(texts, item);
+        QCOMPARE(text ? QString::fromStdString(sentenceFor(*text, item)) : u"-"_qs, sentence);
+    }
+
+    void unusableTextsAreNamedByFileAndLine_data() {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("hidden by an earlier row")
+            << u"{\"items\": \"bomb/\", \"text\": \"a\"}\n{\"items\": \"bomb/acid\", \"text\": \"b\"}"_qs
+            << u"texts/descriptions.jsonl:3: never used: texts/descriptions.jsonl:2 describes \"bomb/acid\" first"_qs;
+        QTest::newRow("misspelt key") << u"{\"items\": \"bomb/\", \"txt\": \"a\"}"_qs
+                                      << u"texts/descriptions.jsonl:2: unknown key \"txt\""_qs;
+        QTest::newRow("text not a text")
+            << u"{\"items\": \"bomb/\", \"text\": 3}"_qs
+            << u"texts/descriptions.jsonl:2: \"text\" must be a text (empty to say nothing)"_qs;
+    }
+    void unusableTextsAreNamedByFileAndLine() {
+        QFETCH(QString, rows);
+        QFETCH(QString, message);
+        ContentCopy content;
+        writeFile(content.folder() / "texts/descriptions.jsonl",
+                  "// texts\n" + rows.toStdString() + "\n");
+        useContentFolder(content.folder());
+        try {
+            readDescriptionTexts();
+            QFAIL("the texts were accepted");
+        } catch (const ContentError &e) {
+            QCOMPARE(QString::fromStdString(e.what()), message);
+        }
+    }
+
+    void remarksNameTheKindsTheySuit() {
+        ContentCopy content;
+        writeFile(content.folder() / "texts/remarks.jsonl",
+                  "{\"text\": \"小心轻放\", \"suits\": [\"placed\", \"goods\"]}\n"
+                  "{\"text\": \"做工精细\", \"suits\": [\"tools\"]}\n");
+        useContentFolder(content.folder());
+        try {
+            readDescriptionTexts();
+            QFAIL("the remarks were accepted");
+        } catch (const ContentError &e) {
+            QCOMPARE(QString::fromStdString(e.what()),
+                     u"texts/remarks.jsonl:2: \"suits\": no kind \"tools\" (gear, usable, "
+                     "placed, goods)"_qs);
+        }
+        writeFile(content.folder() / "texts/remarks.jsonl",
+                  "{\"text\": \"小心轻放\", \"suits\": [\"placed\", \"goods\"]}\n");
+        const DescriptionTexts texts = readDescriptionTexts();
+        QCOMPARE(texts.remarks.size(), std::size_t(1));
+        QCOMPARE(texts.remarks[0].suits, unsigned(kPlaced | kGoods));
     }
 
     void oneMemberRangeHoldsThatMember() {
