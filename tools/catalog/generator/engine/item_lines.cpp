@@ -4,14 +4,6 @@
 
 namespace {
 
-std::vector<LineRung> metalRungs() {
-    std::vector<LineRung> rungs;
-    for (const Metal &m : metals()) {
-        rungs.push_back({m.name, m.tier, m.base, m.accent, metalMaterial(m)});
-    }
-    return rungs;
-}
-
 // The member a line's range starts or ends at, by name.
 std::size_t placeOf(const std::vector<LineRung> &ladder, const ContentRow &row, const char *key) {
     const std::string name = row.text(key);
@@ -105,6 +97,10 @@ void fillIn(nlohmann::json &value, const LineRung &rung, const std::string &with
     if (value.is_string()) {
         std::string text = value.get<std::string>();
         replaceAll(text, "{slug}", slug(rung.name.en));
+        if (text.find("{material}") != std::string::npos && rung.material.empty()) {
+            throw std::invalid_argument("\"" + std::string(rung.name.en) +
+                                        "\" is worked from nothing: its ladder has no {material}");
+        }
         replaceAll(text, "{material}", rung.material);
         replaceAll(text, "{with}", with);
         value = text;
@@ -138,7 +134,11 @@ ContentRow rowForMember(const ContentRow &row, const nlohmann::json &object, con
         own.erase(key);
     }
     if (rung != nullptr) {
-        fillIn(own, *rung, with);
+        try {
+            fillIn(own, *rung, with);
+        } catch (const std::invalid_argument &e) {
+            row.fail(e.what());
+        }
     }
     return {row.where(), std::move(own)};
 }
@@ -167,12 +167,22 @@ std::vector<nlohmann::json> linesOf(const ContentRow &row, const nlohmann::json 
 
 std::vector<LineRung> lineLadder(std::string_view ladder) {
     std::vector<LineRung> rungs;
+    auto named = [&rungs](std::span<const Term> terms) {
+        for (const Term &term : terms) {
+            rungs.push_back({term, 0, {}, {}, ""});
+        }
+    };
     if (ladder == "metals") {
-        return metalRungs();
-    }
-    if (ladder == "woods") {
+        for (const Metal &m : metals()) {
+            rungs.push_back({m.name, m.tier, m.base, m.accent, metalMaterial(m)});
+        }
+    } else if (ladder == "woods") {
         for (const Wood &w : woods()) {
             rungs.push_back({w.prefix, 0, w.colour, {}, "wood/" + slug(w.prefix.en)});
+        }
+    } else if (ladder == "stones") {
+        for (const Stone &s : stones()) {
+            rungs.push_back({s.name, 0, s.colour, {}, "block/" + slug(s.name.en)});
         }
     } else if (ladder == "gems") {
         for (const Gem &g : gems()) {
@@ -182,9 +192,39 @@ std::vector<LineRung> lineLadder(std::string_view ladder) {
         for (const Element &e : elements()) {
             rungs.push_back({e.name, e.tier, e.rgb, {}, "essence/" + slug(e.name.en)});
         }
+    } else if (ladder == "colours") {
+        for (const Colour &c : colours()) {
+            rungs.push_back({c.name, 0, c.rgb, {}, "dye/" + slug(c.name.en)});
+        }
+    } else if (ladder == "herbs") {
+        for (const Herb &h : herbs()) {
+            rungs.push_back({h.name, 0, h.rgb, {}, "herb/" + slug(h.name.en)});
+        }
+    } else if (ladder == "habitats") {
+        for (const Habitat &h : habitats()) {
+            rungs.push_back({h.name, h.tier, h.tint, {}, ""});
+        }
+    } else if (ladder == "animals") {
+        for (const Animal &a : animals()) {
+            rungs.push_back({a.name, 0, a.rgb, {}, ""});
+        }
+    } else if (ladder == "fabrics") {
+        named(fabrics());
+    } else if (ladder == "hides") {
+        named(hideAnimals());
+    } else if (ladder == "costume-themes") {
+        named(costumeThemes());
+    } else if (ladder == "class-titles") {
+        named(classTitles());
+    } else if (ladder == "pets") {
+        named(petAnimals());
+    } else if (ladder == "mounts") {
+        named(mountAnimals());
+    } else if (ladder == "fish") {
+        named(fishKinds());
     } else {
-        throw std::invalid_argument("\"over\": no ladder \"" + std::string(ladder) +
-                                    "\" (metals, woods, gems, elements)");
+        throw std::invalid_argument("\"over\": no ladder \"" + std::string(ladder) + "\" (" +
+                                    std::string(kLineLadders) + ")");
     }
     return rungs;
 }

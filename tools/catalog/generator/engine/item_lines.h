@@ -36,7 +36,10 @@ struct LineRung {
     std::string material;      // the item the member is worked from
 };
 
-// The members of a ladder, for item lines ("metals", "woods", "gems", "elements").
+// The ladders item lines run over, and their members.
+constexpr std::string_view kLineLadders =
+    "metals, woods, stones, gems, elements, colours, herbs, habitats, animals, fabrics, hides, "
+    "costume-themes, class-titles, pets, mounts, fish";
 std::vector<LineRung> lineLadder(std::string_view ladder);
 
 // One item a line makes: its row, with "each", "at" and the texts for its member applied.
