@@ -1,6 +1,11 @@
 // Armour, vanity clothes and accessories.
+#include "engine/item_lines.h"
+#include "engine/line_recipe.h"
+#include "engine/line_stats.h"
 #include "families.h"
 #include "prng.h"
+
+#include <deque>
 
 namespace {
 
@@ -15,174 +20,92 @@ struct Piece {
     int pricePercent;
 };
 
-Item &addArmourPiece(Catalog &c, const std::string &keyPrefix, Term material, const Piece &piece,
-                     int tier, Rgb base, Rgb accent, int defensePercent) {
-    std::string key = keyPrefix + slug(material.en) + "-" + slug(piece.noun.en);
-    Item &a = c.add(key, Family::Armour, enJoin(material.en, piece.noun.en),
-                    cat(material.zh, piece.noun.zh));
-    a.tier = tier;
-    a.rarity = tier;
-    a.price = tierPrice(tier) * piece.pricePercent / 100;
+// The armour tables of the content folder.
+class ArmourTables {
+public:
+    ArmourTables() : lines(readContentTable(contentFolder(), "families/armour.jsonl")) {
+        for (const ContentRow &row :
+             readContentTable(contentFolder(), "families/armour-pieces.jsonl")) {
+            addPiece(row);
+        }
+    }
+
+    const Piece &piece(const ContentRow &row) const {
+        const std::string name = row.text("piece");
+        for (const Piece &p : pieces_) {
+            if (p.noun.en == name) {
+                return p;
+            }
+        }
+        row.fail("\"piece\": no piece \"" + name + "\" in families/armour-pieces.jsonl");
+    }
+
+    const std::vector<ContentRow> lines;
+
+private:
+    void addPiece(const ContentRow &row) {
+        row.allowOnly({"en", "zh", "slot", "icon", "defense", "price"});
+        static const std::pair<const char *, Field> kSlots[] = {
+            {"head", Field::headSlot}, {"body", Field::bodySlot}, {"legs", Field::legSlot}};
+        Piece piece{{keep(row.text("en")), keep(row.text("zh"))},
+                    lineChoice(row, "slot", kSlots),
+                    lineIcon(row, "icon"),
+                    0,
+                    0,
+                    row.integer("price", 1, 1000)};
+        std::tie(piece.defense0, piece.defense10) = lineRange(row, "defense");
+        pieces_.push_back(piece);
+    }
+
+    std::string_view keep(std::string text) { return texts_.emplace_back(std::move(text)); }
+
+    std::deque<std::string> texts_; // the pieces' names, which their Terms view
+    std::vector<Piece> pieces_;
+};
+
+// The (English, Chinese) name of what a line's item is made of: the member, or the one-off's
+// "material".
+std::pair<std::string, std::string> materialOf(const LineItem &line) {
+    if (line.rung) {
+        return {std::string(line.rung->name.en), std::string(line.rung->name.zh)};
+    }
+    return linePair(line.row, "material");
+}
+
+void addArmourLine(Catalog &c, const ArmourTables &tables, const LineItem &line) {
+    const ContentRow &row = line.row;
+    row.allowOnly({"piece", "key", "material", "tier", "base", "accent", "defense", "stats",
+                   "recipe", "description"});
+    const Piece &piece = tables.piece(row);
+    auto [materialEn, materialZh] = materialOf(line);
+    auto [base, accent] = lineColours(line);
+    const std::string key = row.text("key");
+    Item &a = c.add(key, Family::Armour, enJoin(materialEn, piece.noun.en),
+                    cat(materialZh, piece.noun.zh));
+    a.madeBy = row.where();
+    a.tier = line.tier;
+    a.rarity = line.tier;
+    a.price = tierPrice(line.tier) * piece.pricePercent / 100;
     a.wantsRarity = Want::must;
     a.wantsValue = Want::must;
     a[piece.slot] = kSlotPending + key;
-    int defense = piece.defense0 + (piece.defense10 - piece.defense0) * tier / 10;
-    a.set(Field::defense, defense * defensePercent / 100);
+    const int percent = row.has("defense") ? row.integer("defense", 1, 100) : 100;
+    a.set(Field::defense, tierLerp(piece.defense0, piece.defense10, line.tier) * percent / 100);
     a.icon = {piece.icon, base, accent, 0, 0, 0, {}};
-    return a;
+    writeLineStats(a, row, line.tier);
+    // A piece with a bonus says what it does.
+    a.wantsDescription =
+        lineWant(row, "description", row.has("stats") ? Want::likely : Want::never);
+    if (std::optional<LineRecipe> recipe = lineRecipe(row, line.tier)) {
+        a.recipe = recipe->plan;
+        a.wantsRecipe = recipe->want;
+    }
 }
 
-const Piece kHelmet{{"Helmet", "头盔"}, Field::headSlot, IconKind::Helmet, 1, 23, 75};
-const Piece kChestplate{{"Chestplate", "胸甲"}, Field::bodySlot, IconKind::Chestplate, 2, 34, 100};
-const Piece kGreaves{{"Greaves", "护胫"}, Field::legSlot, IconKind::Greaves, 0, 25, 85};
-
-void addArmour(Catalog &c) {
+void addArmour(Catalog &c, const ArmourTables &tables) {
     c.beginSection(section::armour);
-    // Plate: a woven reed set for the first days, then one set per metal.
-    struct PlateMaterial {
-        Term name;
-        int tier;
-        Rgb base, accent;
-        std::string material;
-    };
-    std::vector<PlateMaterial> plates{
-        {{"Reed", "芦苇"}, 0, {190, 180, 110}, {120, 100, 60}, "basic/reed"}};
-    for (std::size_t i = 1; i < metals().size(); ++i) {
-        const Metal &m = metals()[i];
-        plates.push_back({m.name, m.tier, m.base, m.accent,
-                          m.hasOre ? "bar/" + slug(m.name.en) : "basic/dragon-bone"});
-    }
-    int index = 0;
-    for (const PlateMaterial &p : plates) {
-        const Piece *pieces[] = {&kHelmet, &kChestplate, &kGreaves};
-        const int bars[] = {10, 20, 15};
-        for (int k = 0; k < 3; ++k) {
-            Item &a =
-                addArmourPiece(c, "plate/", p.name, *pieces[k], p.tier, p.base, p.accent, 100);
-            a.recipe = RecipePlan{{}, {{p.material, bars[k]}}};
-            if (p.tier > 0) {
-                a.recipe->stations.push_back(stationForTier(p.tier));
-            } else {
-                a.recipe->stationOptional = true;
-            }
-            a.wantsRecipe = Want::must;
-            if (k == 1) {
-                // Chestplates sharpen both blade and eye: the same share of critical chance
-                // and damage, listed under both of the bonus families of the data.
-                int w = 2 + 13 * p.tier / 10;
-                a.set(Field::critBonus2, w);
-                a.set(Field::damageBonus4, w);
-                a[index % 2 == 0 ? Field::damageBonus2 : Field::damageBonus3] = hundredths(w);
-                a.wantsDescription = Want::likely;
-            }
-        }
-        ++index;
-    }
-    // Mage robes: linen, then one per element.
-    const Piece hood{{"Hood", "兜帽"}, Field::headSlot, IconKind::Helmet, 1, 14, 70};
-    const Piece robe{{"Robe", "长袍"}, Field::bodySlot, IconKind::Chestplate, 1, 20, 95};
-    const Piece trousers{{"Trousers", "长裤"}, Field::legSlot, IconKind::Greaves, 0, 15, 80};
-    std::vector<std::pair<Term, int>> mages{{{"Linen", "亚麻"}, 1}};
-    for (const Element &e : elements()) {
-        mages.push_back({e.name, e.tier});
-    }
-    for (std::size_t i = 0; i < mages.size(); ++i) {
-        auto [name, tier] = mages[i];
-        Rgb base = i == 0 ? Rgb{220, 210, 180} : elements()[i - 1].rgb;
-        std::string essence = i == 0 ? "cloth/white" : "essence/" + slug(name.en);
-        const Piece *pieces[] = {&hood, &robe, &trousers};
-        for (int k = 0; k < 3; ++k) {
-            Item &a = addArmourPiece(c, "mage/", name, *pieces[k], tier, base, {230, 200, 90}, 60);
-            a.recipe = RecipePlan{{"station/sewing"}, {{"cloth/white", 6 + 2 * k}, {essence, 4}}};
-            if (i == 0) {
-                a.recipe->ingredients.pop_back();
-            }
-            a.wantsRecipe = Want::must;
-            if (i > 0 && k == 0) {
-                a[Field::damageBonus3] = hundredths(3 + tier);
-                a.wantsDescription = Want::likely;
-            }
-            if (i > 0 && k == 1) {
-                a[Field::manaCostReduction] = hundredths(5 + (tier - 1) * 12 / 8);
-                a.wantsDescription = Want::likely;
-            }
-        }
-    }
-    // Ranger leathers.
-    const Piece cap{{"Cap", "帽"}, Field::headSlot, IconKind::Helmet, 1, 17, 70};
-    const Piece vest{{"Vest", "背心"}, Field::bodySlot, IconKind::Chestplate, 2, 25, 95};
-    const Piece leggings{{"Leggings", "护腿"}, Field::legSlot, IconKind::Greaves, 1, 19, 80};
-    for (std::size_t i = 0; i < hideAnimals().size(); ++i) {
-        int tier = static_cast<int>(i) * 10 / 12;
-        Rgb base = shade(animals()[i * 2 % animals().size()].rgb, 110);
-        const Piece *pieces[] = {&cap, &vest, &leggings};
-        for (int k = 0; k < 3; ++k) {
-            Item &a = addArmourPiece(c, "ranger/", hideAnimals()[i], *pieces[k], tier, base,
-                                     {90, 60, 40}, 75);
-            a.recipe = RecipePlan{
-                {"station/sewing"},
-                {{"basic/leather", 8 + 4 * k}, {"bar/" + slug(metals()[1 + i].name.en), 4}}};
-            a.wantsRecipe = Want::must;
-            if (k == 1 && i >= 4) {
-                a[Field::damageBonus2] = hundredths(4 + tier);
-                a.wantsDescription = Want::likely;
-            }
-            if (k == 2 && i < 6) {
-                a[Field::moveSpeedBonus] = hundredths(5 + static_cast<int>(i));
-                a.wantsDescription = Want::likely;
-            }
-        }
-    }
-    // Summoner garb.
-    const Piece mask{{"Mask", "面具"}, Field::headSlot, IconKind::Helmet, 1, 12, 70};
-    const Piece mantle{{"Mantle", "披风"}, Field::bodySlot, IconKind::Chestplate, 1, 18, 95};
-    const Piece wraps{{"Wraps", "绑腿"}, Field::legSlot, IconKind::Greaves, 0, 14, 80};
-    // Each garb is sewn with what it is named for, or the essence of its kind where no such
-    // thing is gathered.
-    const char *const garbMaterials[] = {
-        "basic/bone",    "basic/coral",     "basic/resin",  "essence/nature", "basic/crystal",
-        "cook/mushroom", "basic/honeycomb", "essence/tide", "basic/ivory",    "essence/fire",
-        "basic/thorn",   "basic/feather",   "essence/star"};
-    static_assert(std::size(garbMaterials) == 13);
-    for (std::size_t i = 0; i < fabrics().size(); ++i) {
-        int tier = 1 + static_cast<int>(i) * 9 / 12;
-        Rgb base = habitats()[(i * 3) % habitats().size()].tint;
-        const Piece *pieces[] = {&mask, &mantle, &wraps};
-        for (int k = 0; k < 3; ++k) {
-            Item &a = addArmourPiece(c, "summoner/", fabrics()[i], *pieces[k], tier, base,
-                                     {200, 190, 160}, 50);
-            a.recipe = RecipePlan{
-                {"station/sewing"},
-                {{"cloth/" + slug(colours()[i].name.en), 5 + 3 * k}, {garbMaterials[i], 2 + k}}};
-            a.wantsRecipe = Want::likely;
-        }
-    }
-    // Extra headpieces for the metal sets: visors for archers, circlets for casters.
-    const Piece visor{{"Visor", "面甲"}, Field::headSlot, IconKind::Helmet, 1, 20, 80};
-    const Piece circlet{{"Circlet", "头环"}, Field::headSlot, IconKind::Ring, 1, 12, 80};
-    for (std::size_t i = 3; i < metals().size(); ++i) {
-        const Metal &m = metals()[i];
-        Item &v = addArmourPiece(c, "plate/", m.name, visor, m.tier, m.base, m.accent, 100);
-        v.recipe = RecipePlan{{stationForTier(m.tier)},
-                              {{m.hasOre ? "bar/" + slug(m.name.en) : "basic/dragon-bone", 12}}};
-        v.wantsRecipe = Want::must;
-        if (i >= 7) {
-            v.set(Field::critBonus1, m.tier + 7);
-            v.wantsDescription = Want::likely;
-        }
-    }
-    int manaRank = 0;
-    for (std::size_t i = 4; i < metals().size(); ++i) {
-        const Metal &m = metals()[i];
-        Item &v =
-            addArmourPiece(c, "plate/", m.name, circlet, m.tier, m.base, {120, 200, 240}, 100);
-        v.recipe = RecipePlan{{stationForTier(m.tier)},
-                              {{m.hasOre ? "bar/" + slug(m.name.en) : "basic/dragon-bone", 8},
-                               {"gem/" + slug(gems()[i % 12].name.en), 1}}};
-        v.wantsRecipe = Want::must;
-        v.set(Field::maxManaBonus, 20 + 5 * (16 * (manaRank * 2) / 24));
-        ++manaRank;
-        v.wantsDescription = Want::likely;
+    for (const LineItem &line : expandLines(tables.lines, "armour")) {
+        addArmourLine(c, tables, line);
     }
 }
 
@@ -558,7 +481,8 @@ void addAccessories(Catalog &c) {
 } // namespace
 
 void addArmourAndAccessories(Catalog &catalog) {
-    addArmour(catalog);
+    const ArmourTables tables;
+    addArmour(catalog, tables);
     addVanity(catalog);
     addAccessories(catalog);
 }

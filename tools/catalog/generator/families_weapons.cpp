@@ -57,9 +57,9 @@ private:
                                                                   {"magic", Field::isMagic},
                                                                   {"summon", Field::isSummon}};
         WeaponKind kind{{keep(row.text("en")), keep(row.text("zh"))},
-                        iconKindOf(row),
-                        chosen(row, "family", kFamilies),
-                        chosen(row, "class", kClasses),
+                        lineIcon(row, "icon"),
+                        lineChoice(row, "family", kFamilies),
+                        lineChoice(row, "class", kClasses),
                         0,
                         0,
                         0,
@@ -67,38 +67,10 @@ private:
                         0,
                         0,
                         row.integer("price", 1, 1000)};
-        std::tie(kind.damage0, kind.damage10) = pair(row, "damage");
-        std::tie(kind.speed0, kind.speed10) = pair(row, "useTime");
-        std::tie(kind.knock0, kind.knock10) = pair(row, "knockback");
+        std::tie(kind.damage0, kind.damage10) = lineRange(row, "damage");
+        std::tie(kind.speed0, kind.speed10) = lineRange(row, "useTime");
+        std::tie(kind.knock0, kind.knock10) = lineRange(row, "knockback");
         kinds_.push_back(kind);
-    }
-
-    static IconKind iconKindOf(const ContentRow &row) {
-        std::optional<IconKind> icon = iconKindFromName(row.text("icon"));
-        if (!icon) {
-            row.fail("\"icon\": no drawing called \"" + row.text("icon") + "\"");
-        }
-        return *icon;
-    }
-
-    template <class Value, std::size_t N>
-    static Value chosen(const ContentRow &row, const char *key,
-                        const std::pair<const char *, Value> (&choices)[N]) {
-        for (const auto &[name, value] : choices) {
-            if (row.text(key) == name) {
-                return value;
-            }
-        }
-        row.fail("\"" + std::string(key) + "\": no such choice \"" + row.text(key) + "\"");
-    }
-
-    static std::pair<int, int> pair(const ContentRow &row, const char *key) {
-        const nlohmann::json &value = row.json(key);
-        if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() ||
-            !value[1].is_number_integer()) {
-            row.fail("\"" + std::string(key) + "\" must be [at tier 0, at tier 10]");
-        }
-        return {value[0].get<int>(), value[1].get<int>()};
     }
 
     std::string_view keep(std::string text) { return texts_.emplace_back(std::move(text)); }
@@ -145,19 +117,6 @@ std::pair<std::string, std::string> weaponName(const LineItem &line, const Weapo
     return {enJoin(line.rung->name.en, en), cat(line.rung->name.zh, zh)};
 }
 
-std::pair<Rgb, Rgb> weaponColours(const LineItem &line) {
-    const ContentRow &row = line.row;
-    if (!line.rung && (!row.has("base") || !row.has("accent"))) {
-        row.fail("a one-off needs its icon colours \"base\" and \"accent\"");
-    }
-    const Rgb base = lineColour(row, "base", {}, line.rung ? line.rung->base : Rgb{});
-    if (!row.has("accent") && !line.rung->accent) {
-        row.fail("\"" + row.text("key") + "\": the ladder has no accent colour; give \"accent\"");
-    }
-    return {base,
-            lineColour(row, "accent", base, line.rung ? line.rung->accent.value_or(Rgb{}) : Rgb{})};
-}
-
 void addWeaponLine(Catalog &c, const WeaponTables &tables, const LineItem &line) {
     const ContentRow &row = line.row;
     row.allowOnly({"kind", "key", "name", "noun", "tier", "base", "accent", "damage", "useTime",
@@ -165,7 +124,7 @@ void addWeaponLine(Catalog &c, const WeaponTables &tables, const LineItem &line)
                    "description"});
     const WeaponKind &kind = tables.kind(row.text("kind"));
     auto [english, chinese] = weaponName(line, kind);
-    auto [base, accent] = weaponColours(line);
+    auto [base, accent] = lineColours(line);
     Item &w = addWeapon(c, row.text("key"), english, chinese, kind, line.tier, base, accent);
     w.madeBy = row.where();
     const std::pair<const char *, Field> kFigures[] = {

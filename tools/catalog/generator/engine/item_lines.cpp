@@ -92,8 +92,29 @@ void replaceAll(std::string &text, std::string_view from, const std::string &to)
     }
 }
 
+// The texts a member's "with" gives: {"{with}": text}, or {"{with.cloth}": ...} for an object.
+using WithTexts = std::vector<std::pair<std::string, std::string>>;
+
+WithTexts withTexts(const ContentRow &row, const nlohmann::json &with, std::string_view member) {
+    auto found = with.find(std::string(member));
+    if (found == with.end()) {
+        row.fail("\"with\" has no text for \"" + std::string(member) + "\"");
+    }
+    if (found->is_string()) {
+        return {{"{with}", found->get<std::string>()}};
+    }
+    WithTexts texts;
+    for (const auto &[name, text] : found->items()) {
+        if (!text.is_string()) {
+            row.fail("\"with\": the texts of \"" + std::string(member) + "\" must be texts");
+        }
+        texts.push_back({"{with." + name + "}", text.get<std::string>()});
+    }
+    return texts;
+}
+
 // Writes the member's texts into every text of `value`.
-void fillIn(nlohmann::json &value, const LineRung &rung, const std::string &with) {
+void fillIn(nlohmann::json &value, const LineRung &rung, const WithTexts &with) {
     if (value.is_string()) {
         std::string text = value.get<std::string>();
         replaceAll(text, "{slug}", slug(rung.name.en));
@@ -102,7 +123,9 @@ void fillIn(nlohmann::json &value, const LineRung &rung, const std::string &with
                                         "\" is worked from nothing: its ladder has no {material}");
         }
         replaceAll(text, "{material}", rung.material);
-        replaceAll(text, "{with}", with);
+        for (const auto &[name, replacement] : with) {
+            replaceAll(text, name, replacement);
+        }
         value = text;
     } else if (value.is_structured()) {
         for (nlohmann::json &part : value) {
@@ -111,10 +134,40 @@ void fillIn(nlohmann::json &value, const LineRung &rung, const std::string &with
     }
 }
 
-// The row as one member sees it: its "at" keys applied, its texts filled in, the keys of the
-// expansion taken out.
-ContentRow rowForMember(const ContentRow &row, const nlohmann::json &object, const LineRung *rung) {
+// Every member a line's "at" or "with" names must be one of its members: a misspelt name
+// would otherwise change nothing, silently.
+void requireMembers(const ContentRow &row, const nlohmann::json &object,
+                    const std::vector<LineRung> &members) {
+    for (const char *key : {"at", "with"}) {
+        if (!object.contains(key)) {
+            continue;
+        }
+        if (!object[key].is_object()) {
+            row.fail("\"" + std::string(key) + "\" must map members to their keys or texts");
+        }
+        for (const auto &entry : object[key].items()) {
+            if (std::none_of(members.begin(), members.end(), [&entry](const LineRung &rung) {
+                    return rung.name.en == entry.key();
+                })) {
+                row.fail("\"" + std::string(key) + "\": \"" + entry.key() +
+                         "\" is not a member of the line");
+            }
+        }
+    }
+}
+
+// The row as one member sees it: its "alternate" and "at" keys applied, its texts filled in,
+// the keys of the expansion taken out.
+ContentRow rowForMember(const ContentRow &row, const nlohmann::json &object, const LineRung *rung,
+                        int index) {
     nlohmann::json own = object;
+    if (own.contains("alternate")) {
+        const nlohmann::json &turns = own["alternate"];
+        if (!turns.is_array() || turns.empty() || !turns[0].is_object()) {
+            row.fail("\"alternate\" must list the keys of each turn");
+        }
+        own.update(turns[static_cast<std::size_t>(index) % turns.size()]);
+    }
     if (rung != nullptr && own.contains("at")) {
         const nlohmann::json &at = own["at"];
         auto found = at.find(std::string(rung->name.en));
@@ -122,15 +175,12 @@ ContentRow rowForMember(const ContentRow &row, const nlohmann::json &object, con
             own.update(*found);
         }
     }
-    std::string with;
+    WithTexts with;
     if (rung != nullptr && own.contains("with")) {
-        auto found = own["with"].find(std::string(rung->name.en));
-        if (found == own["with"].end()) {
-            row.fail("\"with\" has no text for \"" + std::string(rung->name.en) + "\"");
-        }
-        with = found->get<std::string>();
+        with = withTexts(row, own["with"], rung->name.en);
     }
-    for (const char *key : {"section", "over", "from", "to", "members", "each", "at", "with"}) {
+    for (const char *key :
+         {"section", "over", "from", "to", "members", "each", "at", "with", "alternate"}) {
         own.erase(key);
     }
     if (rung != nullptr) {
@@ -239,19 +289,22 @@ std::vector<LineItem> expandLines(const std::vector<ContentRow> &rows, std::stri
         const std::vector<nlohmann::json> lines = linesOf(row, object);
         if (!row.has("over")) {
             for (const nlohmann::json &line : lines) {
-                ContentRow own = rowForMember(row, line, nullptr);
+                ContentRow own = rowForMember(row, line, nullptr, 0);
                 const int tier = tierOf(own, nullptr, 0);
                 items.push_back({std::move(own), std::nullopt, 0, tier});
             }
             continue;
         }
         const std::vector<LineRung> members = lineMembers(row);
+        for (const nlohmann::json &line : lines) {
+            requireMembers(row, line, members);
+        }
         for (std::size_t i = 0; i < members.size(); ++i) {
             for (const nlohmann::json &line : lines) {
-                ContentRow own = rowForMember(row, line, &members[i]);
-                ContentRow withTier(row.where(), line);
-                const int tier = tierOf(withTier, &members[i], static_cast<int>(i));
-                items.push_back({std::move(own), members[i], static_cast<int>(i), tier});
+                const int index = static_cast<int>(i);
+                ContentRow own = rowForMember(row, line, &members[i], index);
+                const int tier = tierOf(own, &members[i], index);
+                items.push_back({std::move(own), members[i], index, tier});
             }
         }
     }
@@ -321,4 +374,34 @@ std::pair<std::string, std::string> linePair(const ContentRow &row, const char *
         row.fail("\"" + std::string(key) + "\" must be a pair [English, Chinese]");
     }
     return {pair[0].get<std::string>(), pair[1].get<std::string>()};
+}
+
+std::pair<Rgb, Rgb> lineColours(const LineItem &line) {
+    const ContentRow &row = line.row;
+    if (!line.rung && (!row.has("base") || !row.has("accent"))) {
+        row.fail("a one-off needs its icon colours \"base\" and \"accent\"");
+    }
+    const Rgb base = lineColour(row, "base", {}, line.rung ? line.rung->base : Rgb{});
+    if (!row.has("accent") && !line.rung->accent) {
+        row.fail("\"" + row.text("key") + "\": the ladder has no accent colour; give \"accent\"");
+    }
+    return {base,
+            lineColour(row, "accent", base, line.rung ? line.rung->accent.value_or(Rgb{}) : Rgb{})};
+}
+
+IconKind lineIcon(const ContentRow &row, const char *key) {
+    const std::optional<IconKind> icon = iconKindFromName(row.text(key));
+    if (!icon) {
+        row.fail("\"" + std::string(key) + "\": no drawing called \"" + row.text(key) + "\"");
+    }
+    return *icon;
+}
+
+std::pair<int, int> lineRange(const ContentRow &row, const char *key) {
+    const nlohmann::json &value = row.json(key);
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() ||
+        !value[1].is_number_integer()) {
+        row.fail("\"" + std::string(key) + "\" must be [at tier 0, at tier 10]");
+    }
+    return {value[0].get<int>(), value[1].get<int>()};
 }

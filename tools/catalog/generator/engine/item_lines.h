@@ -15,7 +15,10 @@
 //   "tier"     the item's tier: by default the member's own; {"plus": 1} a tier above it;
 //              {"first": 2, "climb": [1, 4]} tier 2 for the first member, one tier up every
 //              four members; a number for a one-off;
-//   "with"     a text for each member ({"Nickel": "topaz"}), written where "{with}" stands.
+//   "with"     a text for each member ({"Nickel": "topaz"}), written where "{with}" stands, or
+//              several ({"Silk": {"cloth": "red"}}), written where "{with.cloth}" stands;
+//   "alternate" keys that take turns along the line: [{...}, {...}] gives the first member the
+//              first set, the second the second, the third the first again (before "at").
 // In every text of a row, "{slug}" stands for the member's name as keys write it ("ember-iron")
 // and "{material}" for the item the member is worked from ("bar/ember-iron", "gem/ruby").
 
@@ -61,6 +64,33 @@ std::optional<int> figureForTier(const ContentRow &row, const char *key, int tie
 // A colour of the row: [r, g, b]; {"shade": 70} the item's base colour at 70 percent;
 // "woods:Yew" the colour of a ladder member. `fallback` if the row has no `key`.
 Rgb lineColour(const ContentRow &row, const char *key, Rgb base, Rgb fallback);
+
+// The icon colours of a line's item: "base" and "accent" where the row gives them (see
+// lineColour), else the member's; a one-off gives both.
+std::pair<Rgb, Rgb> lineColours(const LineItem &line);
+
+// The drawing the row names under `key` ("Helmet").
+IconKind lineIcon(const ContentRow &row, const char *key);
+
+// The row's [at tier 0, at tier 10] under `key`.
+std::pair<int, int> lineRange(const ContentRow &row, const char *key);
+
+// The value of `choices` the row's text under `key` names.
+template <class Value, std::size_t N>
+Value lineChoice(const ContentRow &row, const char *key,
+                 const std::pair<const char *, Value> (&choices)[N]) {
+    const std::string text = row.text(key);
+    for (const auto &choice : choices) {
+        if (text == choice.first) {
+            return choice.second;
+        }
+    }
+    std::string known;
+    for (const auto &choice : choices) {
+        known += (known.empty() ? "" : ", ") + std::string(choice.first);
+    }
+    row.fail("\"" + std::string(key) + "\": no such choice \"" + text + "\" (" + known + ")");
+}
 
 // The row's (English, Chinese) pair under `key`, as two texts.
 std::pair<std::string, std::string> linePair(const ContentRow &row, const char *key);
