@@ -5,6 +5,7 @@
 #include "catalog.h"
 #include "engine/item_lines.h"
 #include "engine/line_recipe.h"
+#include "engine/line_stats.h"
 #include "families.h"
 
 #include <QRegularExpression>
@@ -88,6 +89,15 @@ private slots:
         QTest::newRow("tier climbs one every two members")
             << u"{\"section\": \"s\", \"over\": \"gems\", \"to\": \"Amethyst\", \"key\": \"k/{slug}\", \"tier\": {\"first\": 2, \"climb\": [1, 2]}}"_qs
             << u"k/ruby 2, k/sapphire 2, k/emerald 3, k/topaz 3, k/amethyst 4"_qs;
+        QTest::newRow("alternate: keys that take turns")
+            << u"{\"section\": \"s\", \"over\": \"metals\", \"to\": \"Zinc\", \"alternate\": [{\"key\": \"a/{slug}\"}, {\"key\": \"b/{slug}\"}]}"_qs
+            << u"a/flint 0, b/bronze 1, a/zinc 1"_qs;
+        QTest::newRow("at: a member's own tier")
+            << u"{\"section\": \"s\", \"over\": \"gems\", \"to\": \"Sapphire\", \"key\": \"k/{slug}\", \"tier\": 2, \"at\": {\"Sapphire\": {\"tier\": 7}}}"_qs
+            << u"k/ruby 2, k/sapphire 7"_qs;
+        QTest::newRow("with: several texts a member")
+            << u"{\"section\": \"s\", \"over\": \"fabrics\", \"to\": \"Bone\", \"key\": \"k/{with.a}-{with.b}\", \"with\": {\"Bone\": {\"a\": \"x\", \"b\": \"y\"}}}"_qs
+            << u"k/x-y 0"_qs;
         QTest::newRow("one-off between lines, other sections left out")
             << u"{\"section\": \"s\", \"over\": \"woods\", \"to\": \"Oak\", \"key\": "
                u"\"k/{slug}\"}\n"
@@ -191,6 +201,12 @@ private slots:
         QTest::newRow("a member without its text")
             << u"\"over\": \"metals\", \"to\": \"Bronze\", \"with\": {\"Flint\": \"a\"}, \"key\": \"k\""_qs
             << u"lines.jsonl:2: \"with\" has no text for \"Bronze\""_qs;
+        QTest::newRow("at names no member of the line")
+            << u"\"over\": \"metals\", \"to\": \"Bronze\", \"key\": \"k\", \"at\": {\"Zinc\": {\"key\": \"z\"}}"_qs
+            << u"lines.jsonl:2: \"at\": \"Zinc\" is not a member of the line"_qs;
+        QTest::newRow("with names no member of the line")
+            << u"\"over\": \"metals\", \"to\": \"Flint\", \"key\": \"k\", \"with\": {\"Flint\": \"a\", \"Flnt\": \"b\"}"_qs
+            << u"lines.jsonl:2: \"with\": \"Flnt\" is not a member of the line"_qs;
         QTest::newRow("each not a list")
             << u"\"over\": \"metals\", \"each\": {\"key\": \"k\"}"_qs
             << u"lines.jsonl:2: \"each\" must list the lines made of every member"_qs;
@@ -222,6 +238,102 @@ private slots:
         const ContentRow row("t:4",
                              nlohmann::json::parse("{\"recipe\": " + recipe.toStdString() + "}"));
         QCOMPARE(failureOf([&row] { lineRecipe(row, 3); }), message);
+    }
+
+    void statsAreWrittenByRecordKey_data() {
+        QTest::addColumn<QString>("stats");
+        QTest::addColumn<int>("tier");
+        QTest::addColumn<QString>("written"); // key=value of every position written
+        QTest::newRow("whole number") << u"{\"defense\": 5}"_qs << 3 << u"defense=5"_qs;
+        QTest::newRow("fraction in percent")
+            << u"{\"moveSpeedBonus\": 5}"_qs << 3 << u"moveSpeedBonus=0.05"_qs;
+        QTest::newRow("fraction by tier")
+            << u"{\"damageBonus2\": [2, 15]}"_qs << 10 << u"damageBonus2=0.15"_qs;
+        QTest::newRow("below its first tier")
+            << u"{\"critBonus1\": {\"tiers\": [4, 10], \"values\": [11, 17]}, \"defense\": 1}"_qs
+            << 3 << u"defense=1"_qs;
+        QTest::newRow("from its first tier")
+            << u"{\"critBonus1\": {\"tiers\": [4, 10], \"values\": [11, 17]}}"_qs << 4
+            << u"critBonus1=11"_qs;
+    }
+    void statsAreWrittenByRecordKey() {
+        QFETCH(QString, stats);
+        QFETCH(int, tier);
+        QFETCH(QString, written);
+        Item item;
+        writeLineStats(
+            item,
+            ContentRow("t:1", nlohmann::json::parse("{\"stats\": " + stats.toStdString() + "}")),
+            tier);
+        QStringList fields;
+        for (const FieldSchema &schema : recordSchema()) {
+            if (!item.fields[schema.position].empty()) {
+                fields << QString::fromStdString(std::string(schema.field) + "=" +
+                                                 item.fields[schema.position]);
+            }
+        }
+        QCOMPARE(fields.join(u" "_qs), written);
+    }
+
+    void statsNameFigurePositions_data() {
+        QTest::addColumn<QString>("stats");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("misspelt")
+            << u"{\"defence\": 5}"_qs
+            << u"t:1: \"stats\": \"defence\" is not a position that holds a figure"_qs;
+        QTest::newRow("a text position")
+            << u"{\"name\": 5}"_qs
+            << u"t:1: \"stats\": \"name\" is not a position that holds a figure"_qs;
+        QTest::newRow("not an object")
+            << u"[5]"_qs << u"t:1: \"stats\" must map record keys to figures"_qs;
+    }
+    void statsNameFigurePositions() {
+        QFETCH(QString, stats);
+        QFETCH(QString, message);
+        Item item;
+        const ContentRow row("t:1",
+                             nlohmann::json::parse("{\"stats\": " + stats.toStdString() + "}"));
+        QCOMPARE(failureOf([&item, &row] { writeLineStats(item, row, 1); }), message);
+    }
+
+    // A metal added to the ladder joins the armour and accessory lines over ranges around it; the
+    // circlet line asks which stone the new circlet is set with.
+    void aMetalAddedToTheLadderJoinsTheArmourLines() {
+        QTemporaryDir dir;
+        const fs::path folder = dir.path().toStdString();
+        fs::copy(kShippedContent, folder, fs::copy_options::recursive);
+        insertBefore(folder / "ladders/metals.jsonl", "{\"en\": \"Chrome\"",
+                     "{\"en\": \"Tin\", \"zh\": \"锡\", \"tier\": 3, \"base\": [200, 200, 200], "
+                     "\"accent\": [90, 70, 40], \"ore\": true}\n");
+        Catalog before;
+        addArmourAndAccessories(before);
+        useContentFolder(folder);
+        const QString failure = failureOf([] {
+            Catalog catalog;
+            addArmourAndAccessories(catalog);
+        });
+        QVERIFY2(failure.startsWith(u"families/armour.jsonl:"_qs) &&
+                     failure.endsWith(u": \"with\" has no text for \"Tin\""_qs),
+                 qPrintable(failure));
+        insertBefore(folder / "families/armour.jsonl", "\"Chrome\": \"gem/garnet\"",
+                     "\"Tin\": \"gem/topaz\", ");
+        useContentFolder(folder);
+        Catalog after;
+        addArmourAndAccessories(after);
+        QStringList added;
+        for (const Item &item : after.items()) {
+            if (!before.contains(item.key)) {
+                added << QString::fromStdString(item.key);
+            }
+        }
+        QCOMPARE(added.join(u" "_qs), u"plate/tin-helmet plate/tin-chestplate plate/tin-greaves "
+                                      "plate/tin-visor plate/tin-circlet buckler/tin band/tin"_qs);
+        const Item &helmet = after.at("plate/tin-helmet");
+        QCOMPARE(helmet.chinese, std::string("锡头盔"));
+        QCOMPARE(helmet.recipe->ingredients.at(0).key, std::string("bar/tin"));
+        QCOMPARE(helmet.recipe->stations, std::vector<std::string>{stationForTier(3)});
+        QCOMPARE(after.at("plate/tin-circlet").recipe->ingredients.at(1).key,
+                 std::string("gem/topaz"));
     }
 
     // One row added to the metal ladder: the scepter line asks which stone the new scepter is set

@@ -35,7 +35,7 @@ std::vector<Ingredient> materialsOf(const ContentRow &recipe) {
 
 } // namespace
 
-std::optional<LineRecipe> lineRecipe(const ContentRow &row, int tier) {
+std::optional<LineRecipe> lineRecipe(const ContentRow &row, int tier, Want fallback) {
     if (!row.has("recipe")) {
         return std::nullopt;
     }
@@ -43,7 +43,14 @@ std::optional<LineRecipe> lineRecipe(const ContentRow &row, int tier) {
     recipe.allowOnly({"station", "materials", "yield", "byHand", "want"});
     RecipePlan plan;
     plan.ingredients = materialsOf(recipe);
-    if (recipe.has("station")) {
+    if (recipe.has("station") && recipe.json("station").is_array()) {
+        for (const nlohmann::json &station : recipe.json("station")) {
+            if (!station.is_string() || station.get<std::string>().empty()) {
+                recipe.fail("\"station\" must list the keys of the stations it takes");
+            }
+            plan.stations.push_back(station.get<std::string>());
+        }
+    } else if (recipe.has("station")) {
         const std::string station = recipe.text("station");
         if (station != "by tier") {
             plan.stations.push_back(station);
@@ -59,7 +66,7 @@ std::optional<LineRecipe> lineRecipe(const ContentRow &row, int tier) {
     if (recipe.has("byHand")) {
         plan.stationOptional = plan.stationOptional || recipe.flag("byHand");
     }
-    return LineRecipe{plan, lineWant(recipe, "want", Want::must)};
+    return LineRecipe{plan, lineWant(recipe, "want", fallback)};
 }
 
 Want lineWant(const ContentRow &row, const char *key, Want fallback) {
