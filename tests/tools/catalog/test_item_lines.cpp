@@ -98,6 +98,14 @@ private slots:
         QTest::newRow("with: several texts a member")
             << u"{\"section\": \"s\", \"over\": \"fabrics\", \"to\": \"Bone\", \"key\": \"k/{with.a}-{with.b}\", \"with\": {\"Bone\": {\"a\": \"x\", \"b\": \"y\"}}}"_qs
             << u"k/x-y 0"_qs;
+        QTest::newRow("by: every member of a second ladder for each member")
+            << u"{\"section\": \"s\", \"over\": \"metals\", \"to\": \"Bronze\", \"by\": \"gems\", \"key\": \"k/{slug}-{by.slug}\", \"atBy\": {\"Aquamarine\": {\"key\": \"last/{en}\"}}}"_qs
+            << u"k/flint-ruby 0, k/flint-sapphire 0, k/flint-emerald 0, k/flint-topaz 0, "
+               "k/flint-amethyst 0, k/flint-diamond 0, k/flint-garnet 0, k/flint-opal 0, "
+               "k/flint-onyx 0, k/flint-pearl 0, k/flint-peridot 0, last/Flint 0, "
+               "k/bronze-ruby 1, k/bronze-sapphire 1, k/bronze-emerald 1, k/bronze-topaz 1, "
+               "k/bronze-amethyst 1, k/bronze-diamond 1, k/bronze-garnet 1, k/bronze-opal 1, "
+               "k/bronze-onyx 1, k/bronze-pearl 1, k/bronze-peridot 1, last/Bronze 1"_qs;
         QTest::newRow("one-off between lines, other sections left out")
             << u"{\"section\": \"s\", \"over\": \"woods\", \"to\": \"Oak\", \"key\": "
                u"\"k/{slug}\"}\n"
@@ -207,6 +215,9 @@ private slots:
         QTest::newRow("with names no member of the line")
             << u"\"over\": \"metals\", \"to\": \"Flint\", \"key\": \"k\", \"with\": {\"Flint\": \"a\", \"Flnt\": \"b\"}"_qs
             << u"lines.jsonl:2: \"with\": \"Flnt\" is not a member of the line"_qs;
+        QTest::newRow("atBy names no member of the second ladder")
+            << u"\"over\": \"metals\", \"to\": \"Flint\", \"by\": \"gems\", \"key\": \"k\", \"atBy\": {\"Jade\": {}}"_qs
+            << u"lines.jsonl:2: \"atBy\": \"Jade\" is not a member of the line"_qs;
         QTest::newRow("each not a list")
             << u"\"over\": \"metals\", \"each\": {\"key\": \"k\"}"_qs
             << u"lines.jsonl:2: \"each\" must list the lines made of every member"_qs;
@@ -238,6 +249,34 @@ private slots:
         const ContentRow row("t:4",
                              nlohmann::json::parse("{\"recipe\": " + recipe.toStdString() + "}"));
         QCOMPARE(failureOf([&row] { lineRecipe(row, 3); }), message);
+    }
+
+    void coloursComeFromTheRowOrTheMember_data() {
+        QTest::addColumn<QString>("colours");
+        QTest::addColumn<QString>("expected"); // base and accent
+        QTest::newRow("the member's own") << u""_qs << u"184,122,60 110,74,40"_qs;
+        QTest::newRow("given") << u", \"base\": [1, 2, 3], \"accent\": [4, 5, 6]"_qs
+                               << u"1,2,3 4,5,6"_qs;
+        QTest::newRow("base shaded from the member, accent from the base")
+            << u", \"base\": {\"shade\": 50}, \"accent\": {\"shade\": 50}"_qs
+            << u"92,61,30 46,30,15"_qs;
+        QTest::newRow("accent the member's colour")
+            << u", \"base\": [9, 9, 9], \"accent\": \"member\""_qs << u"9,9,9 184,122,60"_qs;
+        QTest::newRow("another ladder's member")
+            << u", \"base\": \"gems:Ruby\""_qs << u"214,30,60 110,74,40"_qs;
+    }
+    void coloursComeFromTheRowOrTheMember() {
+        QFETCH(QString, colours);
+        QFETCH(QString, expected);
+        const auto items = expand("{\"section\": \"s\", \"over\": \"metals\", \"members\": "
+                                  "[\"Bronze\"], \"key\": \"k\"" +
+                                  colours.toStdString() + "}");
+        QCOMPARE(items.size(), std::size_t(1));
+        auto [base, accent] = lineColours(items[0]);
+        auto text = [](Rgb c) {
+            return u"%1,%2,%3"_qs.arg(c.r).arg(c.g).arg(c.b);
+        };
+        QCOMPARE(text(base) + u" "_qs + text(accent), expected);
     }
 
     void statsAreWrittenByRecordKey_data() {

@@ -113,23 +113,37 @@ WithTexts withTexts(const ContentRow &row, const nlohmann::json &with, std::stri
     return texts;
 }
 
+// The texts a member writes into its row: "{slug}", "{en}", "{zh}", "{material}", and those
+// of "with"; for the member of a "by" ladder, "{by.slug}", "{by.en}", "{by.zh}".
+WithTexts memberTexts(const LineRung &rung, const LineRung *by, const WithTexts &with) {
+    WithTexts texts{{"{slug}", slug(rung.name.en)},
+                    {"{en}", std::string(rung.name.en)},
+                    {"{zh}", std::string(rung.name.zh)},
+                    {"{material}", rung.material}};
+    if (by != nullptr) {
+        texts.push_back({"{by.slug}", slug(by->name.en)});
+        texts.push_back({"{by.en}", std::string(by->name.en)});
+        texts.push_back({"{by.zh}", std::string(by->name.zh)});
+    }
+    texts.insert(texts.end(), with.begin(), with.end());
+    return texts;
+}
+
 // Writes the member's texts into every text of `value`.
-void fillIn(nlohmann::json &value, const LineRung &rung, const WithTexts &with) {
+void fillIn(nlohmann::json &value, const LineRung &rung, const WithTexts &texts) {
     if (value.is_string()) {
         std::string text = value.get<std::string>();
-        replaceAll(text, "{slug}", slug(rung.name.en));
         if (text.find("{material}") != std::string::npos && rung.material.empty()) {
             throw std::invalid_argument("\"" + std::string(rung.name.en) +
                                         "\" is worked from nothing: its ladder has no {material}");
         }
-        replaceAll(text, "{material}", rung.material);
-        for (const auto &[name, replacement] : with) {
+        for (const auto &[name, replacement] : texts) {
             replaceAll(text, name, replacement);
         }
         value = text;
     } else if (value.is_structured()) {
         for (nlohmann::json &part : value) {
-            fillIn(part, rung, with);
+            fillIn(part, rung, texts);
         }
     }
 }
@@ -137,8 +151,9 @@ void fillIn(nlohmann::json &value, const LineRung &rung, const WithTexts &with) 
 // Every member a line's "at" or "with" names must be one of its members: a misspelt name
 // would otherwise change nothing, silently.
 void requireMembers(const ContentRow &row, const nlohmann::json &object,
-                    const std::vector<LineRung> &members) {
-    for (const char *key : {"at", "with"}) {
+                    const std::vector<LineRung> &members,
+                    std::initializer_list<const char *> keys = {"at", "with"}) {
+    for (const char *key : keys) {
         if (!object.contains(key)) {
             continue;
         }
@@ -159,7 +174,7 @@ void requireMembers(const ContentRow &row, const nlohmann::json &object,
 // The row as one member sees it: its "alternate" and "at" keys applied, its texts filled in,
 // the keys of the expansion taken out.
 ContentRow rowForMember(const ContentRow &row, const nlohmann::json &object, const LineRung *rung,
-                        int index) {
+                        int index, const LineRung *by = nullptr) {
     nlohmann::json own = object;
     if (own.contains("alternate")) {
         const nlohmann::json &turns = own["alternate"];
@@ -175,17 +190,24 @@ ContentRow rowForMember(const ContentRow &row, const nlohmann::json &object, con
             own.update(*found);
         }
     }
+    if (by != nullptr && own.contains("atBy")) {
+        const nlohmann::json &at = own["atBy"];
+        auto found = at.find(std::string(by->name.en));
+        if (found != at.end()) {
+            own.update(*found);
+        }
+    }
     WithTexts with;
     if (rung != nullptr && own.contains("with")) {
         with = withTexts(row, own["with"], rung->name.en);
     }
-    for (const char *key :
-         {"section", "over", "from", "to", "members", "each", "at", "with", "alternate"}) {
+    for (const char *key : {"section", "over", "from", "to", "members", "each", "at", "with",
+                            "alternate", "by", "atBy"}) {
         own.erase(key);
     }
     if (rung != nullptr) {
         try {
-            fillIn(own, *rung, with);
+            fillIn(own, *rung, memberTexts(*rung, by, with));
         } catch (const std::invalid_argument &e) {
             row.fail(e.what());
         }
@@ -296,15 +318,33 @@ std::vector<LineItem> expandLines(const std::vector<ContentRow> &rows, std::stri
             continue;
         }
         const std::vector<LineRung> members = lineMembers(row);
+        // "by": every member of a second ladder for each member ("Frost Trout", "Frost Carp").
+        std::vector<LineRung> byMembers;
+        if (row.has("by")) {
+            ContentRow byLadder(row.where(), {{"over", row.json("by")}});
+            byMembers = lineMembers(byLadder);
+        }
         for (const nlohmann::json &line : lines) {
             requireMembers(row, line, members);
+            if (row.has("by")) {
+                requireMembers(row, line, byMembers, {"atBy"});
+            }
+        }
+        std::vector<const LineRung *> crossing{nullptr};
+        if (!byMembers.empty()) {
+            crossing.clear();
+            for (const LineRung &by : byMembers) {
+                crossing.push_back(&by);
+            }
         }
         for (std::size_t i = 0; i < members.size(); ++i) {
-            for (const nlohmann::json &line : lines) {
-                const int index = static_cast<int>(i);
-                ContentRow own = rowForMember(row, line, &members[i], index);
-                const int tier = tierOf(own, &members[i], index);
-                items.push_back({std::move(own), members[i], index, tier});
+            for (const LineRung *by : crossing) {
+                for (const nlohmann::json &line : lines) {
+                    const int index = static_cast<int>(i);
+                    ContentRow own = rowForMember(row, line, &members[i], index, by);
+                    const int tier = tierOf(own, &members[i], index);
+                    items.push_back({std::move(own), members[i], index, tier});
+                }
             }
         }
     }
@@ -381,7 +421,18 @@ std::pair<Rgb, Rgb> lineColours(const LineItem &line) {
     if (!line.rung && (!row.has("base") || !row.has("accent"))) {
         row.fail("a one-off needs its icon colours \"base\" and \"accent\"");
     }
-    const Rgb base = lineColour(row, "base", {}, line.rung ? line.rung->base : Rgb{});
+    const Rgb own = line.rung ? line.rung->base : Rgb{};
+    // "member": the member's own colour, where the other colour is set apart from it.
+    auto isMember = [&row](const char *key) {
+        return row.has(key) && row.json(key).is_string() && row.json(key) == "member";
+    };
+    if ((isMember("base") || isMember("accent")) && !line.rung) {
+        row.fail("a one-off has no member whose colour it could take");
+    }
+    const Rgb base = isMember("base") ? own : lineColour(row, "base", own, own);
+    if (isMember("accent")) {
+        return {base, own};
+    }
     if (!row.has("accent") && !line.rung->accent) {
         row.fail("\"" + row.text("key") + "\": the ladder has no accent colour; give \"accent\"");
     }

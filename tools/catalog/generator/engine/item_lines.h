@@ -19,8 +19,12 @@
 //              several ({"Silk": {"cloth": "red"}}), written where "{with.cloth}" stands;
 //   "alternate" keys that take turns along the line: [{...}, {...}] gives the first member the
 //              first set, the second the second, the third the first again (before "at").
-// In every text of a row, "{slug}" stands for the member's name as keys write it ("ember-iron")
-// and "{material}" for the item the member is worked from ("bar/ember-iron", "gem/ruby").
+//   "by"       a second ladder: the line makes an item for every member of it, for each member
+//              of its own ("over": "habitats", "by": "fish": a trout and a carp of each
+//              habitat); "atBy" gives keys by the member of the second ladder.
+// In every text of a row, "{slug}" stands for the member's name as keys write it ("ember-iron"),
+// "{en}" and "{zh}" for its names, "{material}" for the item the member is worked from
+// ("bar/ember-iron", "gem/ruby"), and "{by.slug}", "{by.en}", "{by.zh}" for the member of "by".
 
 #include "content_table.h"
 #include "vocabulary.h"
@@ -61,12 +65,13 @@ std::vector<LineItem> expandLines(const std::vector<ContentRow> &rows, std::stri
 // tier 4. Whole numbers, rounded down; none if the row has no `key`.
 std::optional<int> figureForTier(const ContentRow &row, const char *key, int tier);
 
-// A colour of the row: [r, g, b]; {"shade": 70} the item's base colour at 70 percent;
+// A colour of the row: [r, g, b]; {"shade": 70} `base` at 70 percent (for "base" itself, the
+// member's colour; for "accent", the item's base colour);
 // "woods:Yew" the colour of a ladder member. `fallback` if the row has no `key`.
 Rgb lineColour(const ContentRow &row, const char *key, Rgb base, Rgb fallback);
 
 // The icon colours of a line's item: "base" and "accent" where the row gives them (see
-// lineColour), else the member's; a one-off gives both.
+// lineColour; "member" for the member's own colour), else the member's; a one-off gives both.
 std::pair<Rgb, Rgb> lineColours(const LineItem &line);
 
 // The drawing the row names under `key` ("Helmet").
