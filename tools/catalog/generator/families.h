@@ -65,10 +65,6 @@ void addBlank(Catalog &catalog);
 // Runs once the creature drops exist.
 void useCreatureParts(Catalog &catalog);
 
-// Parts of addWeaponsAndTools.
-void addAmmunition(Catalog &catalog);
-void addThrown(Catalog &catalog);
-
 // Shared helpers of the family files.
 std::string slug(std::string_view english);
 std::int64_t tierPrice(int tier); // copper worth of a tier's standard weapon

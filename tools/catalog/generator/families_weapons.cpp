@@ -1,10 +1,12 @@
-// Tools and weapons: the kinds and lines of content/families/weapon-kinds.jsonl and
-// weapons.jsonl, and the summoning staffs, one for a creature of the bestiary each.
+// Tools, weapons, ammunition and thrown weapons: the kinds and lines of
+// content/families/weapon-kinds.jsonl, ammo-kinds.jsonl and weapons.jsonl, and the summoning
+// staffs, one for a creature of the bestiary each.
 #include "engine/item_lines.h"
 #include "engine/line_recipe.h"
 #include "families.h"
 #include "prng.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 
@@ -28,6 +30,10 @@ public:
         for (const ContentRow &row :
              readContentTable(contentFolder(), "families/weapon-kinds.jsonl")) {
             addKind(row);
+        }
+        for (const ContentRow &row :
+             readContentTable(contentFolder(), "families/ammo-kinds.jsonl")) {
+            addRoundKind(row);
         }
     }
 
@@ -70,6 +76,30 @@ private:
         std::tie(kind.damage0, kind.damage10) = lineRange(row, "damage");
         std::tie(kind.speed0, kind.speed10) = lineRange(row, "useTime");
         std::tie(kind.knock0, kind.knock10) = lineRange(row, "knockback");
+        kinds_.push_back(kind);
+    }
+
+    // Ammunition and thrown weapons: no damage class; thrown ones have a use time and knockback.
+    void addRoundKind(const ContentRow &row) {
+        row.allowOnly({"en", "zh", "family", "icon", "damage", "useTime", "knockback"});
+        static const std::pair<const char *, Family> kFamilies[] = {{"ammo", Family::Ammo},
+                                                                    {"thrown", Family::Thrown}};
+        WeaponKind kind{{keep(row.text("en")), keep(row.text("zh"))},
+                        lineIcon(row, "icon"),
+                        lineChoice(row, "family", kFamilies),
+                        Field::drops,
+                        0,
+                        0,
+                        0,
+                        0,
+                        0,
+                        0,
+                        0};
+        std::tie(kind.damage0, kind.damage10) = lineRange(row, "damage");
+        if (kind.family == Family::Thrown) {
+            kind.speed0 = kind.speed10 = row.integer("useTime", 1, 90);
+            kind.knock0 = kind.knock10 = row.integer("knockback", 0, 2000);
+        }
         kinds_.push_back(kind);
     }
 
@@ -149,10 +179,73 @@ void addWeaponLine(Catalog &c, const WeaponTables &tables, const LineItem &line)
     w.wantsDescription = lineWant(row, "description", Want::never);
 }
 
-void addWeaponLines(Catalog &c, const WeaponTables &tables, int section, std::string_view name) {
+// A round of ammunition; a coated round is never weaker or humbler than the round it coats.
+void addAmmoLine(Catalog &c, const WeaponTables &tables, const LineItem &line) {
+    const ContentRow &row = line.row;
+    row.allowOnly(
+        {"kind", "key", "name", "tier", "base", "accent", "coats", "description", "recipe"});
+    const WeaponKind &kind = tables.kind(row.text("kind"));
+    auto [english, chinese] = weaponName(line, kind);
+    auto [base, accent] = lineColours(line);
+    const bool coated = row.has("coats") && c.contains(row.text("coats"));
+    const int baseTier = coated ? c.at(row.text("coats")).tier : 0;
+    const int baseDamage = coated ? std::stoi(c.at(row.text("coats"))[Field::damage]) : 0;
+    const int tier = std::max(line.tier, baseTier);
+    Item &a = c.add(row.text("key"), Family::Ammo, english, chinese);
+    a.madeBy = row.where();
+    a.tier = tier;
+    a.rarity = tier;
+    a.price = tierPrice(tier) / 200 + 1;
+    a.wantsRarity = Want::maybe;
+    a.wantsValue = Want::must;
+    a.flag(Field::isConsumable);
+    a.set(Field::damage, tierLerp(kind.damage0, kind.damage10, tier));
+    if (coated && line.rung) {
+        a.set(Field::damage,
+              std::max(std::stoi(a[Field::damage]), baseDamage + 1 + line.rung->tier / 3));
+    }
+    a.icon = {kind.icon, base, accent, 0, 0, 0, {}};
+    if (std::optional<LineRecipe> recipe = lineRecipe(row, tier)) {
+        a.recipe = recipe->plan;
+        a.wantsRecipe = recipe->want;
+    }
+    a.wantsDescription = lineWant(row, "description", Want::never);
+}
+
+void addThrownLine(Catalog &c, const WeaponTables &tables, const LineItem &line) {
+    const ContentRow &row = line.row;
+    row.allowOnly(
+        {"kind", "key", "name", "tier", "icon", "base", "accent", "description", "recipe"});
+    const WeaponKind &kind = tables.kind(row.text("kind"));
+    auto [english, chinese] = weaponName(line, kind);
+    auto [base, accent] = lineColours(line);
+    const std::string key = row.text("key");
+    Item &t = c.add(key, Family::Thrown, english, chinese);
+    t.madeBy = row.where();
+    SplitMix rng(stableHash(key));
+    t.tier = line.tier;
+    t.rarity = line.tier;
+    t.price = tierPrice(line.tier) / 60 + 5;
+    t.wantsRarity = Want::maybe;
+    t.wantsValue = Want::must;
+    t.flag(Field::isConsumable);
+    t.set(Field::damage, tierLerp(kind.damage0, kind.damage10, line.tier) + rng.between(0, 2));
+    t.set(Field::useSpeed, kind.speed0 + rng.between(-2, 2));
+    setKnockback(t, kind.knock0 + 50 * rng.between(0, 2));
+    t.icon = {row.has("icon") ? lineIcon(row, "icon") : kind.icon, base, accent, 0, 0, 0, {}};
+    if (std::optional<LineRecipe> recipe = lineRecipe(row, line.tier)) {
+        t.recipe = recipe->plan;
+        t.wantsRecipe = recipe->want;
+    }
+    t.wantsDescription = lineWant(row, "description", Want::never);
+}
+
+void addWeaponLines(Catalog &c, const WeaponTables &tables, int section, std::string_view name,
+                    void (*addLine)(Catalog &, const WeaponTables &,
+                                    const LineItem &) = addWeaponLine) {
     c.beginSection(section);
     for (const LineItem &line : expandLines(tables.lines, name)) {
-        addWeaponLine(c, tables, line);
+        addLine(c, tables, line);
     }
 }
 
@@ -219,8 +312,8 @@ void addWeaponsAndTools(Catalog &catalog) {
     addWeaponLines(catalog, tables, section::tools, "tools");
     addWeaponLines(catalog, tables, section::melee, "melee");
     addWeaponLines(catalog, tables, section::ranged, "ranged");
-    addAmmunition(catalog);
+    addWeaponLines(catalog, tables, section::ammo, "ammo", addAmmoLine);
     addWeaponLines(catalog, tables, section::magic, "magic");
     addSummons(catalog, tables.kind("Summoning Staff"));
-    addThrown(catalog);
+    addWeaponLines(catalog, tables, section::thrown, "thrown", addThrownLine);
 }
