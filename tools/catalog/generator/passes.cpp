@@ -2,6 +2,7 @@
 
 #include "families.h"
 #include "prng.h"
+#include "steering_rules.h"
 #include "targets.h"
 #include "vocabulary.h"
 
@@ -167,24 +168,10 @@ std::vector<Item *> selectExactly(std::vector<Item> &items, int count,
 
 namespace {
 
-// Unfinished entries of the data: formulas that a tool never evaluated. They stay text.
-struct IrregularValue {
-    const char *itemKey;
-    Field field;
-    const char *text;
-};
-constexpr IrregularValue kIrregularValues[] = {
-    {"drone/BX-3", Field::value, "basePrice*3/2+tier"},
-    {"vanity/bard-pants", Field::legSlot, "lastLegSlot+setSize"},
-    {"hat/halo", Field::headSlot, "headSlotBase+variant"},
-    {"pet/firefly", Field::buffId, "firstPetBuff+index"},
-    {"toy/kaleidoscope", Field::useSpeed, "baseUseTime*4/5+2"},
-};
-
 const char *irregularValueOf(Field field) {
-    for (const IrregularValue &irregular : kIrregularValues) {
+    for (const IrregularValue &irregular : irregularValues()) {
         if (irregular.field == field) {
-            return irregular.text;
+            return irregular.text.c_str();
         }
     }
     return nullptr;
@@ -194,15 +181,15 @@ const char *irregularValueOf(Field field) {
 
 std::map<Field, int> irregularValueLengths() {
     std::map<Field, int> lengths;
-    for (const IrregularValue &irregular : kIrregularValues) {
-        lengths[irregular.field] = static_cast<int>(std::string_view(irregular.text).size());
+    for (const IrregularValue &irregular : irregularValues()) {
+        lengths[irregular.field] = static_cast<int>(irregular.text.size());
     }
     return lengths;
 }
 
 void writeIrregularValues(Catalog &catalog) {
-    for (const IrregularValue &irregular : kIrregularValues) {
-        Item &item = catalog.at(irregular.itemKey);
+    for (const IrregularValue &irregular : irregularValues()) {
+        Item &item = catalog.at(irregular.item);
         if (irregular.field == Field::value) {
             // The value position is handed out by quota later; a negative price marks it.
             item.wantsValue = Want::must;

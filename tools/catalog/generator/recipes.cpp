@@ -3,6 +3,7 @@
 #include "leftover_uses.h"
 #include "passes.h"
 #include "prng.h"
+#include "steering_rules.h"
 #include "targets.h"
 
 #include <algorithm>
@@ -44,12 +45,19 @@ int countStations(Catalog &catalog, std::size_t stations) {
 
 // The strongest gear needs two fires at once: the star forge and the void altar, or the
 // dragon forge and the star forge.
-void addSecondStations(Catalog &catalog) {
+void addSecondStations(Catalog &catalog, const RecipeRules &rules) {
+    auto secondOf = [&rules](const std::string &station) -> const std::string * {
+        for (const auto &[first, second] : rules.secondStations) {
+            if (first == station) {
+                return &second;
+            }
+        }
+        return nullptr;
+    };
     std::vector<Item *> candidates;
     for (Item *item : craftable(catalog)) {
         const auto &st = item->recipe->stations;
-        if (st.size() == 1 && (st[0] == "station/starforge" || st[0] == "station/dragon-forge") &&
-            item->family != Family::Station) {
+        if (st.size() == 1 && secondOf(st[0]) != nullptr && item->family != Family::Station) {
             candidates.push_back(item);
         }
     }
@@ -60,7 +68,7 @@ void addSecondStations(Catalog &catalog) {
             break;
         }
         auto &st = item->recipe->stations;
-        st.push_back(st[0] == "station/starforge" ? "station/void-altar" : "station/starforge");
+        st.push_back(*secondOf(st[0]));
         --need;
     }
     if (need != 0) {
@@ -70,7 +78,7 @@ void addSecondStations(Catalog &catalog) {
 
 // Simple things are made by hand or at a bench alike; settle which, to meet the count of
 // recipes without a station.
-void settleHandRecipes(Catalog &catalog) {
+void settleHandRecipes(Catalog &catalog, const RecipeRules &rules) {
     int hand = countStations(catalog, 0);
     std::vector<Item *> flexible;
     for (Item *item : craftable(catalog)) {
@@ -82,9 +90,9 @@ void settleHandRecipes(Catalog &catalog) {
     for (Item *item : flexible) {
         auto &st = item->recipe->stations;
         if (hand > kRecipesWithoutStation && st.empty()) {
-            st.push_back("station/workbench");
+            st.push_back(rules.handBench);
             --hand;
-        } else if (hand < kRecipesWithoutStation && st.size() == 1 && item->key != "wall/slate") {
+        } else if (hand < kRecipesWithoutStation && st.size() == 1 && !rules.isAsWritten(*item)) {
             st.clear();
             ++hand;
         }
@@ -95,14 +103,9 @@ void settleHandRecipes(Catalog &catalog) {
     }
 }
 
-bool special(const Item &item) {
-    return item.key.rfind("masterwork/", 0) == 0 || item.key == "wall/slate" ||
-           item.key == "misc/grand-orchestrion" || item.key == "misc/colossal-sandcastle";
-}
-
 // Entries a data editor left half done: counts still named num1 and num2, and a few lines
 // whose ingredient lost its name.
-void markUnfinished(Catalog &catalog) {
+void markUnfinished(Catalog &catalog, const RecipeRules &rules) {
     std::vector<Item *> pairs;
     // They sit on things few players look up (decorations, furniture, cloth and glaze), never
     // on the gear and tools everyone crafts.
@@ -111,7 +114,7 @@ void markUnfinished(Catalog &catalog) {
                item.family == Family::Dye || item.family == Family::Material;
     };
     for (Item *item : craftable(catalog)) {
-        if (item->recipe->ingredients.size() == 2 && !special(*item) && obscure(*item)) {
+        if (item->recipe->ingredients.size() == 2 && !rules.isAsWritten(*item) && obscure(*item)) {
             pairs.push_back(item);
         }
     }
@@ -210,9 +213,10 @@ void writeRecipes(Catalog &catalog) {
             item.recipe.reset();
         }
     }
-    addSecondStations(catalog);
-    settleHandRecipes(catalog);
-    markUnfinished(catalog);
+    const RecipeRules rules = readRecipeRules();
+    addSecondStations(catalog, rules);
+    settleHandRecipes(catalog, rules);
+    markUnfinished(catalog, rules);
     useLeftoverGathered(catalog, kLongestRecipeBytes, kLeftoverLineBytes);
     for (Item &item : catalog.items()) {
         if (!item.recipe) {

@@ -1,0 +1,204 @@
+// The passes that steer the catalog to its figures, on small catalogs: which items keep an
+// optional field (must first, then likely, then maybe, each in a stable order), what the quota
+// refuses, and the content rules the passes follow instead of item keys of their own.
+
+#include "engine/content_table.h"
+#include "passes.h"
+#include "steering_rules.h"
+#include "vocabulary.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kShippedContent = WIKI_CATALOG_CONTENT;
+
+// Items "a", "b", ... with the wants the letters of `wants` give: M must, L likely, m maybe,
+// - never.
+std::vector<Item> itemsWanting(const std::string &wants) {
+    std::vector<Item> items;
+    for (std::size_t i = 0; i < wants.size(); ++i) {
+        Item item;
+        item.key = std::string(1, static_cast<char>('a' + i));
+        item.wantsRecipe = wants[i] == 'M'   ? Want::must
+                           : wants[i] == 'L' ? Want::likely
+                           : wants[i] == 'm' ? Want::maybe
+                                             : Want::never;
+        items.push_back(item);
+    }
+    return items;
+}
+
+QString chosenKeys(const std::vector<Item *> &chosen) {
+    QStringList keys;
+    for (const Item *item : chosen) {
+        keys << QString::fromStdString(item->key);
+    }
+    keys.sort();
+    return keys.join(QString());
+}
+
+std::vector<Item *> select(std::vector<Item> &items, int count) {
+    return selectExactly(
+        items, count, [](const Item &item) { return item.wantsRecipe; }, "recipe");
+}
+
+void writeFile(const fs::path &path, const std::string &text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+} // namespace
+
+class TestSteeringPasses : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { useContentFolder(kShippedContent); }
+
+    void quotasTakeMustsThenLikelyThenMaybe_data() {
+        QTest::addColumn<QString>("wants");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("kept"); // the keys, sorted; "?" where a stable pick decides
+        QTest::newRow("musts only") << u"M-M-"_qs << 2 << u"ac"_qs;
+        QTest::newRow("likely before maybe") << u"mLmL"_qs << 2 << u"bd"_qs;
+        QTest::newRow("musts, then likely") << u"MLmL-"_qs << 3 << u"abd"_qs;
+        QTest::newRow("every candidate") << u"MLm-"_qs << 3 << u"abc"_qs;
+        QTest::newRow("nothing") << u"mm"_qs << 0 << u""_qs;
+    }
+    void quotasTakeMustsThenLikelyThenMaybe() {
+        QFETCH(QString, wants);
+        QFETCH(int, count);
+        QFETCH(QString, kept);
+        std::vector<Item> items = itemsWanting(wants.toStdString());
+        QCOMPARE(chosenKeys(select(items, count)), kept);
+    }
+
+    void aGroupPartlyTakenIsTakenInAStableOrder() {
+        std::vector<Item> items = itemsWanting("LLLLLLLL");
+        const QString first = chosenKeys(select(items, 3));
+        std::vector<Item> again = itemsWanting("LLLLLLLL");
+        std::reverse(again.begin(), again.end());
+        QCOMPARE(chosenKeys(select(again, 3)), first); // by key, not by place in the list
+        QCOMPARE(first.size(), 3);
+        // Each item's steering note says what the pass decided.
+        std::vector<Item> noted = itemsWanting("MLm");
+        select(noted, 2);
+        QCOMPARE(QString::fromStdString(noted[0].steering.at(0)), u"recipe: kept (must)"_qs);
+        QCOMPARE(QString::fromStdString(noted[1].steering.at(0)),
+                 u"recipe: kept (likely, 2 of 2)"_qs);
+        QCOMPARE(QString::fromStdString(noted[2].steering.at(0)),
+                 u"recipe: left out (maybe; all 2 places taken)"_qs);
+    }
+
+    void beforeOrdersAGroupAheadOfItsStablePick() {
+        std::vector<Item> items = itemsWanting("LLLLLL");
+        const auto chosen = selectExactly(
+            items, 2, [](const Item &item) { return item.wantsRecipe; }, "recipe",
+            [](const Item &item) { return item.key == "e" || item.key == "b" ? 0 : 1; });
+        QCOMPARE(chosenKeys(chosen), u"be"_qs);
+    }
+
+    void quotasRefuseWhatTheyCannotMeet_data() {
+        QTest::addColumn<QString>("wants");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("more musts than places")
+            << u"MMM"_qs << 2
+            << u"more musts than wanted for recipe: 3 > 2; musts by rule: families/x.jsonl:4 3"_qs;
+        QTest::newRow("too few candidates")
+            << u"ML-"_qs << 3 << u"too few candidates for recipe: 2 < 3"_qs;
+    }
+    void quotasRefuseWhatTheyCannotMeet() {
+        QFETCH(QString, wants);
+        QFETCH(int, count);
+        QFETCH(QString, message);
+        std::vector<Item> items = itemsWanting(wants.toStdString());
+        for (Item &item : items) {
+            item.madeBy = "families/x.jsonl:4";
+        }
+        try {
+            select(items, count);
+            QFAIL("the quota was met");
+        } catch (const std::logic_error &e) {
+            QCOMPARE(QString::fromStdString(e.what()), message);
+        }
+    }
+
+    void formulasLeftInTheDataAreWrittenToTheirItems() {
+        QTemporaryDir dir;
+        const fs::path folder = dir.path().toStdString();
+        fs::copy(kShippedContent, folder, fs::copy_options::recursive);
+        writeFile(folder / "rules/irregular-values.jsonl",
+                  "{\"item\": \"a\", \"field\": \"value\", \"text\": \"base*2\"}\n"
+                  "{\"item\": \"b\", \"field\": \"headSlot\", \"text\": \"slot+1\"}\n");
+        useContentFolder(folder);
+        Catalog catalog;
+        catalog.add("a", Family::Material, "A", "甲");
+        catalog.add("b", Family::Vanity, "B", "乙");
+        writeIrregularValues(catalog);
+        QCOMPARE(catalog.at("a").wantsValue, Want::must); // the value quota writes it
+        QCOMPARE(catalog.at("a").price, std::int64_t(-1));
+        QCOMPARE(catalog.at("b")[Field::headSlot], std::string("slot+1"));
+        QCOMPARE(irregularValueLengths(),
+                 (std::map<Field, int>{{Field::value, 6}, {Field::headSlot, 6}}));
+    }
+
+    void rulesOfThePassesAreNamedByFileAndLine_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("formula where none may stand")
+            << u"rules/irregular-values.jsonl"_qs
+            << u"{\"item\": \"a\", \"field\": \"damage\", \"text\": \"x\"}"_qs
+            << u"rules/irregular-values.jsonl:1: \"field\": \"damage\" is no position that may hold a formula"_qs;
+        QTest::newRow("two formulas in one position")
+            << u"rules/irregular-values.jsonl"_qs
+            << u"{\"item\": \"a\", \"field\": \"value\", \"text\": \"x\"}\n{\"item\": \"b\", \"field\": \"value\", \"text\": \"y\"}"_qs
+            << u"rules/irregular-values.jsonl:2: \"field\": \"value\" already holds a formula"_qs;
+        QTest::newRow("unknown rule")
+            << u"rules/recipes.jsonl"_qs
+            << u"{\"handBench\": \"station/workbench\"}\n{\"bench\": \"x\"}"_qs
+            << u"rules/recipes.jsonl:2: a rule is \"secondStation\", \"handBench\" or \"asWritten\""_qs;
+        QTest::newRow("no bench") << u"rules/recipes.jsonl"_qs << u"{\"asWritten\": \"a/\"}"_qs
+                                  << u"rules/recipes.jsonl: no \"handBench\""_qs;
+    }
+    void rulesOfThePassesAreNamedByFileAndLine() {
+        QFETCH(QString, file);
+        QFETCH(QString, rows);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const fs::path folder = dir.path().toStdString();
+        fs::copy(kShippedContent, folder, fs::copy_options::recursive);
+        writeFile(folder / file.toStdString(), rows.toStdString() + "\n");
+        useContentFolder(folder);
+        try {
+            irregularValues();
+            readRecipeRules();
+            QFAIL("the rules were accepted");
+        } catch (const ContentError &e) {
+            QCOMPARE(QString::fromStdString(e.what()), message);
+        }
+    }
+
+    void recipesAsWrittenAreNamedByTheirKeys() {
+        const RecipeRules rules = readRecipeRules();
+        Item item;
+        for (const auto &[key, asWritten] :
+             {std::pair{"masterwork/bow/flint", true}, std::pair{"wall/slate", true},
+              std::pair{"wall/shale", false}, std::pair{"bow/flint", false}}) {
+            item.key = key;
+            QVERIFY2(rules.isAsWritten(item) == asWritten, key);
+        }
+        QCOMPARE(rules.handBench, std::string("station/workbench"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSteeringPasses)
+#include "test_steering_passes.moc"
