@@ -3,6 +3,7 @@
 // refuses, and the content rules the passes follow instead of item keys of their own.
 
 #include "engine/content_table.h"
+#include "icon_looks.h"
 #include "passes.h"
 #include "steering_rules.h"
 #include "vocabulary.h"
@@ -184,6 +185,81 @@ private slots:
             QFAIL("the rules were accepted");
         } catch (const ContentError &e) {
             QCOMPARE(QString::fromStdString(e.what()), message);
+        }
+    }
+
+    void iconKindsFollowTheirRowsInOrder_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QString>("drawn");
+        const int trap = static_cast<int>(Family::Trap);
+        const int food = static_cast<int>(Family::Food);
+        const int part = static_cast<int>(Family::CreaturePart);
+        const int furniture = static_cast<int>(Family::Furniture);
+        QTest::newRow("family default")
+            << u"misc/thing"_qs << u"Thing"_qs << furniture << u"Block"_qs;
+        QTest::newRow("a line by its key")
+            << u"chain/zinc"_qs << u"Zinc Chain"_qs << furniture << u"Chain"_qs;
+        QTest::newRow("a later row over an earlier")
+            << u"chain/gold-lantern"_qs << u"Gold Lantern"_qs << furniture << u"Lantern"_qs;
+        QTest::newRow("an exact key, not a longer one")
+            << u"statue/foxglove"_qs << u"Foxglove Statue"_qs << furniture << u"Block"_qs;
+        QTest::newRow("an exact key")
+            << u"statue/fox"_qs << u"Fox Statue"_qs << furniture << u"Statue"_qs;
+        QTest::newRow("a trap word while drawn as a block")
+            << u"trap/spike-pit"_qs << u"Spike Pit"_qs << trap << u"Spikes"_qs;
+        QTest::newRow("the rest of the traps")
+            << u"trap/dart"_qs << u"Dart Trap"_qs << trap << u"Dispenser"_qs;
+        QTest::newRow("a dish by the first word found")
+            << u"food/fish-pie"_qs << u"Fish Pie"_qs << food << u"Pie"_qs;
+        QTest::newRow("a part by its ending")
+            << u"drop/cave-wing-case"_qs << u"Cave Beetle Wing Case"_qs << part << u"Shell"_qs;
+    }
+    void iconKindsFollowTheirRowsInOrder() {
+        QFETCH(QString, key);
+        QFETCH(QString, english);
+        QFETCH(int, family);
+        QFETCH(QString, drawn);
+        QTemporaryDir dir;
+        const fs::path folder = dir.path().toStdString();
+        fs::copy(kShippedContent, folder, fs::copy_options::recursive);
+        writeFile(folder / "icons/kinds.jsonl",
+                  "{\"items\": \"chain/\", \"icon\": \"Chain\"}\n"
+                  "{\"items\": \"chain/*-lantern\", \"icon\": \"Lantern\"}\n"
+                  "{\"item\": \"statue/fox\", \"icon\": \"Statue\"}\n"
+                  "{\"family\": \"trap\", \"drawnAs\": \"Block\", \"keyWord\": \"spike\", "
+                  "\"icon\": \"Spikes\"}\n"
+                  "{\"family\": \"trap\", \"drawnAs\": \"Block\", \"icon\": \"Dispenser\"}\n");
+        writeFile(folder / "icons/dishes.jsonl",
+                  "{\"word\": \"Pie\", \"icon\": \"Pie\"}\n{\"word\": \"Fish\", \"icon\": "
+                  "\"Fish\"}\n");
+        writeFile(folder / "icons/creature-parts.jsonl",
+                  "{\"ending\": \"Wing Case\", \"icon\": \"Shell\"}\n{\"ending\": \"Case\", "
+                  "\"icon\": \"Chest\"}\n");
+        useContentFolder(folder);
+        Catalog catalog;
+        Item &item = catalog.add(key.toStdString(), static_cast<Family>(family),
+                                 english.toStdString(), "物");
+        item.icon.kind = IconKind::Block;
+        chooseIconKinds(catalog);
+        QCOMPARE(QString::fromUtf8(iconKindName(catalog.items()[0].icon.kind)), drawn);
+    }
+
+    void iconRowsNameRealDrawings() {
+        QTemporaryDir dir;
+        const fs::path folder = dir.path().toStdString();
+        fs::copy(kShippedContent, folder, fs::copy_options::recursive);
+        writeFile(folder / "icons/kinds.jsonl",
+                  "// one\n{\"items\": \"sofa/\", \"icon\": \"NotADrawing\"}\n");
+        useContentFolder(folder);
+        Catalog catalog;
+        try {
+            chooseIconKinds(catalog);
+            QFAIL("the row was accepted");
+        } catch (const ContentError &e) {
+            QCOMPARE(QString::fromStdString(e.what()),
+                     u"icons/kinds.jsonl:2: \"icon\": no drawing called \"NotADrawing\""_qs);
         }
     }
 

@@ -1,6 +1,7 @@
 #include "description_texts.h"
 
 #include "engine/content_table.h"
+#include "engine/item_lines.h"
 #include "item.h"
 #include "vocabulary.h"
 
@@ -21,13 +22,7 @@ std::vector<std::string> texts(const ContentRow &row, const char *key) {
 }
 
 bool describes(const DescriptionText &text, const std::string &key) {
-    const std::size_t star = text.items.find('*');
-    if (star == std::string::npos) {
-        return key.starts_with(text.items);
-    }
-    const std::string_view front = std::string_view(text.items).substr(0, star);
-    const std::string_view end = std::string_view(text.items).substr(star + 1);
-    return key.size() >= front.size() + end.size() && key.starts_with(front) && key.ends_with(end);
+    return keyMatches(text.items, key);
 }
 
 DescriptionText readText(const ContentRow &row) {

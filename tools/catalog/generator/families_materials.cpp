@@ -46,12 +46,7 @@ void addMaterialLine(Catalog &c, const LineItem &line) {
     const ContentRow &row = line.row;
     row.allowOnly({"family", "key", "name", "noun", "tier", "icon", "base", "accent", "price",
                    "origin", "wants", "recipe"});
-    static const std::pair<const char *, Family> kFamilies[] = {
-        {"bar", Family::Bar},         {"material", Family::Material},
-        {"dye", Family::Dye},         {"fish", Family::Fish},
-        {"critter", Family::Critter}, {"collectible", Family::Collectible}};
-    const Family family =
-        row.has("family") ? lineChoice(row, "family", kFamilies) : Family::Material;
+    const Family family = row.has("family") ? lineFamily(row, "family") : Family::Material;
     auto [english, chinese] = materialName(line);
     auto [base, accent] = lineColours(line);
     Item &m = addMaterial(c, row.text("key"), family, english, chinese, line.tier,

@@ -52,19 +52,13 @@ private:
     void addKind(const ContentRow &row) {
         row.allowOnly(
             {"en", "zh", "icon", "family", "class", "damage", "useTime", "knockback", "price"});
-        static const std::pair<const char *, Family> kFamilies[] = {
-            {"tool", Family::Tool},
-            {"melee", Family::MeleeWeapon},
-            {"ranged", Family::RangedWeapon},
-            {"magic", Family::MagicWeapon},
-            {"summon", Family::SummonWeapon}};
         static const std::pair<const char *, Field> kClasses[] = {{"melee", Field::isMelee},
                                                                   {"ranged", Field::isRanged},
                                                                   {"magic", Field::isMagic},
                                                                   {"summon", Field::isSummon}};
         WeaponKind kind{{keep(row.text("en")), keep(row.text("zh"))},
                         lineIcon(row, "icon"),
-                        lineChoice(row, "family", kFamilies),
+                        lineFamily(row, "family"),
                         lineChoice(row, "class", kClasses),
                         0,
                         0,
@@ -82,11 +76,9 @@ private:
     // Ammunition and thrown weapons: no damage class; thrown ones have a use time and knockback.
     void addRoundKind(const ContentRow &row) {
         row.allowOnly({"en", "zh", "family", "icon", "damage", "useTime", "knockback"});
-        static const std::pair<const char *, Family> kFamilies[] = {{"ammo", Family::Ammo},
-                                                                    {"thrown", Family::Thrown}};
         WeaponKind kind{{keep(row.text("en")), keep(row.text("zh"))},
                         lineIcon(row, "icon"),
-                        lineChoice(row, "family", kFamilies),
+                        lineFamily(row, "family"),
                         Field::drops,
                         0,
                         0,

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What an item is. Drives which optional fields it may get and how it is described.
@@ -49,6 +50,9 @@ enum class Family {
     Critter,
     Collectible
 };
+
+// The family a content table names ("trap", "melee weapon"), if there is one.
+std::optional<Family> familyNamed(std::string_view name);
 
 // How much an item wants an optional field; exact counts are met by taking every `must`,
 // then the best-ranked `likely`, then `maybe`.

@@ -456,3 +456,21 @@ std::pair<int, int> lineRange(const ContentRow &row, const char *key) {
     }
     return {value[0].get<int>(), value[1].get<int>()};
 }
+
+bool keyMatches(std::string_view pattern, std::string_view key) {
+    const std::size_t star = pattern.find('*');
+    if (star == std::string_view::npos) {
+        return key.starts_with(pattern);
+    }
+    const std::string_view front = pattern.substr(0, star);
+    const std::string_view end = pattern.substr(star + 1);
+    return key.size() >= front.size() + end.size() && key.starts_with(front) && key.ends_with(end);
+}
+
+Family lineFamily(const ContentRow &row, const char *key) {
+    const std::optional<Family> family = familyNamed(row.text(key));
+    if (!family) {
+        row.fail("\"" + std::string(key) + "\": no family \"" + row.text(key) + "\"");
+    }
+    return *family;
+}

@@ -74,6 +74,9 @@ Rgb lineColour(const ContentRow &row, const char *key, Rgb base, Rgb fallback);
 // lineColour; "member" for the member's own colour), else the member's; a one-off gives both.
 std::pair<Rgb, Rgb> lineColours(const LineItem &line);
 
+// The family the row names under `key` ("melee weapon", "trap").
+Family lineFamily(const ContentRow &row, const char *key);
+
 // The drawing the row names under `key` ("Helmet").
 IconKind lineIcon(const ContentRow &row, const char *key);
 
@@ -96,6 +99,10 @@ Value lineChoice(const ContentRow &row, const char *key,
     }
     row.fail("\"" + std::string(key) + "\": no such choice \"" + text + "\" (" + known + ")");
 }
+
+// True when `key` is one of the items `pattern` names: a key beginning ("bomb/"), or a beginning
+// and an end around a "*" ("dye/*-element").
+bool keyMatches(std::string_view pattern, std::string_view key);
 
 // The row's (English, Chinese) pair under `key`, as two texts.
 std::pair<std::string, std::string> linePair(const ContentRow &row, const char *key);
