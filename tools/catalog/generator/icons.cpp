@@ -1,9 +1,12 @@
 #include "icons.h"
 
+#include "engine/content_table.h"
+#include "engine/item_lines.h"
 #include "icon_looks.h"
 #include "icon_png.h"
 #include "prng.h"
 #include "targets.h"
+#include "vocabulary.h"
 
 #include <algorithm>
 #include <set>
@@ -233,14 +236,36 @@ std::string fileName(int id) {
     return std::string("icons/") + (id < 0 ? "n" : "") + digits + ".png";
 }
 
-} // namespace
+// The pictures set by hand (icons/pictures.jsonl).
+struct HandSetPictures {
+    std::vector<std::pair<std::string, std::string>> sameAs; // item, the item it looks like
+    std::vector<std::pair<std::string, Size>> sizes;
+};
 
-IconSet makeIcons(Catalog &catalog) {
-    chooseIconKinds(catalog);
-    chooseIconColours(catalog);
-    spreadLookAlikes(catalog);
-    catalog.at("info/lucky-coin").icon.sharedWith = "coin/copper-coin";
-    // Owners draw their picture; twins take their owner's plan.
+HandSetPictures readHandSetPictures(const Catalog &catalog) {
+    HandSetPictures set;
+    for (const ContentRow &row : readContentTable(contentFolder(), "icons/pictures.jsonl")) {
+        row.allowOnly({"item", "sameAs", "size"});
+        const std::string key = row.text("item");
+        if (!catalog.contains(key)) {
+            row.fail("\"item\": no item \"" + key + "\"");
+        }
+        if (row.has("sameAs")) {
+            set.sameAs.push_back({key, row.text("sameAs")});
+        } else {
+            const auto [width, height] = lineRange(row, "size");
+            set.sizes.push_back({key, {width, height}});
+        }
+    }
+    return set;
+}
+
+// Gives every item that draws its own picture a size and a variant, and every twin its owner's
+// plan; the blank keeps its 16x16.
+void planPictures(Catalog &catalog, const HandSetPictures &handSet) {
+    for (const auto &[key, owner] : handSet.sameAs) {
+        catalog.at(key).icon.sharedWith = owner;
+    }
     std::vector<Item *> owners;
     for (Item &item : catalog.items()) {
         if (item.icon.sharedWith.empty() && item.family != Family::Blank) {
@@ -251,35 +276,46 @@ IconSet makeIcons(Catalog &catalog) {
             owners.push_back(&item);
         }
     }
-    // The ends of the size range.
-    const std::pair<const char *, Size> kPinned[] = {{"pod/dewleaf", {8, 6}},
-                                                     {"launcher/dragonbone", {74, 40}},
-                                                     {"misc/grand-orchestrion", {56, 112}}};
     std::set<std::string> fixed;
-    for (const auto &[key, size] : kPinned) {
+    for (const auto &[key, size] : handSet.sizes) {
         catalog.at(key).icon.width = size.first;
         catalog.at(key).icon.height = size.second;
         fixed.insert(key);
     }
     fixed.insert("blank");
-    std::vector<Item *> sized = owners;
-    sized.push_back(&catalog.at("blank")); // the blank's 16x16 counts among the sizes
-    settleSizes(sized, fixed);
+    owners.push_back(&catalog.at("blank")); // the blank's 16x16 counts among the sizes
+    settleSizes(owners, fixed);
     for (Item &item : catalog.items()) {
         if (!item.icon.sharedWith.empty()) {
-            item.icon = IconPlan{catalog.at(item.icon.sharedWith).icon.kind,
-                                 catalog.at(item.icon.sharedWith).icon.base,
-                                 catalog.at(item.icon.sharedWith).icon.accent,
-                                 catalog.at(item.icon.sharedWith).icon.width,
-                                 catalog.at(item.icon.sharedWith).icon.height,
-                                 catalog.at(item.icon.sharedWith).icon.variant,
-                                 item.icon.sharedWith};
+            const IconPlan &owner = catalog.at(item.icon.sharedWith).icon;
+            item.icon = IconPlan{owner.kind,   owner.base,    owner.accent,        owner.width,
+                                 owner.height, owner.variant, item.icon.sharedWith};
         }
     }
+}
 
-    // Draw every picture once; a clash of pixels moves the variant on.
-    std::vector<Picture> pictures;
-    std::map<std::string, std::size_t> byKey;
+int paletteEntriesOf(const Item &item, const IconImage &image) {
+    if (item.family == Family::Blank) {
+        return kBlankIconPaletteEntries;
+    }
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+        if (image.rgba[i + 3] != 0) {
+            colours.insert(static_cast<std::uint32_t>(image.rgba[i] << 16 | image.rgba[i + 1] << 8 |
+                                                      image.rgba[i + 2]));
+        }
+    }
+    return std::clamp(static_cast<int>(colours.size()), 1, 256);
+}
+
+// Every picture drawn once; a clash of pixels with an earlier picture moves the variant on.
+struct Pictures {
+    std::vector<Picture> list;
+    std::map<std::string, std::size_t> byKey; // owners only
+};
+
+Pictures drawPictures(Catalog &catalog) {
+    Pictures pictures;
     std::set<std::vector<std::uint8_t>> seen;
     for (Item &item : catalog.items()) {
         if (!item.icon.sharedWith.empty()) {
@@ -300,106 +336,93 @@ IconSet makeIcons(Catalog &catalog) {
             }
             ++item.icon.variant;
         }
-        if (item.family == Family::Blank) {
-            p.encoding.paletteEntries = kBlankIconPaletteEntries;
-        } else {
-            std::set<std::uint32_t> colours;
-            for (std::size_t i = 0; i + 3 < p.image.rgba.size(); i += 4) {
-                if (p.image.rgba[i + 3] != 0) {
-                    colours.insert(static_cast<std::uint32_t>(
-                        p.image.rgba[i] << 16 | p.image.rgba[i + 1] << 8 | p.image.rgba[i + 2]));
-                }
-            }
-            p.encoding.paletteEntries = std::clamp(static_cast<int>(colours.size()), 1, 256);
-        }
+        p.encoding.paletteEntries = paletteEntriesOf(item, p.image);
         p.png = encode(p);
         p.path = fileName(item.id);
-        byKey[item.key] = pictures.size();
-        pictures.push_back(std::move(p));
+        pictures.byKey[item.key] = pictures.list.size();
+        pictures.list.push_back(std::move(p));
     }
     for (Item &item : catalog.items()) {
         if (!item.icon.sharedWith.empty()) {
-            pictures[byKey.at(item.icon.sharedWith)].weight = 2;
+            pictures.list[pictures.byKey.at(item.icon.sharedWith)].weight = 2;
         }
     }
+    return pictures;
+}
 
-    // Meet the total: the largest picture is set to the top size, the rest share the
-    // difference through palette entries (3 bytes each) after one zlib shift for the remainder.
+// Finds zlib settings under which the palette carries the picture to the largest icon size.
+void shapeToTopSize(Picture &top) {
+    for (int level = 9; level >= 0; --level) {
+        for (PngFilter filter : {PngFilter::Adaptive, PngFilter::None, PngFilter::Sub,
+                                 PngFilter::Up, PngFilter::Average, PngFilter::Paeth}) {
+            for (PngStrategy strategy :
+                 {PngStrategy::Default, PngStrategy::Filtered, PngStrategy::HuffmanOnly,
+                  PngStrategy::Rle, PngStrategy::Fixed}) {
+                PngEncoding e{1, level, filter, strategy};
+                int gap = kMaxIconBytes - static_cast<int>(encodeIconPng(top.image, e).size());
+                if (gap >= 0 && gap % 3 == 0 && gap / 3 + 1 <= 256) {
+                    e.paletteEntries = 1 + gap / 3;
+                    top.encoding = e;
+                    top.png = encode(top);
+                    return;
+                }
+            }
+        }
+    }
+    throw std::logic_error("cannot shape the largest icon");
+}
+
+std::int64_t totalBytes(const std::vector<Picture> &pictures) {
+    std::int64_t t = 0;
+    for (const Picture &p : pictures) {
+        t += static_cast<std::int64_t>(p.png.size()) * p.weight;
+    }
+    return t;
+}
+
+// Meets the total: the largest picture is set to the top size, the rest share the difference
+// through palette entries (3 bytes each) after one zlib shift for the remainder.
+void meetByteTotal(Pictures &pictures) {
+    std::vector<Picture> &list = pictures.list;
     std::size_t largest = 0;
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        if (pictures[i].weight == 1 && pictures[i].png.size() > pictures[largest].png.size()) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].weight == 1 && list[i].png.size() > list[largest].png.size()) {
             largest = i;
         }
     }
-    {
-        // Find zlib settings under which the palette can carry the picture to the top size.
-        Picture &top = pictures[largest];
-        bool shaped = false;
-        for (int level = 9; level >= 0 && !shaped; --level) {
-            for (PngFilter filter : {PngFilter::Adaptive, PngFilter::None, PngFilter::Sub,
-                                     PngFilter::Up, PngFilter::Average, PngFilter::Paeth}) {
-                for (PngStrategy strategy :
-                     {PngStrategy::Default, PngStrategy::Filtered, PngStrategy::HuffmanOnly,
-                      PngStrategy::Rle, PngStrategy::Fixed}) {
-                    PngEncoding e{1, level, filter, strategy};
-                    int gap = kMaxIconBytes - static_cast<int>(encodeIconPng(top.image, e).size());
-                    if (gap >= 0 && gap % 3 == 0 && gap / 3 + 1 <= 256) {
-                        e.paletteEntries = 1 + gap / 3;
-                        top.encoding = e;
-                        top.png = encode(top);
-                        shaped = true;
-                        break;
-                    }
-                }
-                if (shaped) {
-                    break;
-                }
-            }
-        }
-        if (!shaped) {
-            throw std::logic_error("cannot shape the largest icon");
-        }
-    }
-    auto total = [&pictures] {
-        std::int64_t t = 0;
-        for (const Picture &p : pictures) {
-            t += static_cast<std::int64_t>(p.png.size()) * p.weight;
-        }
-        return t;
+    shapeToTopSize(list[largest]);
+    const std::size_t blank = pictures.byKey.at("blank");
+    auto adjustable = [&list, largest, blank](std::size_t i) {
+        return i != largest && list[i].weight == 1 && i != blank;
     };
-    std::int64_t gap = kPngBytes - total();
+    std::int64_t gap = kPngBytes - totalBytes(list);
     if (gap % 3 != 0) {
-        for (std::size_t i = 0; i < pictures.size(); ++i) {
-            Picture &p = pictures[i];
-            if (i == largest || p.weight != 1 || i == byKey.at("blank")) {
-                continue;
-            }
-            int want = static_cast<int>(((gap % 3) + 3) % 3);
-            if (shiftResidue(p, want)) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (adjustable(i) && shiftResidue(list[i], static_cast<int>(((gap % 3) + 3) % 3))) {
                 break;
             }
         }
-        gap = kPngBytes - total();
+        gap = kPngBytes - totalBytes(list);
         if (gap % 3 != 0) {
             throw std::logic_error("cannot shape the icon total");
         }
     }
-    std::int64_t entries = gap / 3;
-    std::vector<std::size_t> adjustable;
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        if (i != largest && pictures[i].weight == 1 && i != byKey.at("blank")) {
-            adjustable.push_back(i);
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (adjustable(i)) {
+            order.push_back(i);
         }
     }
-    std::sort(adjustable.begin(), adjustable.end(), [&pictures](std::size_t a, std::size_t b) {
-        return stableHash(pictures[a].path, 5) < stableHash(pictures[b].path, 5);
+    std::sort(order.begin(), order.end(), [&list](std::size_t a, std::size_t b) {
+        return stableHash(list[a].path, 5) < stableHash(list[b].path, 5);
     });
+    std::int64_t entries = gap / 3;
     for (int round = 0; entries != 0 && round < 512; ++round) {
-        for (std::size_t i : adjustable) {
+        for (std::size_t i : order) {
             if (entries == 0) {
                 break;
             }
-            Picture &p = pictures[i];
+            Picture &p = list[i];
             int step = entries > 0 ? 1 : -1;
             int next = p.encoding.paletteEntries + step;
             int bytes = static_cast<int>(p.png.size()) + 3 * step;
@@ -407,24 +430,35 @@ IconSet makeIcons(Catalog &catalog) {
                 continue;
             }
             p.encoding.paletteEntries = next;
-            p.png.resize(static_cast<std::size_t>(bytes)); // placeholder; re-encoded below
+            p.png.resize(static_cast<std::size_t>(bytes)); // placeholder; re-encoded at the end
             entries -= step;
         }
     }
     if (entries != 0) {
         throw std::logic_error("icon palettes cannot absorb the byte total");
     }
+}
+
+} // namespace
+
+IconSet makeIcons(Catalog &catalog) {
+    chooseIconKinds(catalog);
+    chooseIconColours(catalog);
+    spreadLookAlikes(catalog);
+    planPictures(catalog, readHandSetPictures(catalog));
+    Pictures pictures = drawPictures(catalog);
+    meetByteTotal(pictures);
     IconSet set;
-    for (Picture &p : pictures) {
+    for (Picture &p : pictures.list) {
         p.png = encode(p);
         set.files.push_back({p.path, std::move(p.png)});
     }
-    for (const auto &[key, index] : byKey) {
+    for (const auto &[key, index] : pictures.byKey) {
         set.byItem[key] = index;
     }
     for (Item &item : catalog.items()) {
         if (!item.icon.sharedWith.empty()) {
-            set.byItem[item.key] = byKey.at(item.icon.sharedWith);
+            set.byItem[item.key] = pictures.byKey.at(item.icon.sharedWith);
         }
     }
     return set;
