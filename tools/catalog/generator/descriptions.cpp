@@ -185,11 +185,15 @@ private:
 constexpr std::size_t kTerseStepBytes = 2;
 constexpr std::string_view kClauseBreak = "，";
 
-} // namespace
+// Terse texts first, a character at a time: the bytes a short line leaves over give gathered
+// things their places in recipes.
+int terseRank(const DescriptionTexts &texts, const Item &item) {
+    return static_cast<int>(gbkLength(mainText(texts, item)) / kTerseStepBytes);
+}
 
-void writeDescriptions(Catalog &catalog, std::int64_t budget) {
-    const DescriptionTexts texts = readDescriptionTexts();
-    // The shortest and longest texts of the catalog are written out in full.
+// The items that get a description: the catalog's shortest and longest texts, then whatever
+// has something to say, then the rest, by the quota of the description position.
+std::vector<Item *> chooseDescribed(Catalog &catalog, const DescriptionTexts &texts) {
     for (Item &item : catalog.items()) {
         if (isFixed(texts, item)) {
             item.wantsDescription = Want::must;
@@ -214,15 +218,13 @@ void writeDescriptions(Catalog &catalog, std::int64_t budget) {
         }
         return w;
     };
-    // Terse texts first, a character at a time: the bytes a short line leaves over give
-    // gathered things their places in recipes.
-    auto terseFirst = [&texts](const Item &item) {
-        return static_cast<int>(gbkLength(mainText(texts, item)) / kTerseStepBytes);
-    };
-    std::vector<Item *> chosen = selectExactly(catalog.items(), filledQuota(Field::description),
-                                               want, "description", terseFirst);
-    // Two lines: first the texts of two clauses, broken where the comma stands, as a tooltip
-    // lists them; then terse texts followed by a remark.
+    return selectExactly(catalog.items(), filledQuota(Field::description), want, "description",
+                         [&texts](const Item &item) { return terseRank(texts, item); });
+}
+
+// The items whose description takes two lines: first the texts of two clauses, broken where
+// the comma stands, as a tooltip lists them; then terse texts followed by a remark.
+std::vector<Item *> twoLineItems(const std::vector<Item *> &chosen, const DescriptionTexts &texts) {
     std::vector<Item *> twoLine;
     std::size_t fixedTwoLine = 0;
     for (Item *item : chosen) {
@@ -232,89 +234,129 @@ void writeDescriptions(Catalog &catalog, std::int64_t budget) {
             twoLine.push_back(item);
         }
     }
-    auto twoLineOrder = [&terseFirst, &texts](const Item *item) {
+    auto order = [&texts](const Item *item) {
         bool clauses = mainText(texts, *item).find(kClauseBreak) != std::string::npos;
-        return std::tuple(!clauses, terseFirst(*item), stableHash(item->key, 142));
+        return std::tuple(!clauses, terseRank(texts, *item), stableHash(item->key, 142));
     };
-    std::sort(twoLine.begin(), twoLine.end(), [&twoLineOrder](const Item *a, const Item *b) {
-        return twoLineOrder(a) < twoLineOrder(b);
-    });
+    std::sort(twoLine.begin(), twoLine.end(),
+              [&order](const Item *a, const Item *b) { return order(a) < order(b); });
     if (twoLine.size() + fixedTwoLine < kTwoLineDescriptions) {
         throw std::logic_error("too few items for two-line descriptions");
     }
     twoLine.resize(kTwoLineDescriptions - fixedTwoLine);
-    // Two texts end in a stray space, as hand-typed data do.
-    std::vector<Item *> trailing{chosen[chosen.size() / 3], chosen[chosen.size() * 2 / 3]};
+    return twoLine;
+}
 
-    std::vector<Description> all;
-    for (Item *item : chosen) {
-        Description d{item, {}, {}, {}, 0};
-        std::string main = mainText(texts, *item);
-        bool two = std::find(twoLine.begin(), twoLine.end(), item) != twoLine.end();
-        std::string tail =
-            std::find(trailing.begin(), trailing.end(), item) != trailing.end() ? " " : "";
+// The texts an item's description may take, each of fitting length: its own sentence, the
+// sentence broken in two, or closed by a remark that suits its kind.
+Description variantsOf(Item *item, const DescriptionTexts &texts, bool two,
+                       const std::string &tail) {
+    Description d{item, {}, {}, {}, 0};
+    auto add = [&d](std::string text, int remark) {
+        d.variants.push_back(std::move(text));
+        d.remarks.push_back(remark);
+    };
+    const std::string main = mainText(texts, *item);
+    if (isFixed(texts, *item)) {
+        const std::string &second = textFor(texts, *item)->secondLine;
+        add(second.empty() ? main : main + "\r\n" + second, -1);
+    } else {
+        if (!two && !main.empty()) {
+            add(main + tail, -1);
+        }
+        const std::size_t comma = main.find(kClauseBreak);
+        const bool clauses = two && comma != std::string::npos;
+        if (clauses) {
+            add(main.substr(0, comma) + "\r\n" + main.substr(comma + kClauseBreak.size()) + tail,
+                -1);
+        }
         const RemarkSuits suits = suitsOf(item->family);
-        auto add = [&d](std::string text, int remark) {
-            d.variants.push_back(std::move(text));
-            d.remarks.push_back(remark);
-        };
-        if (isFixed(texts, *item)) {
-            const std::string &second = textFor(texts, *item)->secondLine;
-            add(second.empty() ? main : main + "\r\n" + second, -1);
-        } else {
-            if (!two && !main.empty()) {
-                add(main + tail, -1);
+        for (std::size_t f = 0; f < texts.remarks.size() && !clauses; ++f) {
+            const Remark &remark = texts.remarks[f];
+            if ((remark.suits & suits) == 0) {
+                continue;
             }
-            std::size_t comma = main.find(kClauseBreak);
-            if (two && comma != std::string::npos) {
-                add(main.substr(0, comma) + "\r\n" + main.substr(comma + kClauseBreak.size()) +
-                        tail,
-                    -1);
-            }
-            for (std::size_t f = 0;
-                 f < texts.remarks.size() && !(two && comma != std::string::npos); ++f) {
-                const Remark &remark = texts.remarks[f];
-                if ((remark.suits & suits) == 0) {
-                    continue;
-                }
-                int r = static_cast<int>(f);
-                if (two) {
-                    add(main + "\r\n" + remark.text + tail, r);
-                } else if (!main.empty()) {
-                    add(main + "。" + remark.text + tail, r);
-                } else {
-                    add(remark.text + tail, r);
-                }
+            const int r = static_cast<int>(f);
+            if (two) {
+                add(main + "\r\n" + remark.text + tail, r);
+            } else if (!main.empty()) {
+                add(main + "。" + remark.text + tail, r);
+            } else {
+                add(remark.text + tail, r);
             }
         }
-        Description kept{item, {}, {}, {}, 0};
-        for (std::size_t v = 0; v < d.variants.size(); ++v) {
-            std::int64_t len = static_cast<std::int64_t>(gbkLength(d.variants[v]));
-            if (d.variants.size() == 1 || fits(static_cast<std::size_t>(len))) {
-                kept.variants.push_back(d.variants[v]);
-                kept.lengths.push_back(len);
-                kept.remarks.push_back(d.remarks[v]);
-            }
-        }
-        if (kept.variants.empty()) {
-            throw std::logic_error("no description of fitting length for " + item->key);
-        }
-        all.push_back(std::move(kept));
     }
-    // Spread the difference over many texts in small steps, so that each keeps a variant
-    // close to its own pick; a last walk takes whatever variant closes the gap exactly.
-    std::sort(all.begin(), all.end(), [](const Description &a, const Description &b) {
-        return stableHash(a.item->key, 4) < stableHash(b.item->key, 4);
-    });
-    RemarkUses uses;
-    std::int64_t total = 0;
-    for (Description &d : all) {
-        // The item's own pick, or the next variant whose remark still has room.
+    Description kept{item, {}, {}, {}, 0};
+    for (std::size_t v = 0; v < d.variants.size(); ++v) {
+        std::int64_t len = static_cast<std::int64_t>(gbkLength(d.variants[v]));
+        if (d.variants.size() == 1 || fits(static_cast<std::size_t>(len))) {
+            kept.variants.push_back(d.variants[v]);
+            kept.lengths.push_back(len);
+            kept.remarks.push_back(d.remarks[v]);
+        }
+    }
+    if (kept.variants.empty()) {
+        throw std::logic_error("no description of fitting length for " + item->key);
+    }
+    return kept;
+}
+
+// Chooses a variant of every description so that together they take exactly the budget,
+// spreading the difference over many texts in small steps, so that each keeps a variant close
+// to its own pick; a last walk takes whatever variant closes the gap exactly.
+class BudgetFit {
+public:
+    explicit BudgetFit(std::vector<Description> all) : all_(std::move(all)) {
+        std::sort(all_.begin(), all_.end(), [](const Description &a, const Description &b) {
+            return stableHash(a.item->key, 4) < stableHash(b.item->key, 4);
+        });
+        for (Description &d : all_) {
+            pickOwn(d);
+        }
+    }
+
+    void meet(std::int64_t budget) {
+        for (int pass = 0; pass < 6 && total_ != budget; ++pass) {
+            std::int64_t left = static_cast<std::int64_t>(all_.size());
+            for (Description &d : all_) {
+                std::int64_t diff = budget - total_;
+                std::int64_t step = diff / left--;
+                if (step == 0) {
+                    step = diff > 0 ? 1 : diff < 0 ? -1 : 0;
+                }
+                std::size_t best = closest(d, step, 3);
+                std::int64_t change = d.lengths[best] - d.lengths[d.chosen];
+                if (std::llabs(diff - change) < std::llabs(diff)) {
+                    choose(d, best);
+                }
+            }
+        }
+        for (Description &d : all_) {
+            if (total_ == budget) {
+                break;
+            }
+            choose(d, closest(d, budget - total_, 0));
+        }
+        // A miss is reported by the figure check, which then refuses to write the catalog.
+        if (total_ != budget) {
+            std::cerr << "descriptions: " << total_ << " bytes for a budget of " << budget << "\n";
+        }
+    }
+
+    void write() {
+        for (Description &d : all_) {
+            (*d.item)[Field::description] = d.variants[d.chosen];
+        }
+    }
+
+private:
+    // The item's own pick, or the next variant whose remark still has room.
+    void pickOwn(Description &d) {
         std::size_t n = d.variants.size(), first = stableHash(d.item->key, 3) % n;
         d.chosen = n; // none yet
         for (std::size_t k = 0; k < n; ++k) {
             std::size_t v = (first + k) % n;
-            if (uses.open(d, v)) {
+            if (uses_.open(d, v)) {
                 d.chosen = v;
                 break;
             }
@@ -322,15 +364,16 @@ void writeDescriptions(Catalog &catalog, std::int64_t budget) {
         if (d.chosen == n) {
             throw std::logic_error("every remark is used up for " + d.item->key);
         }
-        uses.take(d, d.chosen);
-        total += d.lengths[d.chosen];
+        uses_.take(d, d.chosen);
+        total_ += d.lengths[d.chosen];
     }
+
     // The open variant whose change in length is nearest `change`; with some slack, one of the
     // near ones chosen by the item's own hash, so that items do not all pick the same line.
-    auto closest = [&uses](const Description &d, std::int64_t change, std::int64_t slack) {
+    std::size_t closest(const Description &d, std::int64_t change, std::int64_t slack) const {
         std::int64_t bestMiss = std::llabs(change);
         for (std::size_t v = 0; v < d.variants.size(); ++v) {
-            if (uses.open(d, v)) {
+            if (uses_.open(d, v)) {
                 bestMiss = std::min<std::int64_t>(
                     bestMiss, std::llabs(change - (d.lengths[v] - d.lengths[d.chosen])));
             }
@@ -340,45 +383,41 @@ void writeDescriptions(Catalog &catalog, std::int64_t budget) {
         for (std::size_t v = 0; v < d.variants.size(); ++v) {
             std::int64_t miss = std::llabs(change - (d.lengths[v] - d.lengths[d.chosen]));
             std::uint64_t rank = stableHash(d.item->key, 100 + v);
-            if (uses.open(d, v) && miss <= bestMiss + slack && rank < bestRank) {
+            if (uses_.open(d, v) && miss <= bestMiss + slack && rank < bestRank) {
                 bestRank = rank;
                 best = v;
             }
         }
         return best;
-    };
-    auto choose = [&uses, &total](Description &d, std::size_t v) {
-        uses.give(d, d.chosen);
-        total += d.lengths[v] - d.lengths[d.chosen];
+    }
+
+    void choose(Description &d, std::size_t v) {
+        uses_.give(d, d.chosen);
+        total_ += d.lengths[v] - d.lengths[d.chosen];
         d.chosen = v;
-        uses.take(d, v);
-    };
-    for (int pass = 0; pass < 6 && total != budget; ++pass) {
-        std::int64_t left = static_cast<std::int64_t>(all.size());
-        for (Description &d : all) {
-            std::int64_t diff = budget - total;
-            std::int64_t step = diff / left--;
-            if (step == 0) {
-                step = diff > 0 ? 1 : diff < 0 ? -1 : 0;
-            }
-            std::size_t best = closest(d, step, 3);
-            std::int64_t change = d.lengths[best] - d.lengths[d.chosen];
-            if (std::llabs(diff - change) < std::llabs(diff)) {
-                choose(d, best);
-            }
-        }
+        uses_.take(d, v);
     }
-    for (Description &d : all) {
-        if (total == budget) {
-            break;
-        }
-        choose(d, closest(d, budget - total, 0));
+
+    std::vector<Description> all_;
+    RemarkUses uses_;
+    std::int64_t total_ = 0;
+};
+
+} // namespace
+
+void writeDescriptions(Catalog &catalog, std::int64_t budget) {
+    const DescriptionTexts texts = readDescriptionTexts();
+    std::vector<Item *> chosen = chooseDescribed(catalog, texts);
+    const std::vector<Item *> twoLine = twoLineItems(chosen, texts);
+    // Two texts end in a stray space, as hand-typed data do.
+    const std::vector<Item *> trailing{chosen[chosen.size() / 3], chosen[chosen.size() * 2 / 3]};
+    std::vector<Description> all;
+    for (Item *item : chosen) {
+        const bool two = std::find(twoLine.begin(), twoLine.end(), item) != twoLine.end();
+        const bool stray = std::find(trailing.begin(), trailing.end(), item) != trailing.end();
+        all.push_back(variantsOf(item, texts, two, stray ? " " : ""));
     }
-    // A miss is reported by the figure check, which then refuses to write the catalog.
-    if (total != budget) {
-        std::cerr << "descriptions: " << total << " bytes for a budget of " << budget << "\n";
-    }
-    for (Description &d : all) {
-        (*d.item)[Field::description] = d.variants[d.chosen];
-    }
+    BudgetFit fit(std::move(all));
+    fit.meet(budget);
+    fit.write();
 }
