@@ -187,8 +187,8 @@ private slots:
         QTest::newRow("no such ladder")
             << u"\"over\": \"metal\", \"key\": \"k\""_qs
             << u"lines.jsonl:2: \"over\": no ladder \"metal\" (metals, woods, stones, gems, "
-               "elements, colours, herbs, habitats, animals, fabrics, hides, costume-themes, "
-               "class-titles, pets, mounts, fish)"_qs;
+               "elements, colours, herbs, habitats, animals, creatures, fabrics, hides, "
+               "costume-themes, class-titles, pets, mounts, fish)"_qs;
         QTest::newRow("a ladder of names has no material")
             << u"\"over\": \"fabrics\", \"key\": \"k/{slug}\", \"recipe\": {\"materials\": [[\"{material}\", 1]]}"_qs
             << u"lines.jsonl:2: \"Bone\" is worked from nothing: its ladder has no {material}"_qs;

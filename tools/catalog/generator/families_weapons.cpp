@@ -1,6 +1,5 @@
-// Tools, weapons, ammunition and thrown weapons: the kinds and lines of
-// content/families/weapon-kinds.jsonl, ammo-kinds.jsonl and weapons.jsonl, and the summoning
-// staffs, one for a creature of the bestiary each.
+// Tools, weapons, summoning staffs, ammunition and thrown weapons: the kinds and lines of
+// content/families/weapon-kinds.jsonl, ammo-kinds.jsonl and weapons.jsonl.
 #include "engine/item_lines.h"
 #include "engine/line_recipe.h"
 #include "families.h"
@@ -142,7 +141,7 @@ std::pair<std::string, std::string> weaponName(const LineItem &line, const Weapo
 void addWeaponLine(Catalog &c, const WeaponTables &tables, const LineItem &line) {
     const ContentRow &row = line.row;
     row.allowOnly({"kind", "key", "name", "noun", "tier", "base", "accent", "damage", "useTime",
-                   "knockback", "price", "pick", "axe", "hammer", "mana", "crit", "recipe",
+                   "knockback", "price", "pick", "axe", "hammer", "mana", "crit", "buff", "recipe",
                    "description"});
     const WeaponKind &kind = tables.kind(row.text("kind"));
     auto [english, chinese] = weaponName(line, kind);
@@ -163,6 +162,9 @@ void addWeaponLine(Catalog &c, const WeaponTables &tables, const LineItem &line)
     }
     if (std::optional<int> price = figureForTier(row, "price", line.tier)) {
         w.price = *price;
+    }
+    if (row.has("buff") && row.flag("buff")) {
+        w[Field::buffId] = "#" + w.key; // a buff of its own, numbered later
     }
     if (std::optional<LineRecipe> recipe = lineRecipe(row, line.tier)) {
         w.recipe = recipe->plan;
@@ -241,62 +243,6 @@ void addWeaponLines(Catalog &c, const WeaponTables &tables, int section, std::st
     }
 }
 
-void addSummons(Catalog &c, const WeaponKind &summoningStaff) {
-    c.beginSection(section::summon);
-    for (std::size_t i = 0; i < 17; ++i) {
-        // Creatures spread over many animals and habitats, all among the first 132, the ones
-        // that leave parts for their staff to hold.
-        const Creature &creature = creatures()[(i * 47) % 132];
-        // A staff is as strong as the creature it calls; the machine is the strongest of all.
-        int tier = i == 16 ? 10 : creature.habitat->tier;
-        std::string english = enJoin(creature.en, "Summoning Staff");
-        std::string chinese = cat(creature.zh, "召唤杖");
-        std::string key = "summon/" + slug(creature.en);
-        if (i == 16) {
-            // The last staff calls a machine, known by its model number.
-            english = "MK2 Steam Clockwork Dragon Staff";
-            chinese = "MK2型蒸汽发条巨龙召唤法杖";
-            key = "summon/mk2-clockwork-dragon";
-        }
-        Item &w = addWeapon(c, key, english, chinese, summoningStaff, tier, creature.habitat->tint,
-                            {110, 80, 60});
-        w.set(Field::manaCost, 5 + 2 * tier);
-        w[Field::buffId] = "#" + key; // the minion's own buff
-        w.wantsDescription = Want::must;
-        // Bound in a metal of the staff's tier, charged with the essence nearest it.
-        const Metal *metal = &named(metals(), "Bronze");
-        for (const Metal &m : metals()) {
-            if (m.tier <= tier && m.hasOre) {
-                metal = &m;
-            }
-        }
-        // Charged with the essence of the creature's home, or the one nearest its tier.
-        const std::pair<std::string_view, std::string_view> kHomeEssence[] = {
-            {"Frost", "Frost"},  {"Ember", "Fire"},  {"Ash", "Fire"},    {"Storm", "Lightning"},
-            {"Tide", "Tide"},    {"Coral", "Tide"},  {"Star", "Star"},   {"Void", "Arcane"},
-            {"Grave", "Shadow"}, {"Bone", "Shadow"}, {"Dusk", "Shadow"}, {"Sky", "Wind"},
-            {"Dune", "Earth"},   {"Cave", "Earth"},  {"Moss", "Nature"}, {"Thorn", "Nature"},
-            {"Marsh", "Venom"},  {"Mire", "Venom"},  {"Glow", "Holy"},   {"Crystal", "Arcane"}};
-        const Element *essence = &named(elements(), "Fire");
-        for (const Element &e : elements()) {
-            if (std::abs(e.tier - tier) < std::abs(essence->tier - tier)) {
-                essence = &e;
-            }
-        }
-        for (const auto &[home, element] : kHomeEssence) {
-            for (const Element &e : elements()) {
-                if (i != 16 && creature.habitat->name.en == home && e.name.en == element) {
-                    essence = &e;
-                }
-            }
-        }
-        w.recipe =
-            RecipePlan{{stationForTier(tier)},
-                       {{metalMaterial(*metal), 10}, {"essence/" + slug(essence->name.en), 5}}};
-        w.wantsRecipe = Want::likely;
-    }
-}
-
 } // namespace
 
 void addWeaponsAndTools(Catalog &catalog) {
@@ -306,6 +252,6 @@ void addWeaponsAndTools(Catalog &catalog) {
     addWeaponLines(catalog, tables, section::ranged, "ranged");
     addWeaponLines(catalog, tables, section::ammo, "ammo", addAmmoLine);
     addWeaponLines(catalog, tables, section::magic, "magic");
-    addSummons(catalog, tables.kind("Summoning Staff"));
+    addWeaponLines(catalog, tables, section::summon, "summon");
     addWeaponLines(catalog, tables, section::thrown, "thrown", addThrownLine);
 }

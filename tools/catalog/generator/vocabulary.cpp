@@ -2,6 +2,7 @@
 
 #include "engine/content_table.h"
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -119,8 +120,14 @@ void readCreatures(Vocabulary &v, const std::filesystem::path &folder) {
     requireUniqueNames(v.animals, animals);
     auto habitats = readContentTable(folder, "ladders/habitats.jsonl");
     for (const ContentRow &row : habitats) {
-        row.allowOnly({"en", "zh", "tier", "colour"});
-        v.habitats.push_back({v.term(row), row.integer("tier", 0, kTopTier), row.colour("colour")});
+        row.allowOnly({"en", "zh", "tier", "colour", "element"});
+        const std::string element = row.text("element");
+        if (std::none_of(v.elements.begin(), v.elements.end(),
+                         [&element](const Element &e) { return e.name.en == element; })) {
+            row.fail("\"element\": no element \"" + element + "\" in ladders/elements.jsonl");
+        }
+        v.habitats.push_back(
+            {v.term(row), row.integer("tier", 0, kTopTier), row.colour("colour"), v.keep(element)});
     }
     requireUniqueNames(v.habitats, habitats);
 }

@@ -61,6 +61,7 @@ struct Habitat {
     Term name; // adjective of a creature, a fish, a music box theme
     int tier;
     Rgb tint;
+    std::string_view element; // the element of the place, whose essence its creatures carry
 };
 
 struct Herb {

@@ -113,13 +113,31 @@ WithTexts withTexts(const ContentRow &row, const nlohmann::json &with, std::stri
     return texts;
 }
 
-// The texts a member writes into its row: "{slug}", "{en}", "{zh}", "{material}", and those
-// of "with"; for the member of a "by" ladder, "{by.slug}", "{by.en}", "{by.zh}".
-WithTexts memberTexts(const LineRung &rung, const LineRung *by, const WithTexts &with) {
-    WithTexts texts{{"{slug}", slug(rung.name.en)},
-                    {"{en}", std::string(rung.name.en)},
-                    {"{zh}", std::string(rung.name.zh)},
-                    {"{material}", rung.material}};
+// The bars an item of `tier` is bound with: the last smelted metal of the ladder at or below its
+// tier (the first smelted one below them all).
+std::string barOfTier(int tier) {
+    const Metal *metal = nullptr;
+    for (const Metal &m : metals()) {
+        if (m.hasOre && (metal == nullptr || m.tier <= tier)) {
+            metal = &m;
+        }
+    }
+    return metal == nullptr ? "" : metalMaterial(*metal);
+}
+
+// The texts a member writes into its row: "{slug}", "{en}", "{zh}", "{material}", those of its
+// ladder and of "with"; for the member of a "by" ladder, "{by.slug}", "{by.en}", "{by.zh}";
+// and "{barOfTier}" for every item.
+WithTexts memberTexts(const LineRung *rung, const LineRung *by, const WithTexts &with, int tier) {
+    WithTexts texts{{"{barOfTier}", barOfTier(tier)}};
+    if (rung == nullptr) {
+        return texts;
+    }
+    texts.insert(texts.end(), {{"{slug}", slug(rung->name.en)},
+                               {"{en}", std::string(rung->name.en)},
+                               {"{zh}", std::string(rung->name.zh)},
+                               {"{material}", rung->material}});
+    texts.insert(texts.end(), rung->texts.begin(), rung->texts.end());
     if (by != nullptr) {
         texts.push_back({"{by.slug}", slug(by->name.en)});
         texts.push_back({"{by.en}", std::string(by->name.en)});
@@ -130,11 +148,12 @@ WithTexts memberTexts(const LineRung &rung, const LineRung *by, const WithTexts 
 }
 
 // Writes the member's texts into every text of `value`.
-void fillIn(nlohmann::json &value, const LineRung &rung, const WithTexts &texts) {
+void fillIn(nlohmann::json &value, const LineRung *rung, const WithTexts &texts) {
     if (value.is_string()) {
         std::string text = value.get<std::string>();
-        if (text.find("{material}") != std::string::npos && rung.material.empty()) {
-            throw std::invalid_argument("\"" + std::string(rung.name.en) +
+        if (text.find("{material}") != std::string::npos && rung != nullptr &&
+            rung->material.empty()) {
+            throw std::invalid_argument("\"" + std::string(rung->name.en) +
                                         "\" is worked from nothing: its ladder has no {material}");
         }
         for (const auto &[name, replacement] : texts) {
@@ -173,8 +192,13 @@ void requireMembers(const ContentRow &row, const nlohmann::json &object,
 
 // The row as one member sees it: its "alternate" and "at" keys applied, its texts filled in,
 // the keys of the expansion taken out.
-ContentRow rowForMember(const ContentRow &row, const nlohmann::json &object, const LineRung *rung,
-                        int index, const LineRung *by = nullptr) {
+struct MemberRow {
+    ContentRow row;
+    int tier;
+};
+
+MemberRow rowForMember(const ContentRow &row, const nlohmann::json &object, const LineRung *rung,
+                       int index, const LineRung *by = nullptr) {
     nlohmann::json own = object;
     if (own.contains("alternate")) {
         const nlohmann::json &turns = own["alternate"];
@@ -197,6 +221,7 @@ ContentRow rowForMember(const ContentRow &row, const nlohmann::json &object, con
             own.update(*found);
         }
     }
+    const int tier = tierOf(ContentRow(row.where(), own), rung, index);
     WithTexts with;
     if (rung != nullptr && own.contains("with")) {
         with = withTexts(row, own["with"], rung->name.en);
@@ -205,14 +230,12 @@ ContentRow rowForMember(const ContentRow &row, const nlohmann::json &object, con
                             "alternate", "by", "atBy"}) {
         own.erase(key);
     }
-    if (rung != nullptr) {
-        try {
-            fillIn(own, *rung, memberTexts(*rung, by, with));
-        } catch (const std::invalid_argument &e) {
-            row.fail(e.what());
-        }
+    try {
+        fillIn(own, rung, memberTexts(rung, by, with, tier));
+    } catch (const std::invalid_argument &e) {
+        row.fail(e.what());
     }
-    return {row.where(), std::move(own)};
+    return {ContentRow(row.where(), std::move(own)), tier};
 }
 
 // The row's lines: the row itself, or each entry of its "each" over the row's keys.
@@ -241,44 +264,53 @@ std::vector<LineRung> lineLadder(std::string_view ladder) {
     std::vector<LineRung> rungs;
     auto named = [&rungs](std::span<const Term> terms) {
         for (const Term &term : terms) {
-            rungs.push_back({term, 0, {}, {}, ""});
+            rungs.push_back({term, 0, {}, {}, "", {}});
         }
     };
     if (ladder == "metals") {
         for (const Metal &m : metals()) {
-            rungs.push_back({m.name, m.tier, m.base, m.accent, metalMaterial(m)});
+            rungs.push_back({m.name, m.tier, m.base, m.accent, metalMaterial(m), {}});
         }
     } else if (ladder == "woods") {
         for (const Wood &w : woods()) {
-            rungs.push_back({w.prefix, 0, w.colour, {}, "wood/" + slug(w.prefix.en)});
+            rungs.push_back({w.prefix, 0, w.colour, {}, "wood/" + slug(w.prefix.en), {}});
         }
     } else if (ladder == "stones") {
         for (const Stone &s : stones()) {
-            rungs.push_back({s.name, 0, s.colour, {}, "block/" + slug(s.name.en)});
+            rungs.push_back({s.name, 0, s.colour, {}, "block/" + slug(s.name.en), {}});
         }
     } else if (ladder == "gems") {
         for (const Gem &g : gems()) {
-            rungs.push_back({g.name, 0, g.rgb, {}, "gem/" + slug(g.name.en)});
+            rungs.push_back({g.name, 0, g.rgb, {}, "gem/" + slug(g.name.en), {}});
         }
     } else if (ladder == "elements") {
         for (const Element &e : elements()) {
-            rungs.push_back({e.name, e.tier, e.rgb, {}, "essence/" + slug(e.name.en)});
+            rungs.push_back({e.name, e.tier, e.rgb, {}, "essence/" + slug(e.name.en), {}});
         }
     } else if (ladder == "colours") {
         for (const Colour &c : colours()) {
-            rungs.push_back({c.name, 0, c.rgb, {}, "dye/" + slug(c.name.en)});
+            rungs.push_back({c.name, 0, c.rgb, {}, "dye/" + slug(c.name.en), {}});
         }
     } else if (ladder == "herbs") {
         for (const Herb &h : herbs()) {
-            rungs.push_back({h.name, 0, h.rgb, {}, "herb/" + slug(h.name.en)});
+            rungs.push_back({h.name, 0, h.rgb, {}, "herb/" + slug(h.name.en), {}});
         }
     } else if (ladder == "habitats") {
         for (const Habitat &h : habitats()) {
-            rungs.push_back({h.name, h.tier, h.tint, {}, ""});
+            rungs.push_back({h.name, h.tier, h.tint, {}, "", {}});
+        }
+    } else if (ladder == "creatures") {
+        for (const Creature &c : creatures()) {
+            rungs.push_back({{c.en, c.zh},
+                             c.habitat->tier,
+                             c.habitat->tint,
+                             {},
+                             "",
+                             {{"{essence}", "essence/" + slug(c.habitat->element)}}});
         }
     } else if (ladder == "animals") {
         for (const Animal &a : animals()) {
-            rungs.push_back({a.name, 0, a.rgb, {}, ""});
+            rungs.push_back({a.name, 0, a.rgb, {}, "", {}});
         }
     } else if (ladder == "fabrics") {
         named(fabrics());
@@ -311,9 +343,8 @@ std::vector<LineItem> expandLines(const std::vector<ContentRow> &rows, std::stri
         const std::vector<nlohmann::json> lines = linesOf(row, object);
         if (!row.has("over")) {
             for (const nlohmann::json &line : lines) {
-                ContentRow own = rowForMember(row, line, nullptr, 0);
-                const int tier = tierOf(own, nullptr, 0);
-                items.push_back({std::move(own), std::nullopt, 0, tier});
+                MemberRow own = rowForMember(row, line, nullptr, 0);
+                items.push_back({std::move(own.row), std::nullopt, 0, own.tier});
             }
             continue;
         }
@@ -341,9 +372,8 @@ std::vector<LineItem> expandLines(const std::vector<ContentRow> &rows, std::stri
             for (const LineRung *by : crossing) {
                 for (const nlohmann::json &line : lines) {
                     const int index = static_cast<int>(i);
-                    ContentRow own = rowForMember(row, line, &members[i], index, by);
-                    const int tier = tierOf(own, &members[i], index);
-                    items.push_back({std::move(own), members[i], index, tier});
+                    MemberRow own = rowForMember(row, line, &members[i], index, by);
+                    items.push_back({std::move(own.row), members[i], index, own.tier});
                 }
             }
         }

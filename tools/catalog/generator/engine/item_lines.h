@@ -24,7 +24,9 @@
 //              habitat); "atBy" gives keys by the member of the second ladder.
 // In every text of a row, "{slug}" stands for the member's name as keys write it ("ember-iron"),
 // "{en}" and "{zh}" for its names, "{material}" for the item the member is worked from
-// ("bar/ember-iron", "gem/ruby"), and "{by.slug}", "{by.en}", "{by.zh}" for the member of "by".
+// ("bar/ember-iron", "gem/ruby"), "{essence}" for the essence of a creature's home,
+// "{by.slug}", "{by.en}", "{by.zh}" for the member of "by", and "{barOfTier}" for the bars of
+// the strongest smelted metal at or below the item's tier.
 
 #include "content_table.h"
 #include "vocabulary.h"
@@ -41,12 +43,14 @@ struct LineRung {
     Rgb base{};
     std::optional<Rgb> accent; // where the ladder gives one (metals)
     std::string material;      // the item the member is worked from
+    // Texts of the ladder's own ("{essence}": the essence a creature's home gives).
+    std::vector<std::pair<std::string, std::string>> texts;
 };
 
 // The ladders item lines run over, and their members.
 constexpr std::string_view kLineLadders =
-    "metals, woods, stones, gems, elements, colours, herbs, habitats, animals, fabrics, hides, "
-    "costume-themes, class-titles, pets, mounts, fish";
+    "metals, woods, stones, gems, elements, colours, herbs, habitats, animals, creatures, "
+    "fabrics, hides, costume-themes, class-titles, pets, mounts, fish";
 std::vector<LineRung> lineLadder(std::string_view ladder);
 
 // One item a line makes: its row, with "each", "at" and the texts for its member applied.
