@@ -15,7 +15,9 @@
 //   "tier"     the item's tier: by default the member's own; {"plus": 1} a tier above it;
 //              {"first": 2, "climb": [1, 4]} tier 2 for the first member, one tier up every
 //              four members; a number for a one-off;
-//   "with"     a text for each member ({"Nickel": "topaz"}), written where "{with}" stands.
+//   "with"     a text for each member ({"Nickel": "topaz"}), written where "{with}" stands;
+//   "only"     the members of the range the ladder marks so: "ore" (metals mined as ore),
+//              "brick" (stones also cut into bricks).
 // In every text of a row, "{slug}" stands for the member's name as keys write it ("ember-iron")
 // and "{material}" for the item the member is worked from ("bar/ember-iron", "gem/ruby").
 
@@ -34,12 +36,15 @@ struct LineRung {
     Rgb base{};
     std::optional<Rgb> accent; // where the ladder gives one (metals)
     std::string material;      // the item the member is worked from
+    // The member as a raw material item, where the ladder names one ("Oak Wood").
+    std::optional<Term> raw = std::nullopt;
+    std::vector<std::string_view> marks = {}; // what "only" picks by: "ore", "brick"
 };
 
 // The ladders item lines run over, and their members.
 constexpr std::string_view kLineLadders =
     "metals, woods, stones, gems, elements, colours, herbs, habitats, animals, fabrics, hides, "
-    "costume-themes, class-titles, pets, mounts, fish";
+    "costume-themes, class-titles, pets, mounts, fish, creatures";
 std::vector<LineRung> lineLadder(std::string_view ladder);
 
 // One item a line makes: its row, with "each", "at" and the texts for its member applied.

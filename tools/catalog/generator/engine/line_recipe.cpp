@@ -43,7 +43,14 @@ std::optional<LineRecipe> lineRecipe(const ContentRow &row, int tier) {
     recipe.allowOnly({"station", "materials", "yield", "byHand", "want"});
     RecipePlan plan;
     plan.ingredients = materialsOf(recipe);
-    if (recipe.has("station")) {
+    if (recipe.has("station") && recipe.json("station").is_array()) {
+        for (const nlohmann::json &station : recipe.json("station")) {
+            if (!station.is_string()) {
+                recipe.fail("\"station\" must list stations' keys");
+            }
+            plan.stations.push_back(station.get<std::string>());
+        }
+    } else if (recipe.has("station")) {
         const std::string station = recipe.text("station");
         if (station != "by tier") {
             plan.stations.push_back(station);

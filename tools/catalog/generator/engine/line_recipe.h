@@ -3,7 +3,8 @@
 //
 //   "recipe": {"station": "by tier", "materials": [["{material}", 10], ["wood/oak", 4]]}
 //     "station"   "by tier" for the station that works the item's tier (made by hand at
-//                 tier 0), a station's key, or left out for a recipe made by hand;
+//                 tier 0), a station's key, a list of stations' keys (all of them
+//                 needed), or left out for a recipe made by hand;
 //     "materials" [item key, count] pairs, in the order the recipe lists them;
 //     "yield"     how many one crafting makes (1 if left out);
 //     "byHand"    true where the recipe reads as well without its station;
