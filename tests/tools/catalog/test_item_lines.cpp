@@ -113,6 +113,17 @@ private slots:
                "{\"section\": \"s\", \"key\": \"toy\", \"tier\": 1}\n"
                "{\"section\": \"s\", \"over\": \"woods\", \"members\": [\"Yew\"], \"key\": \"k/{slug}\"}"_qs
             << u"k/oak 0, toy 1, k/yew 0"_qs;
+        QTest::newRow("only the metals mined as ore")
+            << u"{\"section\": \"s\", \"over\": \"metals\", \"to\": \"Zinc\", \"only\": \"ore\", "
+               u"\"key\": \"k/{slug}\"}\n"
+               "{\"section\": \"s\", \"over\": \"metals\", \"from\": \"Starmetal\", \"only\": \"ore\", \"key\": \"k/{slug}\"}"_qs
+            << u"k/bronze 1, k/zinc 1, k/starmetal 8, k/voidcrystal 9"_qs;
+        QTest::newRow("only the stones cut into bricks")
+            << u"{\"section\": \"s\", \"over\": \"stones\", \"to\": \"Slate\", \"only\": \"brick\", \"key\": \"k/{slug}\"}"_qs
+            << u"k/chalk 0, k/slate 0"_qs;
+        QTest::newRow("creatures by name, at their home's tier")
+            << u"{\"section\": \"s\", \"over\": \"creatures\", \"members\": [\"Void Rat\", \"Cave Wolf\"], \"key\": \"k/{slug}\"}"_qs
+            << u"k/void-rat 9, k/cave-wolf 1"_qs;
     }
     void linesExpandOverTheirMembersInRowOrder() {
         QFETCH(QString, table);
@@ -155,6 +166,30 @@ private slots:
         QCOMPARE(lineRecipe(items[2].row, items[2].tier)->plan.stations,
                  std::vector<std::string>{"station/dragon-forge"});
         QCOMPARE(lineRecipe(items[2].row, items[2].tier)->want, Want::must);
+    }
+
+    void aRecipeMayNeedSeveralStations() {
+        const ContentRow row(
+            "t:1",
+            nlohmann::json::parse("{\"recipe\": {\"station\": [\"station/tinker\", "
+                                  "\"station/sawmill\"], \"materials\": [[\"bar/zinc\", 1]]}}"));
+        const RecipePlan plan = lineRecipe(row, 3)->plan;
+        QCOMPARE(plan.stations, (std::vector<std::string>{"station/tinker", "station/sawmill"}));
+        QVERIFY(!plan.stationOptional);
+        const ContentRow wrong("t:2",
+                               nlohmann::json::parse("{\"recipe\": {\"station\": [3], "
+                                                     "\"materials\": [[\"bar/zinc\", 1]]}}"));
+        QCOMPARE(failureOf([&wrong] { lineRecipe(wrong, 3); }),
+                 u"t:2: \"station\" must list the keys of the stations it takes"_qs);
+    }
+
+    void aWoodNamesItsRawItem() {
+        const auto items = expand("{\"section\": \"s\", \"over\": \"woods\", \"members\": "
+                                  "[\"Oak\", \"Bamboo\"], \"key\": \"k/{slug}\"}");
+        QCOMPARE(items.size(), std::size_t(2));
+        QCOMPARE(items[0].rung->raw->en, std::string_view("Oak Wood"));
+        QCOMPARE(items[1].rung->raw->zh, std::string_view("竹子"));
+        QVERIFY(!lineLadder("stones").front().raw);
     }
 
     void figuresFollowTheTier_data() {
@@ -218,6 +253,9 @@ private slots:
         QTest::newRow("atBy names no member of the second ladder")
             << u"\"over\": \"metals\", \"to\": \"Flint\", \"by\": \"gems\", \"key\": \"k\", \"atBy\": {\"Jade\": {}}"_qs
             << u"lines.jsonl:2: \"atBy\": \"Jade\" is not a member of the line"_qs;
+        QTest::newRow("a mark no member has")
+            << u"\"over\": \"metals\", \"from\": \"Dragonbone\", \"only\": \"ore\", \"key\": \"k\""_qs
+            << u"lines.jsonl:2: \"only\": no member of the line is marked \"ore\""_qs;
         QTest::newRow("each not a list")
             << u"\"over\": \"metals\", \"each\": {\"key\": \"k\"}"_qs
             << u"lines.jsonl:2: \"each\" must list the lines made of every member"_qs;

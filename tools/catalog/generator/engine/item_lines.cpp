@@ -2,6 +2,8 @@
 
 #include "families.h"
 
+#include <algorithm>
+
 namespace {
 
 // The member a line's range starts or ends at, by name.
@@ -45,6 +47,23 @@ std::vector<LineRung> lineMembers(const ContentRow &row) {
     }
     return {ladder.begin() + static_cast<std::ptrdiff_t>(first),
             ladder.begin() + static_cast<std::ptrdiff_t>(last) + 1};
+}
+
+// The members the row's "only" keeps: those the ladder marks so.
+std::vector<LineRung> markedMembers(const ContentRow &row, std::vector<LineRung> members) {
+    if (!row.has("only")) {
+        return members;
+    }
+    const std::string mark = row.text("only");
+    if (!std::any_of(members.begin(), members.end(), [&mark](const LineRung &rung) {
+            return std::find(rung.marks.begin(), rung.marks.end(), mark) != rung.marks.end();
+        })) {
+        row.fail("\"only\": no member of the line is marked \"" + mark + "\"");
+    }
+    std::erase_if(members, [&mark](const LineRung &rung) {
+        return std::find(rung.marks.begin(), rung.marks.end(), mark) == rung.marks.end();
+    });
+    return members;
 }
 
 constexpr int kTopTier = 10;
@@ -226,8 +245,8 @@ MemberRow rowForMember(const ContentRow &row, const nlohmann::json &object, cons
     if (rung != nullptr && own.contains("with")) {
         with = withTexts(row, own["with"], rung->name.en);
     }
-    for (const char *key : {"section", "over", "from", "to", "members", "each", "at", "with",
-                            "alternate", "by", "atBy"}) {
+    for (const char *key : {"section", "over", "from", "to", "members", "only", "each", "at",
+                            "with", "alternate", "by", "atBy"}) {
         own.erase(key);
     }
     try {
@@ -270,14 +289,20 @@ std::vector<LineRung> lineLadder(std::string_view ladder) {
     if (ladder == "metals") {
         for (const Metal &m : metals()) {
             rungs.push_back({m.name, m.tier, m.base, m.accent, metalMaterial(m), {}});
+            if (m.hasOre) {
+                rungs.back().marks.push_back("ore");
+            }
         }
     } else if (ladder == "woods") {
         for (const Wood &w : woods()) {
-            rungs.push_back({w.prefix, 0, w.colour, {}, "wood/" + slug(w.prefix.en), {}});
+            rungs.push_back({w.prefix, 0, w.colour, {}, "wood/" + slug(w.prefix.en), {}, w.raw});
         }
     } else if (ladder == "stones") {
         for (const Stone &s : stones()) {
             rungs.push_back({s.name, 0, s.colour, {}, "block/" + slug(s.name.en), {}});
+            if (s.hasBrick) {
+                rungs.back().marks.push_back("brick");
+            }
         }
     } else if (ladder == "gems") {
         for (const Gem &g : gems()) {
@@ -300,11 +325,12 @@ std::vector<LineRung> lineLadder(std::string_view ladder) {
             rungs.push_back({h.name, h.tier, h.tint, {}, "", {}});
         }
     } else if (ladder == "creatures") {
+        // A creature is coloured by its home and its animal, and carries its home's essence.
         for (const Creature &c : creatures()) {
             rungs.push_back({{c.en, c.zh},
                              c.habitat->tier,
                              c.habitat->tint,
-                             {},
+                             c.animal->rgb,
                              "",
                              {{"{essence}", "essence/" + slug(c.habitat->element)}}});
         }
@@ -348,7 +374,7 @@ std::vector<LineItem> expandLines(const std::vector<ContentRow> &rows, std::stri
             }
             continue;
         }
-        const std::vector<LineRung> members = lineMembers(row);
+        const std::vector<LineRung> members = markedMembers(row, lineMembers(row));
         // "by": every member of a second ladder for each member ("Frost Trout", "Frost Carp").
         std::vector<LineRung> byMembers;
         if (row.has("by")) {

@@ -21,7 +21,9 @@
 //              first set, the second the second, the third the first again (before "at").
 //   "by"       a second ladder: the line makes an item for every member of it, for each member
 //              of its own ("over": "habitats", "by": "fish": a trout and a carp of each
-//              habitat); "atBy" gives keys by the member of the second ladder.
+//              habitat); "atBy" gives keys by the member of the second ladder;
+//   "only"     the members of the range the ladder marks so: "ore" (metals mined as ore),
+//              "brick" (stones also cut into bricks).
 // In every text of a row, "{slug}" stands for the member's name as keys write it ("ember-iron"),
 // "{en}" and "{zh}" for its names, "{material}" for the item the member is worked from
 // ("bar/ember-iron", "gem/ruby"), "{essence}" for the essence of a creature's home,
@@ -45,6 +47,9 @@ struct LineRung {
     std::string material;      // the item the member is worked from
     // Texts of the ladder's own ("{essence}": the essence a creature's home gives).
     std::vector<std::pair<std::string, std::string>> texts;
+    // The member as a raw material item, where the ladder names one ("Oak Wood").
+    std::optional<Term> raw = std::nullopt;
+    std::vector<std::string_view> marks = {}; // what "only" picks by: "ore", "brick"
 };
 
 // The ladders item lines run over, and their members.
