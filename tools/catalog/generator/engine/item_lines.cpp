@@ -248,9 +248,9 @@ std::vector<LineItem> expandLines(const std::vector<ContentRow> &rows, std::stri
         const std::vector<LineRung> members = lineMembers(row);
         for (std::size_t i = 0; i < members.size(); ++i) {
             for (const nlohmann::json &line : lines) {
+                // The tier as the member sees the row, so that "at" may set a member's own.
                 ContentRow own = rowForMember(row, line, &members[i]);
-                ContentRow withTier(row.where(), line);
-                const int tier = tierOf(withTier, &members[i], static_cast<int>(i));
+                const int tier = tierOf(own, &members[i], static_cast<int>(i));
                 items.push_back({std::move(own), members[i], static_cast<int>(i), tier});
             }
         }
