@@ -88,6 +88,12 @@ private slots:
         QTest::newRow("tier climbs one every two members")
             << u"{\"section\": \"s\", \"over\": \"gems\", \"to\": \"Amethyst\", \"key\": \"k/{slug}\", \"tier\": {\"first\": 2, \"climb\": [1, 2]}}"_qs
             << u"k/ruby 2, k/sapphire 2, k/emerald 3, k/topaz 3, k/amethyst 4"_qs;
+        QTest::newRow("at: a member's own tier")
+            << u"{\"section\": \"s\", \"over\": \"pets\", \"to\": \"Puppy\", \"key\": \"k/{slug}\", \"tier\": 2, \"at\": {\"Kitten\": {\"tier\": 6}}}"_qs
+            << u"k/fox 2, k/kitten 6, k/puppy 2"_qs;
+        QTest::newRow("atEvery: each member given its entry")
+            << u"{\"section\": \"s\", \"over\": \"pets\", \"to\": \"Kitten\", \"key\": \"k/{slug}\", \"atEvery\": true, \"at\": {\"Fox\": {\"tier\": 1}, \"Kitten\": {\"tier\": 4}}}"_qs
+            << u"k/fox 1, k/kitten 4"_qs;
         QTest::newRow("one-off between lines, other sections left out")
             << u"{\"section\": \"s\", \"over\": \"woods\", \"to\": \"Oak\", \"key\": "
                u"\"k/{slug}\"}\n"
@@ -191,6 +197,12 @@ private slots:
         QTest::newRow("a member without its text")
             << u"\"over\": \"metals\", \"to\": \"Bronze\", \"with\": {\"Flint\": \"a\"}, \"key\": \"k\""_qs
             << u"lines.jsonl:2: \"with\" has no text for \"Bronze\""_qs;
+        QTest::newRow("a member without its entry, where every member needs one")
+            << u"\"over\": \"mounts\", \"to\": \"Yak\", \"atEvery\": true, \"at\": {\"Ox\": {}}, \"key\": \"k\""_qs
+            << u"lines.jsonl:2: \"at\" has no entry for \"Yak\""_qs;
+        QTest::newRow("atEvery not a flag")
+            << u"\"over\": \"mounts\", \"to\": \"Yak\", \"atEvery\": 1, \"key\": \"k\""_qs
+            << u"lines.jsonl:2: \"atEvery\" must be true or false"_qs;
         QTest::newRow("each not a list")
             << u"\"over\": \"metals\", \"each\": {\"key\": \"k\"}"_qs
             << u"lines.jsonl:2: \"each\" must list the lines made of every member"_qs;

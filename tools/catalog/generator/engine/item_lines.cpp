@@ -115,11 +115,14 @@ void fillIn(nlohmann::json &value, const LineRung &rung, const std::string &with
 // expansion taken out.
 ContentRow rowForMember(const ContentRow &row, const nlohmann::json &object, const LineRung *rung) {
     nlohmann::json own = object;
-    if (rung != nullptr && own.contains("at")) {
-        const nlohmann::json &at = own["at"];
-        auto found = at.find(std::string(rung->name.en));
-        if (found != at.end()) {
-            own.update(*found);
+    if (rung != nullptr) {
+        const std::string name(rung->name.en);
+        const ContentRow line(row.where(), object);
+        if (own.contains("at") && own["at"].is_object() && own["at"].contains(name)) {
+            const nlohmann::json entry = own["at"][name];
+            own.update(entry);
+        } else if (line.has("atEvery") && line.flag("atEvery")) {
+            row.fail("\"at\" has no entry for \"" + name + "\"");
         }
     }
     std::string with;
@@ -130,7 +133,8 @@ ContentRow rowForMember(const ContentRow &row, const nlohmann::json &object, con
         }
         with = found->get<std::string>();
     }
-    for (const char *key : {"section", "over", "from", "to", "members", "each", "at", "with"}) {
+    for (const char *key :
+         {"section", "over", "from", "to", "members", "each", "at", "atEvery", "with"}) {
         own.erase(key);
     }
     if (rung != nullptr) {
