@@ -28,5 +28,7 @@ if(written)
 endif()
 
 expect_run(1 "no item has the key, id or English name No Such Thing" --explain "No Such Thing")
-expect_run(0 "id 97 Zinc Broadsword.*made by: families/weapons.jsonl:[0-9]+.*steering:.*recipe: kept.*p12 englishName = Zinc Broadsword"
+expect_run(0 "id 97 Zinc Broadsword.*made by: families/weapons.jsonl:[0-9]+, tier 1.*steering:.*recipe: kept.*p12 englishName = Zinc Broadsword"
            --explain "Zinc Broadsword")
+expect_run(0 "id [0-9]+ Fox Bell.*made by: families/usables.jsonl:[0-9]+, tier 2.*p13 name = 狐狸铃铛"
+           --explain "Fox Bell")

@@ -106,6 +106,12 @@ private slots:
                "k/bronze-ruby 1, k/bronze-sapphire 1, k/bronze-emerald 1, k/bronze-topaz 1, "
                "k/bronze-amethyst 1, k/bronze-diamond 1, k/bronze-garnet 1, k/bronze-opal 1, "
                "k/bronze-onyx 1, k/bronze-pearl 1, k/bronze-peridot 1, last/Bronze 1"_qs;
+        QTest::newRow("at: a pet's own tier")
+            << u"{\"section\": \"s\", \"over\": \"pets\", \"to\": \"Puppy\", \"key\": \"k/{slug}\", \"tier\": 2, \"at\": {\"Kitten\": {\"tier\": 6}}}"_qs
+            << u"k/fox 2, k/kitten 6, k/puppy 2"_qs;
+        QTest::newRow("atEvery: each member given its entry")
+            << u"{\"section\": \"s\", \"over\": \"pets\", \"to\": \"Kitten\", \"key\": \"k/{slug}\", \"atEvery\": true, \"at\": {\"Fox\": {\"tier\": 1}, \"Kitten\": {\"tier\": 4}}}"_qs
+            << u"k/fox 1, k/kitten 4"_qs;
         QTest::newRow("one-off between lines, other sections left out")
             << u"{\"section\": \"s\", \"over\": \"woods\", \"to\": \"Oak\", \"key\": "
                u"\"k/{slug}\"}\n"
@@ -256,6 +262,12 @@ private slots:
         QTest::newRow("a mark no member has")
             << u"\"over\": \"metals\", \"from\": \"Dragonbone\", \"only\": \"ore\", \"key\": \"k\""_qs
             << u"lines.jsonl:2: \"only\": no member of the line is marked \"ore\""_qs;
+        QTest::newRow("a member without its entry, where every member needs one")
+            << u"\"over\": \"mounts\", \"to\": \"Yak\", \"atEvery\": true, \"at\": {\"Ox\": {}}, \"key\": \"k\""_qs
+            << u"lines.jsonl:2: \"at\" has no entry for \"Yak\""_qs;
+        QTest::newRow("atEvery not a flag")
+            << u"\"over\": \"mounts\", \"to\": \"Yak\", \"atEvery\": 1, \"key\": \"k\""_qs
+            << u"lines.jsonl:2: \"atEvery\" must be true or false"_qs;
         QTest::newRow("each not a list")
             << u"\"over\": \"metals\", \"each\": {\"key\": \"k\"}"_qs
             << u"lines.jsonl:2: \"each\" must list the lines made of every member"_qs;

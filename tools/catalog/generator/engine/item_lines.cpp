@@ -226,11 +226,14 @@ MemberRow rowForMember(const ContentRow &row, const nlohmann::json &object, cons
         }
         own.update(turns[static_cast<std::size_t>(index) % turns.size()]);
     }
-    if (rung != nullptr && own.contains("at")) {
-        const nlohmann::json &at = own["at"];
-        auto found = at.find(std::string(rung->name.en));
-        if (found != at.end()) {
-            own.update(*found);
+    if (rung != nullptr) {
+        const std::string name(rung->name.en);
+        const ContentRow line(row.where(), object);
+        if (own.contains("at") && own["at"].is_object() && own["at"].contains(name)) {
+            const nlohmann::json entry = own["at"][name];
+            own.update(entry);
+        } else if (line.has("atEvery") && line.flag("atEvery")) {
+            row.fail("\"at\" has no entry for \"" + name + "\"");
         }
     }
     if (by != nullptr && own.contains("atBy")) {
@@ -246,7 +249,7 @@ MemberRow rowForMember(const ContentRow &row, const nlohmann::json &object, cons
         with = withTexts(row, own["with"], rung->name.en);
     }
     for (const char *key : {"section", "over", "from", "to", "members", "only", "each", "at",
-                            "with", "alternate", "by", "atBy"}) {
+                            "atEvery", "with", "alternate", "by", "atBy"}) {
         own.erase(key);
     }
     try {

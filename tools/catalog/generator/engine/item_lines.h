@@ -11,7 +11,9 @@
 //   "each"     several lines over the same members, expanded member by member: each takes the
 //              row's keys and adds or replaces its own (a pickaxe, an axe and a hammer of every
 //              metal, in that order);
-//   "at"       keys that one member adds or replaces ({"Dragonbone": {"knockback": 2000}});
+//   "at"       keys that one member adds or replaces ({"Dragonbone": {"knockback": 2000}}),
+//              its "tier" among them; with "atEvery": true every member must have its entry
+//              (a line that pairs each member with things of its own: a pet with its treat);
 //   "tier"     the item's tier: by default the member's own; {"plus": 1} a tier above it;
 //              {"first": 2, "climb": [1, 4]} tier 2 for the first member, one tier up every
 //              four members; a number for a one-off;
