@@ -1,8 +1,8 @@
 // The generator's content tables: rows read in file order, every unusable row named by file and
 // line, ladder ranges by name that take in a member added between their ends.
 
+#include "content_table.h"
 #include "description_texts.h"
-#include "engine/content_table.h"
 #include "item.h"
 #include "vocabulary.h"
 

@@ -3,7 +3,7 @@
 // join the lines of bells, hooks and minecarts without moving any other item.
 
 #include "catalog.h"
-#include "engine/content_table.h"
+#include "content_table.h"
 #include "families.h"
 
 #include <QRegularExpression>

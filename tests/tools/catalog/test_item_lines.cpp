@@ -3,10 +3,10 @@
 // the content that the weapon lines take in.
 
 #include "catalog.h"
-#include "engine/item_lines.h"
-#include "engine/line_recipe.h"
-#include "engine/line_stats.h"
 #include "families.h"
+#include "item_lines.h"
+#include "line_recipe.h"
+#include "line_stats.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

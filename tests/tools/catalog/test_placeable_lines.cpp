@@ -3,7 +3,7 @@
 // to the furniture that the lines take in.
 
 #include "catalog.h"
-#include "engine/content_table.h"
+#include "content_table.h"
 #include "families.h"
 
 #include <QTemporaryDir>

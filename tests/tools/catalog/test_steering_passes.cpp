@@ -2,7 +2,7 @@
 // optional field (must first, then likely, then maybe, each in a stable order), what the quota
 // refuses, and the content rules the passes follow instead of item keys of their own.
 
-#include "engine/content_table.h"
+#include "content_table.h"
 #include "icon_looks.h"
 #include "passes.h"
 #include "steering_rules.h"

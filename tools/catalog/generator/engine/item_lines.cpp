@@ -1,6 +1,6 @@
 #include "item_lines.h"
 
-#include "families.h"
+#include "item_rules.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "leftover_uses.h"
 
-#include "families.h"
 #include "gbk.h"
+#include "item_rules.h"
 #include "prng.h"
 #include "targets.h"
 #include "vocabulary.h"

@@ -4,6 +4,7 @@
 // recipe plans. Sections fix the numbering order.
 
 #include "catalog.h"
+#include "item_rules.h"
 #include "vocabulary.h"
 
 #include <string>
@@ -64,15 +65,3 @@ void addBlank(Catalog &catalog);
 // bone furniture bones: parts of the creature of the item's element or nearest its tier.
 // Runs once the creature drops exist.
 void useCreatureParts(Catalog &catalog);
-
-// Shared helpers of the family files.
-std::string slug(std::string_view english);
-std::int64_t tierPrice(int tier); // copper worth of a tier's standard weapon
-Rgb shade(Rgb colour, int percent);
-// A figure running from `atTier0` to `atTier10`, rounded down.
-int tierLerp(int atTier0, int atTier10, int tier);
-// The item a metal is worked from: its bars, or flint and dragon bone, which are not smelted.
-std::string metalMaterial(const Metal &metal);
-// Knockback in hundredths; the final pass writes it as an integer or a fraction.
-void setKnockback(Item &item, int hundredths);
-int knockbackOf(const Item &item);

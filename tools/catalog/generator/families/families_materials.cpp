@@ -1,8 +1,8 @@
 // Crafting materials, ingredients, dyes, fish, critters and collectibles (the lines of
 // content/families/materials.jsonl), and creature drops.
-#include "engine/item_lines.h"
-#include "engine/line_recipe.h"
 #include "families.h"
+#include "item_lines.h"
+#include "line_recipe.h"
 #include "prng.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "steering_rules.h"
 
-#include "engine/content_table.h"
+#include "content_table.h"
 #include "vocabulary.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // Tools, weapons, summoning staffs, ammunition and thrown weapons: the kinds and lines of
 // content/families/weapon-kinds.jsonl, ammo-kinds.jsonl and weapons.jsonl.
-#include "engine/item_lines.h"
-#include "engine/line_recipe.h"
 #include "families.h"
+#include "item_lines.h"
+#include "line_recipe.h"
 #include "prng.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // Armour, clothes and accessories: the pieces and lines of content/families/armour-pieces.jsonl
 // and armour.jsonl.
-#include "engine/item_lines.h"
-#include "engine/line_recipe.h"
-#include "engine/line_stats.h"
 #include "families.h"
+#include "item_lines.h"
+#include "line_recipe.h"
+#include "line_stats.h"
 #include "prng.h"
 
 #include <deque>

@@ -1,4 +1,4 @@
-#include "families.h"
+#include "item_rules.h"
 
 #include <cctype>
 

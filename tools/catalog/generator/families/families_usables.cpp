@@ -1,8 +1,8 @@
 // Potions, food, pets, mounts, boss offerings and the gadgets a player holds and uses: the kinds
 // and lines of content/families/usable-kinds.jsonl and usables.jsonl.
-#include "engine/item_lines.h"
-#include "engine/line_recipe.h"
 #include "families.h"
+#include "item_lines.h"
+#include "line_recipe.h"
 
 #include <algorithm>
 

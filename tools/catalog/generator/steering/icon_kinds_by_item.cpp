@@ -1,7 +1,7 @@
 #include "icon_looks.h"
 
-#include "engine/content_table.h"
-#include "engine/item_lines.h"
+#include "content_table.h"
+#include "item_lines.h"
 #include "vocabulary.h"
 
 #include <algorithm>

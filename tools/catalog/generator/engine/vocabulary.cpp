@@ -1,6 +1,6 @@
 #include "vocabulary.h"
 
-#include "engine/content_table.h"
+#include "content_table.h"
 
 #include <algorithm>
 #include <deque>

@@ -1,8 +1,8 @@
 #include "description_texts.h"
 
-#include "engine/content_table.h"
-#include "engine/item_lines.h"
+#include "content_table.h"
 #include "item.h"
+#include "item_lines.h"
 #include "vocabulary.h"
 
 namespace {

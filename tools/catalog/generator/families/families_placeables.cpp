@@ -1,9 +1,9 @@
 // Everything a player places in the world: the kinds, furniture pieces and lines of
 // content/families/placeable-kinds.jsonl, furniture-pieces.jsonl and placeables.jsonl. Tile and
 // wall numbers are given out later by type.
-#include "engine/item_lines.h"
-#include "engine/line_recipe.h"
 #include "families.h"
+#include "item_lines.h"
+#include "line_recipe.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #include "passes.h"
 
-#include "families.h"
+#include "item_rules.h"
 #include "prng.h"
 #include "steering_rules.h"
 #include "targets.h"

@@ -1,9 +1,9 @@
 #include "icons.h"
 
-#include "engine/content_table.h"
-#include "engine/item_lines.h"
+#include "content_table.h"
 #include "icon_looks.h"
 #include "icon_png.h"
+#include "item_lines.h"
 #include "prng.h"
 #include "targets.h"
 #include "vocabulary.h"
