@@ -1,7 +1,9 @@
 #include "widgets/accessible_controls.h"
 
+#include "widgets/accessible_multi_line_box.h"
 #include "widgets/accessible_pages.h"
 #include "widgets/announcer.h"
+#include "widgets/multi_line_box.h"
 #include "widgets/picture_box.h"
 #include "widgets/side_button.h"
 #include "widgets/value_box.h"
@@ -324,6 +326,11 @@ QAccessibleInterface *accessibleControl(const QString &className, QObject *objec
     if (className == u"ValueBox"_s) {
         if (auto *box = qobject_cast<ValueBox *>(object)) {
             return new AccessibleValueBox(box);
+        }
+    }
+    if (className == u"MultiLineBox"_s) {
+        if (auto *box = qobject_cast<MultiLineBox *>(object)) {
+            return accessibleMultiLineBox(box);
         }
     }
     if (className == u"PictureBox"_s) {

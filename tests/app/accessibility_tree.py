@@ -7,8 +7,9 @@ tree and checks that every value box is named by its caption (also after the
 detail pages rewrite a caption), that multi-line boxes are text inside no
 frame, that the drop-down lists are labelled by "类型" and read their entry,
 that no two boxes of a tab page share a name, that only the keyword boxes are
-editable, that a missing value reads as "无", that the tab headers are
-selectable and never focused, that the pages and their holders are named,
+editable, that a missing value reads as "无" (in multi-line boxes too, line
+by line), that the tab headers are selectable and never focused, that the
+pages and their holders are named,
 that the window and the side buttons say what they are, and the events a
 screen reader hears when a rebuild ends and when a tab page changes. Exits 0
 when all holds, 1 with one line per fault otherwise.
@@ -222,12 +223,15 @@ def check_tab_page(title, controls):
     for box in multi_line:
         if box.parent.getRoleName() == "frame":
             fault(f"{title}: multi-line box {box.name} sits in a frame")
-        if box.queryText().getText(0, -1) != "※":
-            fault(f"{title}: multi-line box {box.name} does not read as its text")
+        # Read by lines, as a screen reader reads a box line by line.
+        line = tuple(box.queryText().getTextAtOffset(0, pyatspi.TEXT_BOUNDARY_LINE_START))
+        if line != (MISSING, 0, 1):
+            fault(f"{title}: multi-line box {box.name} reads its first line as {line}, "
+                  f"not {MISSING}")
     for box in boxes:
         states = box.getState()
         typed_in = title == "搜索"  # the keyword box; every other box is read-only
-        if not typed_in and not states.contains(pyatspi.STATE_MULTI_LINE):
+        if not typed_in:
             read = box.queryText().getText(0, -1).strip()
             if read != MISSING:
                 fault(f"{title}: box {box.name} reads {read!r} with no value, not {MISSING}")
