@@ -1,5 +1,6 @@
 #include "widgets/accessible_multi_line_box.h"
 
+#include "widgets/accessible_text_pieces.h"
 #include "widgets/multi_line_box.h"
 #include "widgets/value_box.h"
 
@@ -14,13 +15,6 @@
 #include <vector>
 
 namespace {
-
-// Where one line starts and where the next one does: the line break that
-// ends a paragraph belongs to its last line, so the lines cover the text.
-struct LineSpan {
-    int start = 0;
-    int end = 0;
-};
 
 // Read-only multi-line text with the box's text, caret and selection, read
 // line by line as the box wraps it. Qt's own description of a text box reads
@@ -116,32 +110,17 @@ public:
         return {};
     }
 
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType kind, int *startOffset,
                              int *endOffset) const override {
-        if (boundary != QAccessible::LineBoundary) {
-            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset,
-                                                              endOffset);
-        }
-        const int line = lineAt(offset);
-        return lineText(line < 0 ? -1 : line - 1, startOffset, endOffset);
+        return piece(offset, kind, -1, startOffset, endOffset);
     }
-
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType kind, int *startOffset,
                          int *endOffset) const override {
-        if (boundary != QAccessible::LineBoundary) {
-            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
-        }
-        return lineText(lineAt(offset), startOffset, endOffset);
+        return piece(offset, kind, 0, startOffset, endOffset);
     }
-
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int *startOffset,
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType kind, int *startOffset,
                             int *endOffset) const override {
-        if (boundary != QAccessible::LineBoundary) {
-            return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset,
-                                                             endOffset);
-        }
-        const int line = lineAt(offset);
-        return lineText(line < 0 ? -1 : line + 1, startOffset, endOffset);
+        return piece(offset, kind, 1, startOffset, endOffset);
     }
 
 private:
@@ -149,55 +128,35 @@ private:
     QString spoken() const { return spokenBoxText(box()->toPlainText()); }
     int bounded(int offset) const { return std::clamp(offset, 0, characterCount()); }
 
-    // The lines as the box lays them out, each paragraph wrapped at the
-    // box's width, in text order.
-    std::vector<LineSpan> lines() const {
-        std::vector<LineSpan> spans;
-        const int count = characterCount();
+    QString piece(int offset, QAccessible::TextBoundaryType kind, int step, int *startOffset,
+                  int *endOffset) const {
+        const QString read = spoken();
+        const TextPiece found = textPiece(
+            read, kind == QAccessible::LineBoundary ? lineStarts() : pieceStarts(read, kind), kind,
+            offset, step);
+        *startOffset = found.start;
+        *endOffset = found.end;
+        return found.text;
+    }
+
+    // Where each line starts as the box lays its text out, each paragraph
+    // wrapped at the box's width, and then the text's end. The line break
+    // that ends a paragraph belongs to its last line; a text ending in one
+    // ends with an empty line, where the caret goes after it.
+    std::vector<int> lineStarts() const {
+        std::vector<int> starts;
         QTextDocument *document = box()->document();
         for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
             // Asked first, as it lays the block out when it is not yet.
             document->documentLayout()->blockBoundingRect(block);
             const QTextLayout *layout = block.layout();
-            const int blockEnd = std::min(block.position() + block.length(), count);
-            if (layout == nullptr || layout->lineCount() == 0) {
-                spans.push_back({block.position(), blockEnd});
-                continue;
-            }
-            for (int i = 0; i < layout->lineCount(); ++i) {
-                const bool last = i + 1 == layout->lineCount();
-                spans.push_back(
-                    {block.position() + layout->lineAt(i).textStart(),
-                     last ? blockEnd : block.position() + layout->lineAt(i + 1).textStart()});
+            starts.push_back(block.position());
+            for (int i = 1; layout != nullptr && i < layout->lineCount(); ++i) {
+                starts.push_back(block.position() + layout->lineAt(i).textStart());
             }
         }
-        return spans;
-    }
-
-    // The line holding offset; the end of the text is on the last line; -1
-    // outside the text.
-    int lineAt(int offset) const {
-        if (offset < 0 || offset > characterCount()) {
-            return -1;
-        }
-        const std::vector<LineSpan> spans = lines();
-        int found = -1;
-        for (int i = 0; i < static_cast<int>(spans.size()) && spans[i].start <= offset; ++i) {
-            found = i;
-        }
-        return found;
-    }
-
-    QString lineText(int line, int *startOffset, int *endOffset) const {
-        *startOffset = -1;
-        *endOffset = -1;
-        const std::vector<LineSpan> spans = lines();
-        if (line < 0 || line >= static_cast<int>(spans.size())) {
-            return {};
-        }
-        *startOffset = spans[line].start;
-        *endOffset = spans[line].end;
-        return text(*startOffset, *endOffset);
+        starts.push_back(characterCount());
+        return starts;
     }
 };
 

@@ -235,6 +235,7 @@ def check_tab_page(title, controls):
             read = box.queryText().getText(0, -1).strip()
             if read != MISSING:
                 fault(f"{title}: box {box.name} reads {read!r} with no value, not {MISSING}")
+        answers_word_questions(title, box)
         if states.contains(pyatspi.STATE_EDITABLE) != typed_in:
             fault(f"{title}: box {box.name} editable: {not typed_in}")
         if states.contains(pyatspi.STATE_READ_ONLY) == typed_in:
@@ -268,6 +269,17 @@ def check_tab_page(title, controls):
                     fault(f"{title}: {label.name} labels {box.name} but is no label for it")
 
 
+def answers_word_questions(title, box):
+    """A screen reader asks for the word at the caret as the caret moves: the
+    program must answer, also where the text does not start with a word."""
+    text = box.queryText()
+    try:
+        for offset in range(text.characterCount + 1):
+            text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_WORD_START)
+    except GLib.Error as error:
+        fault(f"{title}: box {box.name} gives no word at {offset}: {error}")
+
+
 def show_item(pages, number):
     """Searches for the item's number and clicks its row, as a user would."""
     search = pages["搜索"]
@@ -275,6 +287,7 @@ def show_item(pages, number):
     button = [b for b in search["push button"] if b.name == "搜索"][0]
     wait_for("the search controls", lambda: keyword.getState().contains(pyatspi.STATE_ENABLED))
     keyword.queryEditableText().setTextContents(number)
+    answers_word_questions("搜索", keyword)  # the number starts with "-"
     action = button.queryAction()
     action.doAction([action.getName(i) for i in range(action.nActions)].index("Press"))
     table = pages["table"].queryTable()
