@@ -152,7 +152,9 @@ private:
         const QString text = box()->text();
         const int used = metrics.horizontalAdvance(text) + 1;
         if (used > area.width()) {
-            const int caret = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+            // The caret is drawn with its middle on the place between characters.
+            const QRect caretRect = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            const int caret = caretRect.left() + caretRect.width() / 2;
             const int unmoved =
                 area.left() + metrics.horizontalAdvance(text.left(box()->cursorPosition()));
             return area.left() + std::min(0, caret - unmoved);
