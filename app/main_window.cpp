@@ -67,7 +67,6 @@ QLineEdit *makeValueBox(const ControlEntry &entry, Qt::Alignment alignment, QWid
 
 QPlainTextEdit *makeMultiLineBox(const ControlEntry &entry, QWidget *parent) {
     auto *box = new MultiLineBox(parent);
-    box->setReadOnly(true);
     // The caret shows while the box has the focus, as in a read-only edit box,
     // and the arrow keys move it through the text.
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

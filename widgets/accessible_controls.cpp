@@ -1,19 +1,19 @@
 #include "widgets/accessible_controls.h"
 
+#include "widgets/accessible_line_boxes.h"
+#include "widgets/accessible_multi_line_box.h"
 #include "widgets/accessible_pages.h"
+#include "widgets/accessible_text_pieces.h"
 #include "widgets/announcer.h"
+#include "widgets/multi_line_box.h"
 #include "widgets/picture_box.h"
 #include "widgets/side_button.h"
-#include "widgets/value_box.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QLabel>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 using namespace Qt::StringLiterals;
 
@@ -67,144 +67,6 @@ private:
     SideButton *button() const { return static_cast<SideButton *>(widget()); }
 };
 
-// Read-only text with the line edit's text, selection and caret. Character
-// places are worked out from the font, as the box lays its text out: on one
-// line, aligned as the box says, from the start when it is too wide.
-class AccessibleValueBox : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
-    explicit AccessibleValueBox(ValueBox *box)
-        : QAccessibleWidget(box, QAccessible::EditableText) {}
-
-    void *interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) {
-            return static_cast<QAccessibleTextInterface *>(this);
-        }
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Value) {
-            return spoken();
-        }
-        return QAccessibleWidget::text(kind);
-    }
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
-        state.editable = false;
-        state.selectableText = true;
-        return state;
-    }
-
-    void selection(int selectionIndex, int *startOffset, int *endOffset) const override {
-        *startOffset = 0;
-        *endOffset = 0;
-        if (selectionIndex == 0 && box()->hasSelectedText()) {
-            *startOffset = box()->selectionStart();
-            *endOffset = *startOffset + box()->selectionLength();
-        }
-    }
-    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int startOffset, int endOffset) override {
-        setSelection(0, startOffset, endOffset);
-    }
-    void removeSelection(int) override { box()->deselect(); }
-    void setSelection(int, int startOffset, int endOffset) override {
-        box()->setSelection(startOffset, endOffset - startOffset);
-    }
-    int cursorPosition() const override { return box()->cursorPosition(); }
-    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
-    QString text(int startOffset, int endOffset) const override {
-        return spoken().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(box()->text().size()); }
-
-    QRect characterRect(int offset) const override {
-        const QString text = box()->text();
-        if (offset < 0 || offset >= text.size()) {
-            return {};
-        }
-        const QFontMetrics metrics(box()->font());
-        const QRect area = textArea();
-        const int left = textLeft(metrics, area) + metrics.horizontalAdvance(text.left(offset));
-        const QRect local(left, area.center().y() - metrics.height() / 2,
-                          metrics.horizontalAdvance(text.at(offset)), metrics.height());
-        return QRect(box()->mapToGlobal(local.topLeft()), local.size());
-    }
-
-    int offsetAtPoint(const QPoint &point) const override {
-        const QPoint local = box()->mapFromGlobal(point);
-        const QString text = box()->text();
-        const QFontMetrics metrics(box()->font());
-        const QRect area = textArea();
-        if (!area.contains(local)) {
-            return -1;
-        }
-        int right = textLeft(metrics, area);
-        for (int i = 0; i < text.size(); ++i) {
-            right += metrics.horizontalAdvance(text.at(i));
-            if (local.x() < right) {
-                return i;
-            }
-        }
-        return -1;
-    }
-
-    void scrollToSubstring(int startIndex, int) override { box()->setCursorPosition(startIndex); }
-
-    QString attributes(int offset, int *startOffset, int *endOffset) const override {
-        // One run of plain text with no attributes of its own.
-        *startOffset = offset < 0 ? -1 : 0;
-        *endOffset = offset < 0 ? -1 : characterCount();
-        return {};
-    }
-
-private:
-    // The line edit leaves two pixels on either side of its text.
-    static constexpr int kTextMargin = 2;
-
-    ValueBox *box() const { return static_cast<ValueBox *>(widget()); }
-    QString spoken() const { return spokenBoxText(box()->text()); }
-
-    // Where the line edit lays its text out: inside the frame its style
-    // draws, less the text margins and two pixels at either side.
-    QRect textArea() const {
-        QStyleOptionFrame frame;
-        frame.initFrom(box());
-        frame.rect = box()->contentsRect();
-        frame.lineWidth =
-            box()->hasFrame()
-                ? box()->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box())
-                : 0;
-        frame.midLineWidth = 0;
-        frame.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
-        return box()
-            ->style()
-            ->subElementRect(QStyle::SE_LineEditContents, &frame, box())
-            .marginsRemoved(box()->textMargins())
-            .adjusted(kTextMargin, 0, -kTextMargin, 0);
-    }
-
-    // Where the line edit puts its text: aligned as it is while the text
-    // and one pixel more fit the area, from its start otherwise.
-    int textLeft(const QFontMetrics &metrics, const QRect &area) const {
-        const int used = metrics.horizontalAdvance(box()->text()) + 1;
-        if (used > area.width()) {
-            return area.left();
-        }
-        const Qt::Alignment alignment = box()->alignment() & Qt::AlignHorizontal_Mask;
-        if (alignment & Qt::AlignRight) {
-            return area.left() + area.width() - used - 1;
-        }
-        if (alignment & Qt::AlignHCenter) {
-            // Halved towards zero, as the line edit halves the negative overhang.
-            return area.left() - (used - area.width()) / 2;
-        }
-        return area.left();
-    }
-};
-
 // A closed drop-down list, named and valued by its selected entry, as Qt names
 // it on Linux, but with no children: Qt would expose the popup's list, whose
 // entries keep "focused" and "showing" after the popup has closed, and in
@@ -239,6 +101,18 @@ public:
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint &) const override { return -1; }
     void scrollToSubstring(int, int) override {}
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType kind, int *startOffset,
+                             int *endOffset) const override {
+        return answerTextPiece(list()->currentText(), kind, offset, -1, startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType kind, int *startOffset,
+                         int *endOffset) const override {
+        return answerTextPiece(list()->currentText(), kind, offset, 0, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType kind, int *startOffset,
+                            int *endOffset) const override {
+        return answerTextPiece(list()->currentText(), kind, offset, 1, startOffset, endOffset);
+    }
     QString attributes(int offset, int *startOffset, int *endOffset) const override {
         *startOffset = offset < 0 ? -1 : 0;
         *endOffset = offset < 0 ? -1 : characterCount();
@@ -321,9 +195,12 @@ QAccessibleInterface *accessibleControl(const QString &className, QObject *objec
             return new AccessibleSideButton(button);
         }
     }
-    if (className == u"ValueBox"_s) {
-        if (auto *box = qobject_cast<ValueBox *>(object)) {
-            return new AccessibleValueBox(box);
+    if (QAccessibleInterface *box = accessibleLineBox(className, object)) {
+        return box;
+    }
+    if (className == u"MultiLineBox"_s) {
+        if (auto *box = qobject_cast<MultiLineBox *>(object)) {
+            return accessibleMultiLineBox(box);
         }
     }
     if (className == u"PictureBox"_s) {

@@ -9,6 +9,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -18,7 +19,9 @@ const QString kCue = u"…"_s;
 
 } // namespace
 
-MultiLineBox::MultiLineBox(QWidget *parent) : QPlainTextEdit(parent) {}
+MultiLineBox::MultiLineBox(QWidget *parent) : QPlainTextEdit(parent) {
+    setReadOnly(true);
+}
 
 void MultiLineBox::focusInEvent(QFocusEvent *event) {
     QPlainTextEdit::focusInEvent(event);
@@ -73,6 +76,56 @@ QRect MultiLineBox::cueRect() const {
     // Right after the line's text, or over its end where no room is left.
     const int left = std::min(line.left() + qCeil(last.textWidth), viewport()->width() - width);
     return {left, line.top(), width, line.height()};
+}
+
+QRect MultiLineBox::characterRect(int position) const {
+    if (position < 0 || position >= document()->characterCount() - 1) {
+        return {};
+    }
+    const QTextBlock block = document()->findBlock(position);
+    // Asked first, as it lays the block out when it is not yet.
+    const QRectF blockRect = blockBoundingGeometry(block).translated(contentOffset());
+    const QTextLayout *layout = block.layout();
+    const int inBlock = position - block.position();
+    const QTextLine line = layout->lineForTextPosition(inBlock);
+    if (!line.isValid()) {
+        return {};
+    }
+    const qreal start = line.cursorToX(inBlock);
+    const qreal end = line.cursorToX(inBlock + 1);
+    const QPointF origin = blockRect.topLeft() + layout->position();
+    return QRectF(origin.x() + std::min(start, end), origin.y() + line.y(), std::abs(end - start),
+                  line.height())
+        .toAlignedRect();
+}
+
+int MultiLineBox::characterAt(const QPoint &point) const {
+    const QPointF offset = contentOffset();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        const QRectF blockRect = blockBoundingGeometry(block).translated(offset);
+        if (blockRect.top() > point.y()) {
+            break;
+        }
+        const QTextLayout *layout = block.layout();
+        const QPointF origin = blockRect.topLeft() + layout->position();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            if (point.y() < origin.y() + line.y() ||
+                point.y() >= origin.y() + line.y() + line.height()) {
+                continue;
+            }
+            const int lineEnd = line.textStart() + line.textLength();
+            for (int at = line.textStart(); at < lineEnd; ++at) {
+                const qreal start = origin.x() + line.cursorToX(at);
+                const qreal end = origin.x() + line.cursorToX(at + 1);
+                if (point.x() >= std::min(start, end) && point.x() < std::max(start, end)) {
+                    return block.position() + at;
+                }
+            }
+            return -1;
+        }
+    }
+    return -1;
 }
 
 void MultiLineBox::paintEvent(QPaintEvent *event) {

@@ -25,6 +25,13 @@ public:
     // Whether some of the text lies below the part shown.
     bool isTextCut() const { return !cueRect().isEmpty(); }
 
+    // Where the character at position is drawn, in viewport coordinates, also
+    // when it is out of sight; empty when position is outside the text.
+    QRect characterRect(int position) const;
+    // The place of the character drawn at point, in viewport coordinates; -1
+    // where no character is drawn.
+    int characterAt(const QPoint &point) const;
+
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;

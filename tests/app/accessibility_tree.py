@@ -7,8 +7,9 @@ tree and checks that every value box is named by its caption (also after the
 detail pages rewrite a caption), that multi-line boxes are text inside no
 frame, that the drop-down lists are labelled by "类型" and read their entry,
 that no two boxes of a tab page share a name, that only the keyword boxes are
-editable, that a missing value reads as "无", that the tab headers are
-selectable and never focused, that the pages and their holders are named,
+editable, that a missing value reads as "无" (in multi-line boxes too, line
+by line), that the tab headers are selectable and never focused, that the
+pages and their holders are named,
 that the window and the side buttons say what they are, and the events a
 screen reader hears when a rebuild ends and when a tab page changes. Exits 0
 when all holds, 1 with one line per fault otherwise.
@@ -222,15 +223,19 @@ def check_tab_page(title, controls):
     for box in multi_line:
         if box.parent.getRoleName() == "frame":
             fault(f"{title}: multi-line box {box.name} sits in a frame")
-        if box.queryText().getText(0, -1) != "※":
-            fault(f"{title}: multi-line box {box.name} does not read as its text")
+        # Read by lines, as a screen reader reads a box line by line.
+        line = tuple(box.queryText().getTextAtOffset(0, pyatspi.TEXT_BOUNDARY_LINE_START))
+        if line != (MISSING, 0, 1):
+            fault(f"{title}: multi-line box {box.name} reads its first line as {line}, "
+                  f"not {MISSING}")
     for box in boxes:
         states = box.getState()
         typed_in = title == "搜索"  # the keyword box; every other box is read-only
-        if not typed_in and not states.contains(pyatspi.STATE_MULTI_LINE):
+        if not typed_in:
             read = box.queryText().getText(0, -1).strip()
             if read != MISSING:
                 fault(f"{title}: box {box.name} reads {read!r} with no value, not {MISSING}")
+        answers_word_questions(title, box)
         if states.contains(pyatspi.STATE_EDITABLE) != typed_in:
             fault(f"{title}: box {box.name} editable: {not typed_in}")
         if states.contains(pyatspi.STATE_READ_ONLY) == typed_in:
@@ -264,6 +269,17 @@ def check_tab_page(title, controls):
                     fault(f"{title}: {label.name} labels {box.name} but is no label for it")
 
 
+def answers_word_questions(title, box):
+    """A screen reader asks for the word at the caret as the caret moves: the
+    program must answer, also where the text does not start with a word."""
+    text = box.queryText()
+    try:
+        for offset in range(text.characterCount + 1):
+            text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_WORD_START)
+    except GLib.Error as error:
+        fault(f"{title}: box {box.name} gives no word at {offset}: {error}")
+
+
 def show_item(pages, number):
     """Searches for the item's number and clicks its row, as a user would."""
     search = pages["搜索"]
@@ -271,6 +287,7 @@ def show_item(pages, number):
     button = [b for b in search["push button"] if b.name == "搜索"][0]
     wait_for("the search controls", lambda: keyword.getState().contains(pyatspi.STATE_ENABLED))
     keyword.queryEditableText().setTextContents(number)
+    answers_word_questions("搜索", keyword)  # the number starts with "-"
     action = button.queryAction()
     action.doAction([action.getName(i) for i in range(action.nActions)].index("Press"))
     table = pages["table"].queryTable()

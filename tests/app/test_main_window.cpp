@@ -1172,6 +1172,10 @@ void TestMainWindow::characterPlacesFollowTheCaret_data() {
     QTest::newRow("right-aligned number") << u"编辑框3"_s << u"2294 "_s;
     QTest::newRow("right-aligned name") << u"编辑框2"_s << u"大型管弦乐琴 "_s;
     QTest::newRow("right-aligned, one letter") << u"编辑框4"_s << u"6"_s;
+    // The box moves a text too wide for it along with the caret.
+    QTest::newRow("wider than the box") << u"编辑框14"_s << u"12345678901234567890"_s;
+    QTest::newRow("keyword wider than the box")
+        << u"编辑框1"_s << u"Masterwork Flint Broadsword 精工燧石阔剑"_s;
 }
 
 void TestMainWindow::characterPlacesFollowTheCaret() {
@@ -1180,7 +1184,8 @@ void TestMainWindow::characterPlacesFollowTheCaret() {
     QFETCH(QString, box);
     QFETCH(QString, text);
     showActive();
-    control<QTabWidget>(u"高级选择夹1")->setCurrentIndex(box == u"编辑框16"_s ? 1 : 0);
+    const int page = box == u"编辑框1"_s ? 2 : box == u"编辑框16"_s || box == u"编辑框14"_s ? 1 : 0;
+    control<QTabWidget>(u"高级选择夹1")->setCurrentIndex(page);
     auto *line = window_->findChild<QLineEdit *>(box);
     line->setText(text);
     QAccessibleTextInterface *reading =

@@ -299,6 +299,12 @@ bool hasSimplifiedChineseFace(const QFont &font) {
         .contains(QFontDatabase::SimplifiedChinese);
 }
 
+// What a screen reader reads for a box showing text: the mark of a missing
+// value is drawn, not read, and reads as "无".
+QString spokenText(const QString &text) {
+    return text.trimmed() == u"※"_s ? QString(text).replace(u'※', u'无') : text;
+}
+
 } // namespace
 
 class TestWindowLayout : public QObject {
@@ -502,10 +508,9 @@ void TestWindowLayout::control() {
         // Read as read-only text, which a screen reader offers no typing in.
         QVERIFY(seen->state().readOnly);
         QVERIFY(!seen->state().editable);
-        // The mark of a missing value is drawn, not read: it reads as "无".
-        const QString spoken = text.trimmed() == u"※"_s ? QString(text).replace(u'※', u'无') : text;
-        QCOMPARE(seen->textInterface()->text(0, seen->textInterface()->characterCount()), spoken);
-        QCOMPARE(seen->text(QAccessible::Value), spoken);
+        QCOMPARE(seen->textInterface()->text(0, seen->textInterface()->characterCount()),
+                 spokenText(text));
+        QCOMPARE(seen->text(QAccessible::Value), spokenText(text));
         const Qt::Alignment horizontal = kind == u"value"_s ? Qt::AlignHCenter : Qt::AlignRight;
         QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, horizontal);
         QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::white));
@@ -524,7 +529,9 @@ void TestWindowLayout::control() {
         // Read as text, inside no frame, which a screen reader would take for a window.
         QVERIFY(seen->state().multiLine);
         QVERIFY(seen->state().readOnly);
-        QCOMPARE(seen->textInterface()->text(0, seen->textInterface()->characterCount()), text);
+        QCOMPARE(seen->textInterface()->text(0, seen->textInterface()->characterCount()),
+                 spokenText(text));
+        QCOMPARE(seen->text(QAccessible::Value), spokenText(text));
         const QAccessible::Role holder = seen->parent()->role();
         QVERIFY(holder != QAccessible::Border && holder != QAccessible::Window);
     } else if (kind == u"keyword"_s) {
