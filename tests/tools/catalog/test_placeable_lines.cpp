@@ -126,7 +126,8 @@ private slots:
         QTest::newRow("a kind of no family")
             << u"families/placeable-kinds.jsonl"_qs
             << u"{\"kind\": \"Gadget\", \"family\": \"gadget\", \"places\": \"tile\", \"useTime\": 15, \"price\": 10}"_qs
-            << u"\"family\": no such choice \"gadget\""_qs;
+            << u"\"family\": no such choice \"gadget\" (block, brick, wall, furniture, "
+               "station, light, decoration, seed, trap)"_qs;
         QTest::newRow("a kind twice")
             << u"families/placeable-kinds.jsonl"_qs
             << u"{\"kind\": \"Trap\", \"family\": \"trap\", \"places\": \"tile\", \"useTime\": 15, \"price\": 10}"_qs

@@ -280,15 +280,9 @@ std::vector<nlohmann::json> linesOf(const ContentRow &row, const nlohmann::json 
     return lines;
 }
 
-} // namespace
-
-std::vector<LineRung> lineLadder(std::string_view ladder) {
+// The members of each ladder as item lines see them.
+std::vector<LineRung> materialRungs(std::string_view ladder) {
     std::vector<LineRung> rungs;
-    auto named = [&rungs](std::span<const Term> terms) {
-        for (const Term &term : terms) {
-            rungs.push_back({term, 0, {}, {}, "", {}});
-        }
-    };
     if (ladder == "metals") {
         for (const Metal &m : metals()) {
             rungs.push_back({m.name, m.tier, m.base, m.accent, metalMaterial(m), {}});
@@ -307,23 +301,27 @@ std::vector<LineRung> lineLadder(std::string_view ladder) {
                 rungs.back().marks.push_back("brick");
             }
         }
-    } else if (ladder == "gems") {
-        for (const Gem &g : gems()) {
-            rungs.push_back({g.name, 0, g.rgb, {}, "gem/" + slug(g.name.en), {}});
+    }
+    return rungs;
+}
+
+// Ladders of a name and a colour, each member worked as an item of `kind` ("gem/ruby").
+template <class Rung>
+std::vector<LineRung> colouredRungs(std::span<const Rung> ladder, const std::string &kind) {
+    std::vector<LineRung> rungs;
+    for (const Rung &r : ladder) {
+        int tier = 0;
+        if constexpr (requires { r.tier; }) {
+            tier = r.tier;
         }
-    } else if (ladder == "elements") {
-        for (const Element &e : elements()) {
-            rungs.push_back({e.name, e.tier, e.rgb, {}, "essence/" + slug(e.name.en), {}});
-        }
-    } else if (ladder == "colours") {
-        for (const Colour &c : colours()) {
-            rungs.push_back({c.name, 0, c.rgb, {}, "dye/" + slug(c.name.en), {}});
-        }
-    } else if (ladder == "herbs") {
-        for (const Herb &h : herbs()) {
-            rungs.push_back({h.name, 0, h.rgb, {}, "herb/" + slug(h.name.en), {}});
-        }
-    } else if (ladder == "habitats") {
+        rungs.push_back({r.name, tier, r.rgb, {}, kind + "/" + slug(r.name.en), {}});
+    }
+    return rungs;
+}
+
+std::vector<LineRung> livingRungs(std::string_view ladder) {
+    std::vector<LineRung> rungs;
+    if (ladder == "habitats") {
         for (const Habitat &h : habitats()) {
             rungs.push_back({h.name, h.tier, h.tint, {}, "", {}});
         }
@@ -341,25 +339,97 @@ std::vector<LineRung> lineLadder(std::string_view ladder) {
         for (const Animal &a : animals()) {
             rungs.push_back({a.name, 0, a.rgb, {}, "", {}});
         }
-    } else if (ladder == "fabrics") {
-        named(fabrics());
-    } else if (ladder == "hides") {
-        named(hideAnimals());
-    } else if (ladder == "costume-themes") {
-        named(costumeThemes());
-    } else if (ladder == "class-titles") {
-        named(classTitles());
-    } else if (ladder == "pets") {
-        named(petAnimals());
-    } else if (ladder == "mounts") {
-        named(mountAnimals());
-    } else if (ladder == "fish") {
-        named(fishKinds());
-    } else {
-        throw std::invalid_argument("\"over\": no ladder \"" + std::string(ladder) + "\" (" +
-                                    std::string(kLineLadders) + ")");
     }
     return rungs;
+}
+
+std::vector<LineRung> namedRungs(std::span<const Term> terms) {
+    std::vector<LineRung> rungs;
+    for (const Term &term : terms) {
+        rungs.push_back({term, 0, {}, {}, "", {}});
+    }
+    return rungs;
+}
+
+} // namespace
+
+std::vector<LineRung> lineLadder(std::string_view ladder) {
+    using Rungs = std::vector<LineRung> (*)();
+    static const std::pair<std::string_view, Rungs> kLadders[] = {
+        {"metals",
+         [] {
+             return materialRungs("metals");
+         }},
+        {"woods",
+         [] {
+             return materialRungs("woods");
+         }},
+        {"stones",
+         [] {
+             return materialRungs("stones");
+         }},
+        {"gems",
+         [] {
+             return colouredRungs(gems(), "gem");
+         }},
+        {"elements",
+         [] {
+             return colouredRungs(elements(), "essence");
+         }},
+        {"colours",
+         [] {
+             return colouredRungs(colours(), "dye");
+         }},
+        {"herbs",
+         [] {
+             return colouredRungs(herbs(), "herb");
+         }},
+        {"habitats",
+         [] {
+             return livingRungs("habitats");
+         }},
+        {"creatures",
+         [] {
+             return livingRungs("creatures");
+         }},
+        {"animals",
+         [] {
+             return livingRungs("animals");
+         }},
+        {"fabrics",
+         [] {
+             return namedRungs(fabrics());
+         }},
+        {"hides",
+         [] {
+             return namedRungs(hideAnimals());
+         }},
+        {"costume-themes",
+         [] {
+             return namedRungs(costumeThemes());
+         }},
+        {"class-titles",
+         [] {
+             return namedRungs(classTitles());
+         }},
+        {"pets",
+         [] {
+             return namedRungs(petAnimals());
+         }},
+        {"mounts",
+         [] {
+             return namedRungs(mountAnimals());
+         }},
+        {"fish", [] {
+             return namedRungs(fishKinds());
+         }}};
+    for (const auto &[name, rungs] : kLadders) {
+        if (name == ladder) {
+            return rungs();
+        }
+    }
+    throw std::invalid_argument("\"over\": no ladder \"" + std::string(ladder) + "\" (" +
+                                std::string(kLineLadders) + ")");
 }
 
 std::vector<LineItem> expandLines(const std::vector<ContentRow> &rows, std::string_view section) {

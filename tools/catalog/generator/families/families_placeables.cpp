@@ -20,36 +20,18 @@ void allowPlaceableKeys(const ContentRow &row) {
                    "recipe", "set",        "recipeWant"});
 }
 
-template <class Value, std::size_t N>
-Value chosen(const ContentRow &row, const char *key,
-             const std::pair<const char *, Value> (&choices)[N]) {
-    for (const auto &[name, value] : choices) {
-        if (row.text(key) == name) {
-            return value;
-        }
-    }
-    row.fail("\"" + std::string(key) + "\": no such choice \"" + row.text(key) + "\"");
-}
-
-Family familyOf(const ContentRow &row) {
+// The families a placeable may be of.
+Family placeableFamily(const ContentRow &row) {
     static const std::pair<const char *, Family> kFamilies[] = {
         {"block", Family::Block},           {"brick", Family::Brick},     {"wall", Family::Wall},
         {"furniture", Family::Furniture},   {"station", Family::Station}, {"light", Family::Light},
         {"decoration", Family::Decoration}, {"seed", Family::Seed},       {"trap", Family::Trap}};
-    return chosen(row, "family", kFamilies);
+    return lineChoice(row, "family", kFamilies);
 }
 
 bool placesWall(const ContentRow &row) {
     static const std::pair<const char *, bool> kPlaces[] = {{"tile", false}, {"wall", true}};
-    return chosen(row, "places", kPlaces);
-}
-
-IconKind iconOf(const ContentRow &row) {
-    std::optional<IconKind> icon = iconKindFromName(row.text("icon"));
-    if (!icon) {
-        row.fail("\"icon\": no drawing called \"" + row.text("icon") + "\"");
-    }
-    return *icon;
+    return lineChoice(row, "places", kPlaces);
 }
 
 // The placeable tables of the content folder: each row of placeables.jsonl over the keys of its
@@ -76,7 +58,7 @@ public:
 private:
     void addKind(const ContentRow &row) {
         allowPlaceableKeys(row);
-        familyOf(row);
+        placeableFamily(row);
         placesWall(row);
         row.integer("useTime", 1, 600);
         nlohmann::json keys = row.object();
@@ -90,7 +72,7 @@ private:
         row.allowOnly({"en", "zh", "icon", "material", "price", "station", "also"});
         row.text("en");
         row.text("zh");
-        iconOf(row);
+        lineIcon(row, "icon");
         row.integer("material", 1, 999);
         row.integer("price", 0, 1000000);
         row.text("station");
@@ -150,7 +132,7 @@ IconPlan placeableIcon(const LineItem &line) {
     const Rgb base = lineColour(row, "base", {}, line.rung ? line.rung->base : Rgb{});
     const Rgb accent =
         lineColour(row, "accent", base, line.rung ? line.rung->accent.value_or(Rgb{}) : Rgb{});
-    return {iconOf(row), base, accent, 0, 0, 0, {}};
+    return {lineIcon(row, "icon"), base, accent, 0, 0, 0, {}};
 }
 
 // A price in copper, or one that follows the item's tier or damage.
@@ -204,7 +186,7 @@ void addPlaceable(Catalog &c, const LineItem &line) {
     allowPlaceableKeys(row);
     auto [english, chinese] = placeableName(line);
     const std::string key = row.text("key");
-    Item &p = c.add(key, familyOf(row), english, chinese);
+    Item &p = c.add(key, placeableFamily(row), english, chinese);
     p.madeBy = row.where();
     p.flag(Field::isConsumable);
     if (placesWall(row)) {

@@ -90,14 +90,6 @@ std::pair<std::string, std::string> usableName(const ContentRow &row, const Line
     return {enJoin(line.rung->name.en, en), cat(line.rung->name.zh, zh)};
 }
 
-IconKind usableIcon(const ContentRow &row) {
-    std::optional<IconKind> icon = iconKindFromName(row.text("icon"));
-    if (!icon) {
-        row.fail("\"icon\": no drawing called \"" + row.text("icon") + "\"");
-    }
-    return *icon;
-}
-
 std::int64_t usablePrice(const ContentRow &row, int tier) {
     ContentRow price(row.where(), row.json("price"));
     price.allowOnly({"percent", "plus"});
@@ -129,7 +121,7 @@ void addUsable(Catalog &c, const UsableTables &tables, const LineItem &line) {
     }
     const Rgb base = lineColour(row, "base", {}, line.rung ? line.rung->base : Rgb{});
     const Rgb accent = lineColour(row, "accent", base, {});
-    u.icon = {usableIcon(row), base, accent, 0, 0, 0, {}};
+    u.icon = {lineIcon(row, "icon"), base, accent, 0, 0, 0, {}};
     if (row.has("consumable") && row.flag("consumable")) {
         u.flag(Field::isConsumable);
     }
