@@ -1,8 +1,11 @@
 #include "leftover_uses.h"
 
+#include "content_table.h"
 #include "gbk.h"
+#include "item_lines.h"
 #include "item_rules.h"
 #include "prng.h"
+#include "steering_rules.h"
 #include "targets.h"
 #include "vocabulary.h"
 
@@ -61,116 +64,75 @@ std::size_t recipeBytes(const Catalog &catalog, const RecipePlan &plan) {
 }
 
 // Which families' recipes a gathered thing reads naturally in, best first, and the plain
-// materials it can stand in for there (a pelt for cloth in armour, spider silk for silk).
+// materials it can stand in for there (rules/leftover-uses.jsonl).
 struct UseRule {
-    std::vector<std::string_view> words; // English name endings
+    std::optional<Family> family;   // the rule of every item of this family
+    std::vector<std::string> words; // else: English name endings
     std::vector<Family> families;
-    std::vector<std::string_view> standsFor;
-    std::vector<std::string_view> onlyKeys = {}; // if given, only recipes of these key prefixes
-    bool sameMaterial = false; // only recipes named for the leftover's material (a nugget's)
+    std::vector<std::string> standsFor;
+    std::vector<std::string> onlyKeys; // if given, only recipes of these key beginnings
+    bool sameMaterial = false;         // only recipes named for the leftover's material
+    std::vector<std::string> closedTo; // a row of its own: recipes that take no leftover
 };
 
-const std::vector<UseRule> &useRules() {
-    using F = Family;
-    static const std::vector<UseRule> kRules = {
-        // Points and edges: an arrowhead in place of flint, a barb in place of a thorn.
-        {{"Fang", "Claw", "Talon", "Pincer", "Stinger", "Beak", "Scythe", "Tooth"},
-         {F::MeleeWeapon, F::Thrown, F::Ammo, F::Trap, F::RangedWeapon, F::Tool, F::Accessory},
-         {"basic/flint", "basic/thorn"}},
-        // Tusk, horn, ivory and hoof make handles and carvings, as bone and oak do.
-        {{"Tusk", "Horn", "Ivory", "Hoof"},
-         {F::Tool, F::MeleeWeapon, F::Furniture, F::Decoration, F::Accessory},
-         {"basic/bone", "wood/oak"}},
-        // Feathers and wings fletch arrows and bows and make wings; nothing that fires powder.
-        {{"Feather", "Wing"},
-         {F::RangedWeapon, F::Ammo, F::Accessory, F::Vanity, F::Thrown},
-         {"basic/feather"},
-         {"bow/", "longbow/", "crossbow/", "repeater/", "slingshot/", "blowpipe/", "arrow/",
-          "bolt/", "dart/", "javelin/", "wings/", "vanity/", "boots/", "quiver/"}},
-        // Fur spins into yarn; hides, scales and shells only stand in for cloth and leather.
-        {{"Pelt", "Bristle", "Fur"},
-         {F::Armour, F::Vanity, F::Accessory, F::Furniture},
-         {"basic/leather", "cloth/white", "basic/wool"}},
-        {{"Hide", "Skin", "Scale", "Shed Skin", "Carapace", "Shell", "Wing Case"},
-         {F::Armour, F::Accessory, F::Vanity, F::Furniture},
-         {"basic/leather", "cloth/white"}},
-        {{"Silk", "Cocoon"},
-         {F::Vanity, F::RangedWeapon, F::Accessory, F::Furniture},
-         {"basic/silk", "basic/string"}},
-        // Spun and woven colours go into clothes and soft furnishings in place of plain cloth.
-        {{"Yarn", "Cloth"},
-         {F::Vanity, F::Armour, F::Furniture, F::Accessory},
-         {"cloth/white", "basic/wool", "basic/silk", "basic/string"}},
-        {{"Sap", "Resin"}, {F::Light, F::Furniture, F::Decoration}, {"basic/resin"}},
-        {{"Glaze"}, {F::Furniture, F::Decoration}, {}},
-        // Machine parts go into what moves: gadgets, traps, tools, rides.
-        {{"Lever", "Pulley", "Wire", "Coil", "Piston", "Valve", "Crank", "Gear", "Spring",
-          "Bearing", "Battery", "Circuit Board", "Lens"},
-         {F::Gadget, F::Trap, F::Tool, F::Mount, F::RangedWeapon},
-         {}},
-        {{"Chain"}, {F::Light, F::Furniture, F::Trap, F::Decoration, F::Tool}, {"basic/chain"}},
-        {{"Comb"}, {F::Furniture, F::Light, F::Decoration}, {"basic/honeycomb"}},
-        {{"Fossil"}, {F::Decoration, F::Furniture}, {}},
-        // What glows lights a lamp in place of a torch; jellies and slimes make a potion's base.
-        {{"Glow Sac", "Gel", "Slime", "Droplet"},
-         {F::Potion, F::Healing, F::Light, F::Furniture},
-         {"basic/bottled-water", "torch/yellow"}},
-        // An extract takes the place of its own herb, stronger in a smaller flask.
-        {{"Extract"}, {F::Potion, F::Healing}, {"herb/"}},
-        // Venom coats blades, darts and traps; ink writes tomes.
-        {{"Venom", "Venom Gland", "Gland", "Ink", "Sac"},
-         {F::Thrown, F::Ammo, F::MagicWeapon, F::MeleeWeapon, F::Trap},
-         {}},
-        // The small odd parts an alchemist or a hedge mage asks for.
-        {{"Dust", "Eye", "Eyestalk", "Ear", "Tongue", "Egg", "Spore", "Membrane", "Pellet", "Snout",
-          "Leg", "Tail", "Tentacle", "Antenna", "Whisker", "Fin"},
-         {F::Potion, F::Healing, F::MagicWeapon},
-         {}},
-        // Pieces of a map lead somewhere: into the compasses and charts that show the way.
-        {{"Map Fragment"}, {F::Accessory, F::Gadget}, {}, {"info/"}},
-        // What holds a spirit's power stands in for an essence; the rest for a crystal.
-        {{"Essence", "Ectoplasm", "Wisp", "Heart", "Core"},
-         {F::MagicWeapon, F::Accessory, F::Gadget},
-         {"essence/", "basic/crystal"}},
-        {{"Rune", "Shard", "Veil", "Crown", "Pearl"},
-         {F::MagicWeapon, F::Accessory},
-         {"basic/crystal"},
-         {"staff/", "wand/", "tome/", "scepter/", "summon/", "ring/", "band/", "pendant/",
-          "amulet/", "emblem/", "bracers/"}},
-        // A golem's stone is worked like stone.
-        {{"Fragment", "Fist"}, {F::MagicWeapon, F::Furniture, F::Decoration}, {}},
-        {{"Bone"},
-         {F::Furniture, F::Decoration, F::Light, F::Trap, F::MeleeWeapon, F::Tool},
-         {"basic/bone"}},
-        {{"Skull", "Jaw", "Rib", "Coral", "Sponge"},
-         {F::Furniture, F::Decoration, F::Light, F::Trap},
-         {"basic/bone"}},
-        {{"Bark", "Fiber", "Fibre"}, {F::Furniture, F::Tool, F::Ammo, F::Light}, {}},
-        {{"Nugget", "Ore"}, {F::Accessory, F::Tool}, {}, {}, true},
-        {{"Ruby", "Sapphire", "Emerald", "Topaz", "Amethyst", "Diamond", "Garnet", "Opal", "Onyx",
-          "Peridot", "Aquamarine", "Bell"},
-         {F::Accessory, F::MagicWeapon, F::Decoration, F::Furniture},
-         {"basic/crystal"}},
-    };
-    return kRules;
+std::vector<std::string> textsOf(const ContentRow &row, const char *key) {
+    std::vector<std::string> texts;
+    if (row.has(key)) {
+        for (const nlohmann::json &text : row.json(key)) {
+            if (!text.is_string()) {
+                row.fail("\"" + std::string(key) + "\" must list texts");
+            }
+            texts.push_back(text.get<std::string>());
+        }
+    }
+    return texts;
 }
 
-UseRule ruleFor(const Item &item) {
-    using F = Family;
-    if (item.family == F::Fish) {
-        return {{}, {F::Food, F::Pet, F::Potion, F::Healing, F::Decoration}, {"cook/fish-fillet"}};
+std::vector<UseRule> readUseRules() {
+    std::vector<UseRule> rules;
+    for (const ContentRow &row : readContentTable(contentFolder(), "rules/leftover-uses.jsonl")) {
+        row.allowOnly(
+            {"family", "words", "families", "standsFor", "onlyItems", "sameMaterial", "closedTo"});
+        UseRule rule;
+        if (row.has("closedTo")) {
+            rule.closedTo = textsOf(row, "closedTo");
+            rules.push_back(std::move(rule));
+            continue;
+        }
+        if (row.has("family")) {
+            rule.family = lineFamily(row, "family");
+        } else if (!row.has("words")) {
+            row.fail("a rule names the \"words\" a thing's name ends with, or its \"family\"");
+        }
+        rule.words = textsOf(row, "words");
+        for (const std::string &family : textsOf(row, "families")) {
+            const ContentRow one(row.where(), {{"family", family}});
+            rule.families.push_back(lineFamily(one, "family"));
+        }
+        rule.standsFor = textsOf(row, "standsFor");
+        rule.onlyKeys = textsOf(row, "onlyItems");
+        rule.sameMaterial = row.has("sameMaterial") && row.flag("sameMaterial");
+        rules.push_back(std::move(rule));
     }
-    if (item.family == F::Critter) {
-        return {{}, {F::Pet, F::Potion, F::Healing}, {}};
+    return rules;
+}
+
+// The rule of a gathered thing: its family's, else the first whose word its name ends with;
+// none if no rule names it (better unused than out of place).
+UseRule ruleFor(const std::vector<UseRule> &rules, const Item &item) {
+    for (const UseRule &rule : rules) {
+        if (rule.family == item.family) {
+            return rule;
+        }
     }
-    for (const UseRule &rule : useRules()) {
-        for (std::string_view word : rule.words) {
+    for (const UseRule &rule : rules) {
+        for (const std::string &word : rule.words) {
             if (item.english.ends_with(word)) {
                 return rule;
             }
         }
     }
-    return {}; // nothing it reads naturally in: better unused than out of place
+    return {};
 }
 
 bool hasIngredientOf(const Item &recipe, std::string_view keyPrefix) {
@@ -259,6 +221,17 @@ const std::map<std::string, const Creature *> &creatureOfPart() {
 } // namespace
 
 void useLeftoverGathered(Catalog &catalog, std::size_t maxRecipeBytes, std::int64_t byteAllowance) {
+    const std::vector<UseRule> rules = readUseRules();
+    const RecipeRules recipeRules = readRecipeRules();
+    // Recipes that take nothing more: those written as they stand, and what the rules close.
+    std::vector<std::string> closedTo;
+    for (const UseRule &rule : rules) {
+        closedTo.insert(closedTo.end(), rule.closedTo.begin(), rule.closedTo.end());
+    }
+    auto closed = [&closedTo](const Item &item) {
+        return std::any_of(closedTo.begin(), closedTo.end(),
+                           [&item](const std::string &key) { return item.key.starts_with(key); });
+    };
     std::set<std::string> used;
     std::map<std::string, int> uses; // recipe lines naming each ingredient
     for (const Item &item : catalog.items()) {
@@ -282,8 +255,7 @@ void useLeftoverGathered(Catalog &catalog, std::size_t maxRecipeBytes, std::int6
     std::map<Family, std::vector<Item *>> open;
     for (Item &item : catalog.items()) {
         if (item.recipe && !item.recipe->placeholderCounts && item.recipe->blankIngredient < 0 &&
-            item.key.rfind("masterwork/", 0) != 0 && item.key.rfind("trophy/", 0) != 0 &&
-            item.key != "wall/slate") {
+            !recipeRules.isAsWritten(item) && !closed(item)) {
             open[item.family].push_back(&item);
         }
     }
@@ -304,7 +276,7 @@ void useLeftoverGathered(Catalog &catalog, std::size_t maxRecipeBytes, std::int6
         std::int64_t bestScore = INT64_MAX;
         int rank = 0;
         const std::set<std::string> needed = inputsNeeded(catalog, item);
-        const UseRule rule = ruleFor(item);
+        const UseRule rule = ruleFor(rules, item);
         const std::string material = item.english.substr(0, item.english.rfind(' '));
         auto fits = [&](const Item &candidate) {
             // Rounds fired by powder are metal and powder; nothing that grew goes into them.
@@ -342,7 +314,7 @@ void useLeftoverGathered(Catalog &catalog, std::size_t maxRecipeBytes, std::int6
     // First the plain materials that a part can stand in for, while the plain one keeps uses.
     std::vector<Item *> still;
     for (Item *item : leftovers) {
-        const std::vector<std::string_view> standsFor = ruleFor(*item).standsFor;
+        const std::vector<std::string> standsFor = ruleFor(rules, *item).standsFor;
         auto plainLine = [&](Item &candidate) -> Ingredient * {
             auto &lines = candidate.recipe->ingredients;
             for (auto ing = lines.begin(); ing < lines.end(); ++ing) {
