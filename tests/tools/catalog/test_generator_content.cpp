@@ -3,6 +3,7 @@
 
 #include "content_table.h"
 #include "description_texts.h"
+#include "families.h"
 #include "item.h"
 #include "vocabulary.h"
 
@@ -265,6 +266,69 @@ private slots:
         const DescriptionTexts texts = readDescriptionTexts();
         QCOMPARE(texts.remarks.size(), std::size_t(1));
         QCOMPARE(texts.remarks[0].suits, unsigned(kPlaced | kGoods));
+    }
+
+    // A creature's part takes the place of a generic material: the part of the creature whose
+    // home carries the item's element, else the one nearest the item's tier.
+    void creaturePartsComeFromTheElementsHome() {
+        ContentCopy content;
+        writeFile(content.folder() / "rules/creature-parts.jsonl",
+                  "{\"element\": \"Fire\", \"home\": \"Ember\"}\n"
+                  "{\"items\": \"wings/\", \"replaces\": \"basic/feather\", \"part\": "
+                  "[\"Crow\", \"Feather\"]}\n"
+                  "{\"item\": \"potion/x\", \"adds\": 2, \"part\": [\"Crow\", \"Feather\"]}\n");
+        useContentFolder(content.folder());
+        Catalog catalog;
+        for (const char *key : {"drop/moss-crow-feather", "drop/ember-crow-feather"}) {
+            catalog.add(key, Family::CreaturePart, key, "羽");
+        }
+        Item &fire = catalog.add("wings/fire", Family::Accessory, "Fire Wings", "火焰之翼");
+        fire.tier = 0;
+        fire.recipe = RecipePlan{{}, {{"basic/feather", 12}}};
+        Item &plain = catalog.add("wings/plain", Family::Accessory, "Plain Wings", "之翼");
+        plain.tier = 0;
+        plain.recipe = RecipePlan{{}, {{"basic/feather", 12}, {"basic/silk", 1}}};
+        Item &potion = catalog.add("potion/x", Family::Potion, "X Potion", "药");
+        potion.tier = 9;
+        potion.recipe = RecipePlan{{}, {{"herb/a", 1}}};
+        useCreatureParts(catalog);
+        QCOMPARE(catalog.at("wings/fire").recipe->ingredients.at(0).key,
+                 std::string("drop/ember-crow-feather")); // the home of fire
+        QCOMPARE(catalog.at("wings/plain").recipe->ingredients.at(0).key,
+                 std::string("drop/moss-crow-feather")); // nearest tier 0
+        QCOMPARE(catalog.at("wings/plain").recipe->ingredients.at(1).key,
+                 std::string("basic/silk"));
+        const auto &added = catalog.at("potion/x").recipe->ingredients;
+        QCOMPARE(added.size(), std::size_t(2));
+        QCOMPARE(added[1].count, 2);
+    }
+
+    void creaturePartRowsAreNamedByFileAndLine_data() {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no animal")
+            << u"{\"items\": \"a/\", \"replaces\": \"b\", \"part\": [\"Dodo\", \"Egg\"]}"_qs
+            << u"rules/creature-parts.jsonl:1: \"part\": no animal \"Dodo\" in ladders/animals.jsonl"_qs;
+        QTest::newRow("replaces and adds")
+            << u"{\"items\": \"a/\", \"replaces\": \"b\", \"adds\": 1, \"part\": [\"Crow\", \"Eye\"]}"_qs
+            << u"rules/creature-parts.jsonl:1: a part \"replaces\" a material or \"adds\" to the recipe"_qs;
+        QTest::newRow("items named twice")
+            << u"{\"items\": \"a/\", \"item\": \"a/b\", \"adds\": 1, \"part\": [\"Crow\", \"Eye\"]}"_qs
+            << u"rules/creature-parts.jsonl:1: a row names its items by one of \"items\", \"name\" or \"item\""_qs;
+    }
+    void creaturePartRowsAreNamedByFileAndLine() {
+        QFETCH(QString, row);
+        QFETCH(QString, message);
+        ContentCopy content;
+        writeFile(content.folder() / "rules/creature-parts.jsonl", row.toStdString() + "\n");
+        useContentFolder(content.folder());
+        Catalog catalog;
+        try {
+            useCreatureParts(catalog);
+            QFAIL("the row was accepted");
+        } catch (const ContentError &e) {
+            QCOMPARE(QString::fromStdString(e.what()), message);
+        }
     }
 
     void oneMemberRangeHoldsThatMember() {

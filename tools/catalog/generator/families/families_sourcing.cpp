@@ -1,92 +1,78 @@
 // Where crafted things get their animal materials: parts of the game's creatures stand in
 // for generic leather, feathers, silk and bone, and join the recipes of staves and potions.
+#include "content_table.h"
 #include "families.h"
+#include "item_lines.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
 namespace {
 
-// The habitat whose creatures carry an element: fire gear takes parts of ember creatures.
-std::string_view habitatOfElement(const std::string &english) {
-    static const std::pair<std::string_view, std::string_view> kHomes[] = {
-        {"Fire", "Ember"},  {"Frost", "Frost"}, {"Lightning", "Storm"}, {"Earth", "Dune"},
-        {"Wind", "Sky"},    {"Tide", "Tide"},   {"Holy", "Star"},       {"Shadow", "Dusk"},
-        {"Venom", "Marsh"}, {"Nature", "Moss"}, {"Arcane", "Crystal"},  {"Star", "Star"}};
-    for (const auto &[element, habitat] : kHomes) {
-        if (english.rfind(std::string(element) + " ", 0) == 0) {
-            return habitat;
+// A row of rules/creature-parts.jsonl that names the items a creature's part goes into.
+struct PartSource {
+    std::string items, name, item; // key beginning, English name beginning, exact key
+    std::string replaces;          // the generic material the part stands in for
+    int adds = 0;                  // else: how many the recipe takes besides
+    std::string animal, part;
+
+    bool matches(const Item &it) const {
+        return (!items.empty() && it.key.starts_with(items)) ||
+               (!name.empty() && it.english.starts_with(name + " ")) ||
+               (!item.empty() && it.key == item);
+    }
+};
+
+struct PartRules {
+    std::vector<std::pair<std::string, std::string>> homes; // element, habitat
+    std::vector<PartSource> sources;
+
+    // The habitat whose creatures carry the element an item is named for.
+    std::string_view homeOf(const std::string &english) const {
+        for (const auto &[element, habitat] : homes) {
+            if (english.starts_with(element + " ")) {
+                return habitat;
+            }
+        }
+        return "";
+    }
+};
+
+PartSource readSource(const ContentRow &row) {
+    row.allowOnly({"items", "name", "item", "replaces", "adds", "part"});
+    PartSource source;
+    source.items = row.has("items") ? row.text("items") : "";
+    source.name = row.has("name") ? row.text("name") : "";
+    source.item = row.has("item") ? row.text("item") : "";
+    if (source.items.empty() + source.name.empty() + source.item.empty() != 2) {
+        row.fail("a row names its items by one of \"items\", \"name\" or \"item\"");
+    }
+    if (row.has("replaces") == row.has("adds")) {
+        row.fail("a part \"replaces\" a material or \"adds\" to the recipe");
+    }
+    source.replaces = row.has("replaces") ? row.text("replaces") : "";
+    source.adds = row.has("adds") ? row.integer("adds", 1, 99) : 0;
+    std::tie(source.animal, source.part) = linePair(row, "part");
+    if (std::none_of(animals().begin(), animals().end(),
+                     [&source](const Animal &a) { return a.name.en == source.animal; })) {
+        row.fail("\"part\": no animal \"" + source.animal + "\" in ladders/animals.jsonl");
+    }
+    return source;
+}
+
+PartRules readPartRules() {
+    PartRules rules;
+    for (const ContentRow &row : readContentTable(contentFolder(), "rules/creature-parts.jsonl")) {
+        if (row.has("element")) {
+            row.allowOnly({"element", "home"});
+            rules.homes.push_back({row.text("element"), row.text("home")});
+        } else {
+            rules.sources.push_back(readSource(row));
         }
     }
-    return "";
+    return rules;
 }
-
-// Which ingredient of which items comes from which animal's part.
-struct PartSource {
-    std::string_view match; // key prefix, or English name prefix for "hide:" entries
-    std::string_view generic;
-    std::string_view animal, part;
-};
-
-const PartSource kPartSources[] = {
-    {"hide:Boarhide", "basic/leather", "Boar", "Hide"},
-    {"hide:Wolfhide", "basic/leather", "Wolf", "Pelt"},
-    {"hide:Lizardskin", "basic/leather", "Lizard", "Scale"},
-    {"hide:Sharkskin", "basic/leather", "Shark", "Skin"},
-    {"hide:Snakeskin", "basic/leather", "Serpent", "Shed Skin"},
-    {"hide:Eelskin", "basic/leather", "Eel", "Skin"},
-    {"hide:Raven Feather", "basic/leather", "Crow", "Feather"},
-    {"hide:Crabshell", "basic/leather", "Crab", "Shell"},
-    {"hide:Toadskin", "basic/leather", "Toad", "Skin"},
-    {"wings/", "basic/feather", "Crow", "Feather"},
-    {"cloak/", "basic/silk", "Spider", "Silk"},
-    {"spike-charm/", "basic/thorn", "Scorpion", "Stinger"},
-    {"spiked-shield/", "basic/thorn", "Wasp", "Stinger"},
-    {"furniture/bone-", "basic/bone", "Skeleton", "Bone"},
-    {"furniture/honeycomb-", "basic/honeycomb", "Wasp", "Comb"},
-    {"bomb/venom-flask", "herb/mirecap", "Serpent", "Venom"},
-};
-
-bool matches(const Item &item, std::string_view match) {
-    const std::string_view kHide = "hide:";
-    if (match.rfind(kHide, 0) == 0) {
-        return item.english.rfind(std::string(match.substr(kHide.size())) + " ", 0) == 0;
-    }
-    return item.key.rfind(match, 0) == 0;
-}
-
-// Potions brewed with what gives their effect: an owl's eye for night sight, an eel's fin
-// for swimming.
-const PartSource kPotionParts[] = {
-    {"potion/stoneskin", "", "Golem", "Fragment"},
-    {"potion/quickstep", "", "Rat", "Whisker"},
-    {"potion/deepbreath", "", "Shark", "Fin"},
-    {"potion/nightsight", "", "Owl", "Eye"},
-    {"potion/glowskin", "", "Jelly", "Glow Sac"},
-    {"potion/featherstep", "", "Crow", "Feather"},
-    {"potion/oresight", "", "Mole", "Snout"},
-    {"potion/mason", "", "Golem", "Core"},
-    {"potion/keen-eye", "", "Mantis", "Eye"},
-    {"potion/bramblehide", "", "Scorpion", "Stinger"},
-    {"potion/tracker", "", "Wolf", "Fang"},
-    {"potion/skyward", "", "Bat", "Wing"},
-    {"potion/firebelly", "", "Lizard", "Scale"},
-    {"potion/frostward", "", "Boar", "Bristle"},
-    {"potion/steadfast", "", "Beetle", "Carapace"},
-    {"potion/fury", "", "Boar", "Tusk"},
-    {"potion/focus", "", "Owl", "Feather"},
-    {"potion/wellspring", "", "Jelly", "Gel"},
-    {"potion/beastcall", "", "Wolf", "Tail"},
-    {"potion/hidden", "", "Wraith", "Veil"},
-    {"potion/tranquil", "", "Moth", "Dust"},
-    {"potion/angler", "", "Crab", "Eyestalk"},
-    {"potion/echo", "", "Bat", "Ear"},
-    {"potion/warding", "", "Crow", "Eye"},
-    {"potion/swiftfin", "", "Eel", "Fin"},
-    {"potion/lucky", "", "Rat", "Tail"},
-    {"potion/mending", "", "Snail", "Slime"},
-    {"potion/heartroot", "", "Toad", "Tongue"},
-};
 
 // The part of the animal's creature of `home`, else of the one nearest `tier`; a fresh one
 // where it can, so that many creatures find a use. "" when no such part exists.
@@ -116,6 +102,7 @@ std::string pickPart(const Catalog &catalog, const PartSource &s, std::string_vi
 } // namespace
 
 void useCreatureParts(Catalog &catalog) {
+    const PartRules rules = readPartRules();
     std::set<std::string> taken;
     for (Item &item : catalog.items()) {
         if (!item.recipe) {
@@ -129,27 +116,24 @@ void useCreatureParts(Catalog &catalog) {
                 taken.insert(token);
             }
         }
-        for (const PartSource &s : kPartSources) {
-            if (!matches(item, s.match)) {
+        for (const PartSource &s : rules.sources) {
+            if (!s.matches(item)) {
                 continue;
             }
-            std::string best =
-                pickPart(catalog, s, habitatOfElement(item.english), item.tier, taken);
+            if (s.adds > 0) {
+                std::string part = pickPart(catalog, s, "", item.tier, taken);
+                if (!part.empty()) {
+                    item.recipe->ingredients.push_back({part, s.adds});
+                    taken.insert(part);
+                }
+                continue;
+            }
+            std::string best = pickPart(catalog, s, rules.homeOf(item.english), item.tier, taken);
             for (Ingredient &ing : item.recipe->ingredients) {
-                if (ing.key == s.generic && !best.empty()) {
+                if (ing.key == s.replaces && !best.empty()) {
                     ing.key = best;
                     taken.insert(best);
                 }
-            }
-        }
-        for (const PartSource &s : kPotionParts) {
-            if (item.key != s.match) {
-                continue;
-            }
-            std::string part = pickPart(catalog, s, "", item.tier, taken);
-            if (!part.empty()) {
-                item.recipe->ingredients.push_back({part, 1});
-                taken.insert(part);
             }
         }
     }
