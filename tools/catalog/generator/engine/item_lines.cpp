@@ -421,7 +421,11 @@ std::vector<LineRung> lineLadder(std::string_view ladder) {
              return namedRungs(mountAnimals());
          }},
         {"fish", [] {
-             return namedRungs(fishKinds());
+             std::vector<Term> names;
+             for (const FishKind &fish : fishKinds()) {
+                 names.push_back(fish.name);
+             }
+             return namedRungs(names);
          }}};
     for (const auto &[name, rungs] : kLadders) {
         if (name == ladder) {

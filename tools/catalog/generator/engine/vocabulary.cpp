@@ -26,7 +26,8 @@ struct Vocabulary {
     std::vector<Animal> animals;
     std::vector<Habitat> habitats;
     std::vector<Herb> herbs;
-    std::vector<Term> fish, hides, fabrics, themes, titles, pets, mounts;
+    std::vector<FishKind> fish;
+    std::vector<Term> hides, fabrics, themes, titles, pets, mounts;
     std::vector<Creature> creatures;
     std::vector<std::pair<int, std::string>> tierStations; // (lowest tier, station key)
 
@@ -175,7 +176,7 @@ std::unique_ptr<Vocabulary> readVocabulary(const std::filesystem::path &folder) 
     readMaterials(*v, folder);
     readColoursAndGems(*v, folder);
     readCreatures(*v, folder);
-    readTerms(*v, folder, "fish", v->fish);
+    readNamedColours(*v, folder, "fish", v->fish);
     readTerms(*v, folder, "hides", v->hides);
     readTerms(*v, folder, "fabrics", v->fabrics);
     readTerms(*v, folder, "costume-themes", v->themes);
@@ -248,7 +249,7 @@ std::span<const Habitat> habitats() {
 std::span<const Herb> herbs() {
     return vocabulary().herbs;
 }
-std::span<const Term> fishKinds() {
+std::span<const FishKind> fishKinds() {
     return vocabulary().fish;
 }
 std::span<const Term> hideAnimals() {

@@ -69,6 +69,12 @@ struct Herb {
     Rgb rgb;
 };
 
+// A kind of fish (a habitat adjective makes a catch: "Marsh Trout"), and its colouring.
+struct FishKind {
+    Term name;
+    Rgb rgb;
+};
+
 // A creature: a habitat adjective and an animal ("Frost Bat"), in a fixed order that mixes
 // habitats and animals evenly; every pair occurs once. The ladders below are read from the
 // content folder's ladders/ tables, in file order.
@@ -141,7 +147,7 @@ std::span<const Element> elements();
 std::span<const Animal> animals();
 std::span<const Habitat> habitats();
 std::span<const Herb> herbs();
-std::span<const Term> fishKinds();
+std::span<const FishKind> fishKinds();
 std::span<const Term> hideAnimals();
 std::span<const Term> fabrics();
 std::span<const Term> costumeThemes();

@@ -1,5 +1,8 @@
 #include "icon_looks.h"
 
+#include "content_table.h"
+#include "vocabulary.h"
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -10,7 +13,48 @@
 
 namespace {
 
-using Named = std::pair<std::string_view, Rgb>;
+using Named = std::vector<std::pair<std::string, Rgb>>;
+
+// The colours of the content: the ladders' (habitats, animals, fish) and the icon tables'.
+struct Colouring {
+    Named habitats, species, fishSpecies, statueAnimals, themes;
+    std::map<std::string, std::pair<Rgb, Rgb>, std::less<>> items; // by key: base, accent
+};
+
+template <class Rung> Named ladderColours(std::span<const Rung> ladder) {
+    Named named;
+    for (const Rung &rung : ladder) {
+        if constexpr (requires { rung.tint; }) {
+            named.push_back({std::string(rung.name.en), rung.tint});
+        } else {
+            named.push_back({std::string(rung.name.en), rung.rgb});
+        }
+    }
+    return named;
+}
+
+Named wordColours(const std::string &table) {
+    Named named;
+    for (const ContentRow &row : readContentTable(contentFolder(), table)) {
+        row.allowOnly({"word", "colour"});
+        named.push_back({row.text("word"), row.colour("colour")});
+    }
+    return named;
+}
+
+Colouring readColouring() {
+    Colouring c{ladderColours(habitats()),
+                ladderColours(animals()),
+                ladderColours(fishKinds()),
+                wordColours("icons/statue-colours.jsonl"),
+                wordColours("icons/theme-colours.jsonl"),
+                {}};
+    for (const ContentRow &row : readContentTable(contentFolder(), "icons/item-colours.jsonl")) {
+        row.allowOnly({"item", "base", "accent"});
+        c.items[row.text("item")] = {row.colour("base"), row.colour("accent")};
+    }
+    return c;
+}
 
 Rgb blend(Rgb a, Rgb b, int percentB) {
     const auto mix = [percentB](int x, int y) {
@@ -24,8 +68,7 @@ int packed(Rgb c) {
 }
 
 // The colour of the first word of `text` that the table names.
-template <std::size_t N>
-std::optional<Rgb> firstNamed(std::string_view text, const Named (&table)[N]) {
+std::optional<Rgb> firstNamed(std::string_view text, const Named &table) {
     std::size_t at = 0;
     while (at < text.size()) {
         std::size_t end = at;
@@ -43,138 +86,11 @@ std::optional<Rgb> firstNamed(std::string_view text, const Named (&table)[N]) {
     return std::nullopt;
 }
 
-const Named kHabitats[] = {
-    {"moss", {90, 140, 70}},      {"cave", {110, 100, 96}},   {"marsh", {90, 120, 80}},
-    {"dune", {220, 190, 120}},    {"thorn", {120, 90, 60}},   {"frost", {160, 210, 240}},
-    {"ember", {230, 100, 40}},    {"mire", {100, 90, 60}},    {"glow", {120, 240, 200}},
-    {"ash", {100, 96, 96}},       {"storm", {100, 120, 200}}, {"coral", {240, 130, 110}},
-    {"crystal", {190, 170, 250}}, {"dusk", {180, 100, 130}},  {"bone", {220, 210, 180}},
-    {"tide", {50, 130, 200}},     {"grave", {90, 90, 110}},   {"sky", {150, 200, 250}},
-    {"void", {70, 40, 100}},      {"star", {240, 230, 160}},
-};
-
-const Named kSpecies[] = {
-    {"bat", {90, 70, 90}},       {"beetle", {70, 110, 90}},  {"boar", {130, 96, 70}},
-    {"crab", {210, 90, 60}},     {"crow", {60, 60, 76}},     {"eel", {80, 110, 120}},
-    {"golem", {140, 130, 120}},  {"jelly", {150, 180, 230}}, {"lizard", {120, 160, 90}},
-    {"mantis", {110, 180, 80}},  {"mole", {90, 76, 70}},     {"moth", {200, 180, 140}},
-    {"owl", {150, 120, 90}},     {"rat", {120, 110, 100}},   {"scorpion", {190, 150, 80}},
-    {"serpent", {90, 150, 80}},  {"shark", {110, 130, 150}}, {"skeleton", {220, 214, 190}},
-    {"slime", {90, 200, 120}},   {"snail", {190, 160, 120}}, {"spider", {80, 70, 76}},
-    {"toad", {110, 140, 70}},    {"wasp", {230, 190, 50}},   {"wolf", {130, 130, 136}},
-    {"wraith", {170, 200, 210}},
-};
-
-const Named kFishSpecies[] = {
-    {"carp", {220, 170, 60}},     {"trout", {200, 130, 140}},    {"perch", {150, 170, 60}},
-    {"catfish", {110, 96, 80}},   {"pike", {110, 140, 90}},      {"minnow", {190, 200, 210}},
-    {"grouper", {150, 110, 80}},  {"salmon", {235, 130, 100}},   {"cod", {150, 160, 130}},
-    {"herring", {120, 150, 200}}, {"flounder", {190, 170, 120}}, {"loach", {90, 80, 60}},
-};
-
-// Stone tinted toward each animal's own colouring, so a row of statues reads at a glance.
-const Named kStatueAnimals[] = {
-    {"fox", {200, 120, 70}},      {"kitten", {220, 190, 150}},   {"puppy", {190, 150, 110}},
-    {"owlet", {170, 140, 110}},   {"turtle", {110, 150, 100}},   {"hedgehog", {150, 120, 100}},
-    {"bunny", {230, 225, 220}},   {"lamb", {240, 236, 220}},     {"piglet", {235, 170, 170}},
-    {"chick", {240, 210, 90}},    {"duckling", {230, 220, 120}}, {"ferret", {180, 150, 120}},
-    {"squirrel", {190, 110, 60}}, {"frog", {110, 180, 90}},      {"mouse", {170, 165, 165}},
-    {"penguin", {70, 76, 96}},    {"seal", {150, 160, 170}},     {"panda", {225, 225, 225}},
-    {"koala", {160, 160, 165}},   {"sloth", {160, 130, 100}},    {"otter", {140, 100, 70}},
-    {"raccoon", {130, 130, 130}}, {"gecko", {150, 200, 110}},    {"parrot", {220, 80, 70}},
-    {"hamster", {220, 170, 110}}, {"firefly", {200, 220, 110}},  {"yak", {110, 90, 70}},
-    {"camel", {210, 180, 120}},   {"warhorse", {120, 90, 70}},   {"giant", {120, 140, 100}},
-};
-
-// Elements, regions, themes and plain colour words that recur in item names.
-const Named kThemes[] = {
-    {"fire", {230, 80, 40}},       {"flame", {230, 80, 40}},       {"ember", {230, 100, 40}},
-    {"frost", {160, 210, 240}},    {"ice", {170, 220, 245}},       {"snowfield", {230, 240, 250}},
-    {"lightning", {240, 220, 80}}, {"shock", {240, 220, 80}},      {"storm", {100, 120, 200}},
-    {"earth", {150, 110, 60}},     {"wind", {180, 230, 200}},      {"holy", {250, 240, 190}},
-    {"shadow", {70, 60, 90}},      {"night", {50, 60, 120}},       {"venom", {120, 200, 60}},
-    {"acid", {200, 230, 60}},      {"poison", {130, 190, 60}},     {"sticky", {110, 190, 90}},
-    {"smoke", {150, 150, 150}},    {"cluster", {170, 110, 60}},    {"nature", {70, 150, 60}},
-    {"forest", {70, 150, 60}},     {"caves", {120, 105, 95}},      {"dunes", {220, 190, 120}},
-    {"ocean", {50, 110, 200}},     {"swamp", {100, 120, 60}},      {"dungeon", {80, 80, 96}},
-    {"mushroom", {170, 110, 200}}, {"town", {190, 100, 70}},       {"crystal", {190, 170, 250}},
-    {"bramble", {100, 130, 50}},   {"hollow", {200, 190, 160}},    {"mire", {100, 90, 60}},
-    {"void", {90, 50, 130}},       {"north", {200, 230, 250}},     {"south", {190, 200, 90}},
-    {"east", {240, 160, 80}},      {"west", {200, 90, 70}},        {"coast", {80, 170, 210}},
-    {"mountain", {140, 140, 150}}, {"sky", {150, 200, 250}},       {"depths", {40, 60, 120}},
-    {"tide", {50, 130, 200}},      {"red", {220, 70, 70}},         {"blue", {80, 110, 220}},
-    {"green", {80, 190, 100}},     {"yellow", {240, 220, 90}},     {"frosted", {225, 235, 240}},
-    {"bear", {90, 60, 40}},        {"boarhide", {130, 96, 70}},    {"wolfhide", {130, 130, 136}},
-    {"bearhide", {90, 60, 40}},    {"lizardskin", {120, 160, 90}}, {"sharkskin", {110, 130, 150}},
-    {"snakeskin", {90, 150, 80}},  {"deerhide", {170, 130, 80}},   {"lynx", {190, 160, 110}},
-    {"wooden", {150, 100, 58}},    {"lucky", {90, 180, 90}},       {"twin", {200, 200, 215}},
-    {"D4", {210, 60, 60}},         {"D6", {236, 232, 220}},        {"D8", {70, 110, 220}},
-    {"D10", {60, 170, 90}},        {"D12", {150, 80, 200}},        {"D20", {230, 180, 50}},
-};
-
-// Mechanical parts by what they are made of.
-const std::pair<std::string_view, std::pair<Rgb, Rgb>> kMechanicalParts[] = {
-    {"part/gear", {{200, 160, 60}, {120, 90, 40}}},
-    {"part/bearing", {{175, 180, 190}, {90, 90, 100}}},
-    {"part/spring", {{150, 155, 165}, {90, 90, 100}}},
-    {"part/coil", {{200, 110, 60}, {90, 60, 40}}},
-    {"part/wire", {{180, 70, 50}, {230, 200, 90}}},
-    {"part/pulley", {{140, 100, 60}, {200, 200, 190}}},
-    {"part/crank", {{110, 112, 124}, {170, 60, 50}}},
-    {"part/lever", {{120, 120, 130}, {200, 60, 50}}},
-    {"part/piston", {{190, 195, 205}, {90, 90, 100}}},
-    {"part/valve", {{200, 150, 70}, {200, 50, 50}}},
-    {"part/battery", {{60, 64, 76}, {210, 130, 60}}},
-    {"part/circuit-board", {{50, 140, 70}, {230, 190, 80}}},
-};
-
 const Rgb kIvory{232, 222, 196};
 
-// Dishes and ingredients by key: the colour of the food itself, then of its garnish,
-// filling or wrapping.
-const std::pair<std::string_view, std::pair<Rgb, Rgb>> kFoods[] = {
-    {"food/berry-pie", {{214, 160, 90}, {130, 30, 70}}},
-    {"food/mushroom-stew", {{150, 105, 70}, {200, 170, 130}}},
-    {"food/roast-boar", {{160, 86, 40}, {90, 150, 60}}},
-    {"food/fish-soup", {{226, 214, 176}, {230, 120, 90}}},
-    {"food/honey-bread", {{220, 160, 70}, {250, 210, 90}}},
-    {"food/pumpkin-porridge", {{240, 150, 50}, {90, 150, 60}}},
-    {"food/apple-tart", {{226, 176, 100}, {190, 220, 90}}},
-    {"food/sushi-platter", {{246, 244, 236}, {220, 110, 80}}},
-    {"food/dumplings", {{240, 232, 210}, {90, 150, 60}}},
-    {"food/noodle-soup", {{236, 200, 120}, {200, 60, 40}}},
-    {"food/fried-egg", {{250, 196, 40}, {90, 150, 60}}},
-    {"food/seafood-stew", {{220, 150, 90}, {240, 220, 190}}},
-    {"cook/flour", {{240, 236, 226}, {170, 140, 90}}},
-    {"cook/sugar", {{250, 250, 252}, {90, 140, 200}}},
-    {"cook/salt", {{220, 224, 230}, {60, 80, 140}}},
-    {"cook/rice", {{236, 232, 210}, {150, 120, 70}}},
-    {"cook/milk", {{248, 248, 244}, {90, 140, 200}}},
-    {"cook/butter", {{250, 220, 110}, {200, 170, 70}}},
-    {"cook/honey", {{236, 170, 40}, {150, 100, 50}}},
-    {"cook/cheese", {{250, 200, 70}, {220, 150, 40}}},
-    {"cook/apple", {{200, 40, 40}, {90, 150, 60}}},
-    {"cook/plum", {{110, 50, 120}, {90, 150, 60}}},
-    {"cook/berry", {{60, 70, 160}, {90, 150, 60}}},
-    {"cook/pumpkin", {{240, 140, 40}, {90, 150, 60}}},
-    {"cook/carrot", {{240, 120, 40}, {90, 170, 60}}},
-    {"cook/potato", {{190, 150, 100}, {120, 100, 60}}},
-    {"cook/onion", {{200, 140, 170}, {150, 190, 90}}},
-    {"cook/pepper", {{220, 40, 30}, {70, 140, 50}}},
-    {"cook/noodles", {{240, 220, 150}, {200, 170, 100}}},
-    {"cook/tea-leaves", {{80, 150, 70}, {120, 90, 60}}},
-    {"cook/cocoa-bean", {{110, 70, 40}, {170, 120, 70}}},
-    {"cook/corn", {{240, 210, 70}, {120, 170, 70}}},
-    {"cook/wheat", {{220, 190, 110}, {180, 150, 80}}},
-    {"cook/raw-meat", {{210, 90, 90}, {240, 230, 220}}},
-    {"cook/fish-fillet", {{240, 150, 120}, {250, 200, 180}}},
-    {"cook/mushroom", {{200, 80, 60}, {250, 240, 230}}},
-    {"cook/egg", {{236, 222, 196}, {170, 130, 90}}},
-};
-
-void colourCreaturePart(Item &item) {
-    const Rgb habitat = firstNamed(item.english, kHabitats).value_or(item.icon.accent);
-    const Rgb species = firstNamed(item.english, kSpecies).value_or(item.icon.base);
+void colourCreaturePart(Item &item, const Colouring &c) {
+    const Rgb habitat = firstNamed(item.english, c.habitats).value_or(item.icon.accent);
+    const Rgb species = firstNamed(item.english, c.species).value_or(item.icon.base);
     switch (item.icon.kind) {
     case IconKind::Fang:
     case IconKind::Claw:
@@ -198,19 +114,19 @@ void colourCreaturePart(Item &item) {
     }
 }
 
-void colourFish(Item &item) {
-    if (const std::optional<Rgb> species = firstNamed(item.key, kFishSpecies)) {
-        const Rgb habitat = firstNamed(item.key, kHabitats).value_or(item.icon.base);
+void colourFish(Item &item, const Colouring &c) {
+    if (const std::optional<Rgb> species = firstNamed(item.key, c.fishSpecies)) {
+        const Rgb habitat = firstNamed(item.key, c.habitats).value_or(item.icon.base);
         item.icon.base = blend(*species, habitat, 35);
         item.icon.accent = habitat;
     }
 }
 
-void colourByTheme(Item &item) {
+void colourByTheme(Item &item, const Colouring &c) {
     const std::string &k = item.key;
-    const std::optional<Rgb> theme = firstNamed(k.substr(k.find('/') + 1), kThemes);
+    const std::optional<Rgb> theme = firstNamed(k.substr(k.find('/') + 1), c.themes);
     if (k.starts_with("statue/")) {
-        item.icon.base = firstNamed(k, kStatueAnimals).value_or(item.icon.base);
+        item.icon.base = firstNamed(k, c.statueAnimals).value_or(item.icon.base);
     } else if (k.starts_with("bomb/") && item.icon.kind == IconKind::Bomb) {
         const Rgb shell = hasWord(k, "grenade") ? Rgb{96, 110, 60} : item.icon.base;
         item.icon.base = theme ? blend(shell, *theme, 55) : shell;
@@ -237,13 +153,13 @@ void colourByTheme(Item &item) {
     } else if (k.starts_with("wall/") && hasWord(k, "glass") && theme) {
         item.icon.base = blend(*theme, Rgb{200, 226, 236}, 35);
     } else if (k.starts_with("trophy/")) {
-        if (const std::optional<Rgb> fish = firstNamed(k, kFishSpecies)) {
+        if (const std::optional<Rgb> fish = firstNamed(k, c.fishSpecies)) {
             item.icon.base = blend(*fish, Rgb{200, 200, 210}, 40);
         } else if (theme) {
             item.icon.base = blend(item.icon.base, *theme, 40);
         }
     } else if (k.starts_with("fossil/")) {
-        if (const std::optional<Rgb> creature = firstNamed(k, kSpecies)) {
+        if (const std::optional<Rgb> creature = firstNamed(k, c.species)) {
             item.icon.base = blend(item.icon.base, *creature, 25);
         }
     } else if (k.starts_with("drone/")) {
@@ -261,17 +177,9 @@ void colourByTheme(Item &item) {
             item.icon.base = blend(item.icon.base, Rgb{20, 10, 40}, 30);
         }
     }
-    for (const auto &[food, colours] : kFoods) {
-        if (k == food) {
-            item.icon.base = colours.first;
-            item.icon.accent = colours.second;
-        }
-    }
-    for (const auto &[prefix, colours] : kMechanicalParts) {
-        if (k == prefix) {
-            item.icon.base = colours.first;
-            item.icon.accent = colours.second;
-        }
+    if (auto found = c.items.find(k); found != c.items.end()) {
+        item.icon.base = found->second.first;
+        item.icon.accent = found->second.second;
     }
 }
 
@@ -283,13 +191,14 @@ constexpr Rgb kSpread[] = {{220, 60, 60},  {60, 110, 220},  {60, 180, 80},  {240
 } // namespace
 
 void chooseIconColours(Catalog &catalog) {
+    const Colouring colouring = readColouring();
     for (Item &item : catalog.items()) {
         if (item.family == Family::CreaturePart) {
-            colourCreaturePart(item);
+            colourCreaturePart(item, colouring);
         } else if (item.family == Family::Fish) {
-            colourFish(item);
+            colourFish(item, colouring);
         }
-        colourByTheme(item);
+        colourByTheme(item, colouring);
     }
 }
 
