@@ -130,34 +130,3 @@ void addBlank(Catalog &catalog) {
     Item &blank = catalog.add("blank", Family::Blank, "", "");
     blank.icon = {IconKind::Blank, {0, 0, 0}, {0, 0, 0}, 16, 16, 0, {}};
 }
-
-void addMasterworkVariants(Catalog &catalog) {
-    // Masterwork pieces are the same weapons, honed: same look, a little stronger, dearer.
-    std::vector<std::string> bases;
-    for (const char *group : {"broadsword/", "shortsword/", "bow/"}) {
-        for (const Metal &m : metals()) {
-            bases.push_back(group + slug(m.name.en));
-        }
-    }
-    catalog.beginSection(section::variants);
-    for (const std::string &baseKey : bases) {
-        Item copy = catalog.at(baseKey);
-        Item &v = catalog.add("masterwork/" + baseKey, copy.family,
-                              enJoin("Masterwork", copy.english), cat("精工", copy.chinese));
-        v.fields = copy.fields;
-        v.tier = copy.tier;
-        v.rarity = copy.tier < 10 ? copy.tier + 1 : 10;
-        v.price = copy.price * 2;
-        v.wantsRarity = Want::must;
-        v.wantsValue = Want::must;
-        v.wantsDescription = Want::likely;
-        v.set(Field::damage, std::stoi(copy[Field::damage]) * 11 / 10 + 1);
-        v.icon = copy.icon;
-        v.icon.sharedWith = baseKey;
-        v.recipe = RecipePlan{
-            {copy.tier >= 5 ? "station/moonsilver-anvil" : "station/anvil"},
-            {{baseKey, 1},
-             {baseKey.rfind("bow/", 0) == 0 ? "basic/string" : "basic/whetstone", 2 + copy.tier}}};
-        v.wantsRecipe = Want::must;
-    }
-}

@@ -243,7 +243,54 @@ void addWeaponLines(Catalog &c, const WeaponTables &tables, int section, std::st
     }
 }
 
+// A masterwork piece: the same weapon, honed: the same look, a little stronger, dearer, a
+// rarity up; honed at the station its row gives for the piece's tier.
+void addVariantLine(Catalog &catalog, const LineItem &line) {
+    const ContentRow &row = line.row;
+    row.allowOnly({"variantOf", "key", "name", "stations", "honedWith", "honing", "tier"});
+    const std::string baseKey = row.text("variantOf");
+    if (!catalog.contains(baseKey)) {
+        row.fail("\"variantOf\": no item \"" + baseKey + "\"");
+    }
+    const Item copy = catalog.at(baseKey);
+    auto [prefixEn, prefixZh] = linePair(row, "name");
+    Item &v = catalog.add(row.text("key"), copy.family, enJoin(prefixEn, copy.english),
+                          cat(prefixZh, copy.chinese));
+    v.madeBy = row.where();
+    v.fields = copy.fields;
+    v.tier = copy.tier;
+    v.rarity = std::min(copy.tier + 1, 10);
+    v.price = copy.price * 2;
+    v.wantsRarity = Want::must;
+    v.wantsValue = Want::must;
+    v.wantsDescription = Want::likely;
+    v.set(Field::damage, std::stoi(copy[Field::damage]) * 11 / 10 + 1);
+    v.icon = copy.icon;
+    v.icon.sharedWith = baseKey;
+    std::string station;
+    for (const nlohmann::json &step : row.json("stations")) {
+        if (!step.is_array() || step.size() != 2 || !step[0].is_number_integer() ||
+            !step[1].is_string()) {
+            row.fail("\"stations\" must list [from tier, station] in rising tiers");
+        }
+        if (copy.tier >= step[0].get<int>()) {
+            station = step[1].get<std::string>();
+        }
+    }
+    const int honing = figureForTier(row, "honing", copy.tier).value_or(1);
+    v.recipe = RecipePlan{{station}, {{baseKey, 1}, {row.text("honedWith"), honing}}};
+    v.wantsRecipe = Want::must;
+}
+
 } // namespace
+
+void addMasterworkVariants(Catalog &catalog) {
+    catalog.beginSection(section::variants);
+    const WeaponTables tables;
+    for (const LineItem &line : expandLines(tables.lines, "variants")) {
+        addVariantLine(catalog, line);
+    }
+}
 
 void addWeaponsAndTools(Catalog &catalog) {
     const WeaponTables tables;
