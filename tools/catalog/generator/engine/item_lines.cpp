@@ -351,89 +351,59 @@ std::vector<LineRung> namedRungs(std::span<const Term> terms) {
     return rungs;
 }
 
+std::vector<LineRung> colouredLadder(std::string_view ladder) {
+    if (ladder == "gems") {
+        return colouredRungs(gems(), "gem");
+    }
+    if (ladder == "elements") {
+        return colouredRungs(elements(), "essence");
+    }
+    if (ladder == "colours") {
+        return colouredRungs(colours(), "dye");
+    }
+    if (ladder == "herbs") {
+        return colouredRungs(herbs(), "herb");
+    }
+    return {};
+}
+
+std::vector<LineRung> namedLadder(std::string_view ladder) {
+    static const std::pair<std::string_view, std::span<const Term> (*)()> kNamed[] = {
+        {"fabrics", &fabrics},          {"hides", &hideAnimals}, {"costume-themes", &costumeThemes},
+        {"class-titles", &classTitles}, {"pets", &petAnimals},   {"mounts", &mountAnimals}};
+    for (const auto &[name, terms] : kNamed) {
+        if (name == ladder) {
+            return namedRungs(terms());
+        }
+    }
+    if (ladder == "fish") {
+        std::vector<Term> names;
+        for (const FishKind &fish : fishKinds()) {
+            names.push_back(fish.name);
+        }
+        return namedRungs(names);
+    }
+    return {};
+}
+
 } // namespace
 
 std::vector<LineRung> lineLadder(std::string_view ladder) {
-    using Rungs = std::vector<LineRung> (*)();
-    static const std::pair<std::string_view, Rungs> kLadders[] = {
-        {"metals",
-         [] {
-             return materialRungs("metals");
-         }},
-        {"woods",
-         [] {
-             return materialRungs("woods");
-         }},
-        {"stones",
-         [] {
-             return materialRungs("stones");
-         }},
-        {"gems",
-         [] {
-             return colouredRungs(gems(), "gem");
-         }},
-        {"elements",
-         [] {
-             return colouredRungs(elements(), "essence");
-         }},
-        {"colours",
-         [] {
-             return colouredRungs(colours(), "dye");
-         }},
-        {"herbs",
-         [] {
-             return colouredRungs(herbs(), "herb");
-         }},
-        {"habitats",
-         [] {
-             return livingRungs("habitats");
-         }},
-        {"creatures",
-         [] {
-             return livingRungs("creatures");
-         }},
-        {"animals",
-         [] {
-             return livingRungs("animals");
-         }},
-        {"fabrics",
-         [] {
-             return namedRungs(fabrics());
-         }},
-        {"hides",
-         [] {
-             return namedRungs(hideAnimals());
-         }},
-        {"costume-themes",
-         [] {
-             return namedRungs(costumeThemes());
-         }},
-        {"class-titles",
-         [] {
-             return namedRungs(classTitles());
-         }},
-        {"pets",
-         [] {
-             return namedRungs(petAnimals());
-         }},
-        {"mounts",
-         [] {
-             return namedRungs(mountAnimals());
-         }},
-        {"fish", [] {
-             std::vector<Term> names;
-             for (const FishKind &fish : fishKinds()) {
-                 names.push_back(fish.name);
-             }
-             return namedRungs(names);
-         }}};
-    for (const auto &[name, rungs] : kLadders) {
-        if (name == ladder) {
-            return rungs();
-        }
+    std::vector<LineRung> rungs = materialRungs(ladder);
+    if (rungs.empty()) {
+        rungs = livingRungs(ladder);
     }
-    throw std::invalid_argument("\"over\": no ladder \"" + std::string(ladder) + "\" (" +
-                                std::string(kLineLadders) + ")");
+    if (rungs.empty()) {
+        rungs = colouredLadder(ladder);
+    }
+    if (rungs.empty()) {
+        rungs = namedLadder(ladder);
+    }
+    if (rungs.empty()) {
+        throw std::invalid_argument("\"over\": no ladder \"" + std::string(ladder) + "\" (" +
+                                    std::string(kLineLadders) + ")");
+    }
+    return rungs;
 }
 
 std::vector<LineItem> expandLines(const std::vector<ContentRow> &rows, std::string_view section) {

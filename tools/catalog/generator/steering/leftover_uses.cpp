@@ -220,71 +220,132 @@ const std::map<std::string, const Creature *> &creatureOfPart() {
 
 } // namespace
 
-void useLeftoverGathered(Catalog &catalog, std::size_t maxRecipeBytes, std::int64_t byteAllowance) {
-    const std::vector<UseRule> rules = readUseRules();
-    const RecipeRules recipeRules = readRecipeRules();
-    // Recipes that take nothing more: those written as they stand, and what the rules close.
-    std::vector<std::string> closedTo;
-    for (const UseRule &rule : rules) {
-        closedTo.insert(closedTo.end(), rule.closedTo.begin(), rule.closedTo.end());
-    }
-    auto closed = [&closedTo](const Item &item) {
-        return std::any_of(closedTo.begin(), closedTo.end(),
-                           [&item](const std::string &key) { return item.key.starts_with(key); });
-    };
+namespace {
+
+// How the recipes of the catalog use each item: what some recipe names, and how many lines
+// name each ingredient.
+struct IngredientUses {
     std::set<std::string> used;
-    std::map<std::string, int> uses; // recipe lines naming each ingredient
+    std::map<std::string, int> lines;
+};
+
+IngredientUses ingredientUses(const Catalog &catalog) {
+    IngredientUses uses;
     for (const Item &item : catalog.items()) {
         if (!item.recipe) {
             continue;
         }
         for (const std::string &station : item.recipe->stations) {
-            used.insert(station);
+            uses.used.insert(station);
         }
         const auto &lines = item.recipe->ingredients;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             // A line that lost its name in the data names nothing.
             if (static_cast<int>(i) != item.recipe->blankIngredient) {
-                used.insert(lines[i].key);
-                ++uses[lines[i].key];
+                uses.used.insert(lines[i].key);
+                ++uses.lines[lines[i].key];
             }
         }
     }
-    // Recipes that may take one more line: whole, finished ones only; a mounted trophy is the
-    // catch on its board and nothing else.
-    std::map<Family, std::vector<Item *>> open;
-    for (Item &item : catalog.items()) {
-        if (item.recipe && !item.recipe->placeholderCounts && item.recipe->blankIngredient < 0 &&
-            !recipeRules.isAsWritten(item) && !closed(item)) {
-            open[item.family].push_back(&item);
+    return uses;
+}
+
+// Places leftover gathered things in recipes that read naturally with them.
+class LeftoverPlacer {
+public:
+    LeftoverPlacer(Catalog &catalog, std::size_t maxRecipeBytes)
+        : catalog_(catalog), maxRecipeBytes_(maxRecipeBytes), rules_(readUseRules()),
+          uses_(ingredientUses(catalog)) {
+        openRecipes();
+    }
+
+    // The things no recipe uses and that have no use of their own, gathered things first: a
+    // crafted leftover at least has a recipe to show.
+    std::vector<Item *> leftovers() {
+        std::vector<Item *> found;
+        for (Item &item : catalog_.items()) {
+            if (item.family != Family::Blank && !hasOwnUse(item) &&
+                uses_.used.count(item.key) == 0 && !item.chinese.empty()) {
+                found.push_back(&item);
+            }
+        }
+        std::stable_partition(found.begin(), found.end(),
+                              [](const Item *item) { return !item->recipe; });
+        return found;
+    }
+
+    // Puts `item` in place of a plain material it can stand in for, while the plain one keeps
+    // uses; false if no recipe takes it so. Spends the bytes the names differ by.
+    bool standIn(Item &item, std::int64_t &byteAllowance) {
+        Item *target = nearest(item, [this, &item](Item &c) {
+            return plainLine(item, c) != nullptr &&
+                   recipeBytes(catalog_, *c.recipe) + gbkLength(item.chinese) <= maxRecipeBytes_;
+        });
+        if (target == nullptr) {
+            return false;
+        }
+        Ingredient *line = plainLine(item, *target);
+        byteAllowance -= static_cast<std::int64_t>(gbkLength(item.chinese)) -
+                         static_cast<std::int64_t>(gbkLength(catalog_.at(line->key).chinese));
+        --uses_.lines[line->key];
+        line->key = item.key;
+        ++added_[target->key];
+        return true;
+    }
+
+    // Gives `item` a line of its own in a recipe, if the bytes allow.
+    void addLine(Item &item, std::int64_t &byteAllowance) {
+        int count = item.family == Family::CreaturePart ? 1 + item.tier / 4 : 2;
+        std::int64_t cost = static_cast<std::int64_t>(gbkLength(item.chinese)) + 4 +
+                            static_cast<std::int64_t>(std::to_string(count).size());
+        if (cost > byteAllowance || worthOf(item) * count > kMostWorthPerLine) {
+            return;
+        }
+        Item *target = ownStaff(item, cost);
+        if (target == nullptr) {
+            target = nearest(item, [this, &item, cost](Item &c) { return hasRoom(item, c, cost); });
+        }
+        if (target == nullptr) {
+            return;
+        }
+        target->recipe->ingredients.push_back({item.key, count});
+        ++caught_[{target->key, item.family}];
+        ++grown_[target->key];
+        byteAllowance -= cost;
+        ++added_[target->key];
+    }
+
+private:
+    // Recipes that may take one more line: whole, finished ones only, not those written as they
+    // stand nor those the rules close (a mounted trophy is the catch on its board and nothing
+    // else; rounds fired by powder are metal and powder).
+    void openRecipes() {
+        const RecipeRules recipeRules = readRecipeRules();
+        std::vector<std::string> closedTo;
+        for (const UseRule &rule : rules_) {
+            closedTo.insert(closedTo.end(), rule.closedTo.begin(), rule.closedTo.end());
+        }
+        for (Item &item : catalog_.items()) {
+            const bool closed =
+                std::any_of(closedTo.begin(), closedTo.end(),
+                            [&item](const std::string &key) { return item.key.starts_with(key); });
+            if (item.recipe && !item.recipe->placeholderCounts &&
+                item.recipe->blankIngredient < 0 && !recipeRules.isAsWritten(item) && !closed) {
+                open_[item.family].push_back(&item);
+            }
         }
     }
-    std::vector<Item *> leftovers;
-    for (Item &item : catalog.items()) {
-        if (item.family != Family::Blank && !hasOwnUse(item) && used.count(item.key) == 0 &&
-            !item.chinese.empty()) {
-            leftovers.push_back(&item);
-        }
-    }
-    // Gathered things first: a crafted leftover at least has a recipe to show.
-    std::stable_partition(leftovers.begin(), leftovers.end(),
-                          [](const Item *item) { return !item->recipe; });
-    std::map<std::pair<std::string, Family>, int> caught; // catch lines added to each recipe
-    std::map<std::string, int> added; // lines given to each recipe, to spread them
-    auto nearest = [&](const Item &item, auto &&accepts) {
+
+    // The open recipe nearest the item in tier, of the families its rule names (best first),
+    // that `accepts` takes, spreading the lines over many recipes.
+    template <class Accepts> Item *nearest(const Item &item, Accepts &&accepts) {
         Item *target = nullptr;
         std::int64_t bestScore = INT64_MAX;
         int rank = 0;
-        const std::set<std::string> needed = inputsNeeded(catalog, item);
-        const UseRule rule = ruleFor(rules, item);
+        const std::set<std::string> needed = inputsNeeded(catalog_, item);
+        const UseRule rule = ruleFor(rules_, item);
         const std::string material = item.english.substr(0, item.english.rfind(' '));
-        auto fits = [&](const Item &candidate) {
-            // Rounds fired by powder are metal and powder; nothing that grew goes into them.
-            for (std::string_view powder : {"bullet/", "shot/", "rocket/", "cannonball/"}) {
-                if (candidate.key.rfind(powder, 0) == 0) {
-                    return false;
-                }
-            }
+        auto fits = [&rule, &material](const Item &candidate) {
             bool keyFits = rule.onlyKeys.empty();
             for (std::string_view prefix : rule.onlyKeys) {
                 keyFits = keyFits || candidate.key.rfind(prefix, 0) == 0;
@@ -293,13 +354,13 @@ void useLeftoverGathered(Catalog &catalog, std::size_t maxRecipeBytes, std::int6
                    (!rule.sameMaterial || candidate.english.find(material) != std::string::npos);
         };
         for (Family family : rule.families) {
-            for (Item *candidate : open[family]) {
+            for (Item *candidate : open_[family]) {
                 if (needed.count(candidate->key) != 0 || !fits(*candidate) ||
                     !accepts(*candidate)) {
                     continue;
                 }
                 std::int64_t score =
-                    std::abs(candidate->tier - item.tier) * 8 + added[candidate->key] * 12 +
+                    std::abs(candidate->tier - item.tier) * 8 + added_[candidate->key] * 12 +
                     rank * 6 +
                     static_cast<std::int64_t>(stableHash(candidate->key, stableHash(item.key)) % 5);
                 if (score < bestScore) {
@@ -310,94 +371,91 @@ void useLeftoverGathered(Catalog &catalog, std::size_t maxRecipeBytes, std::int6
             ++rank;
         }
         return target;
-    };
-    // First the plain materials that a part can stand in for, while the plain one keeps uses.
-    std::vector<Item *> still;
-    for (Item *item : leftovers) {
-        const std::vector<std::string> standsFor = ruleFor(rules, *item).standsFor;
-        auto plainLine = [&](Item &candidate) -> Ingredient * {
-            auto &lines = candidate.recipe->ingredients;
-            for (auto ing = lines.begin(); ing < lines.end(); ++ing) {
-                // Never the material the thing is named for (the bone of a dragonbone blade),
-                // except by what is made of it (a herb's extract); an extract only for its herb.
-                const std::string &plainName = catalog.at(ing->key).english;
-                bool ownSource = item->english == plainName + " Extract";
-                if (item->english.ends_with(" Extract") && !ownSource) {
-                    continue;
-                }
-                if (!ownSource && candidate.english.find(plainName.substr(
-                                      0, plainName.find(' '))) != std::string::npos) {
-                    continue;
-                }
-                for (std::string_view plain : standsFor) {
-                    // A plain name ending in '/' stands for any of that kind (any herb).
-                    bool kind = plain.back() == '/' && ing->key.rfind(plain, 0) == 0;
-                    if ((kind || ing->key == plain) && uses[ing->key] > 1 &&
-                        worthOf(*item) * ing->count <= kMostWorthPerLine) {
-                        return &*ing;
-                    }
+    }
+
+    // The line of `candidate`'s recipe that `item` can take the place of.
+    Ingredient *plainLine(const Item &item, Item &candidate) {
+        const std::vector<std::string> standsFor = ruleFor(rules_, item).standsFor;
+        auto &lines = candidate.recipe->ingredients;
+        for (auto ing = lines.begin(); ing < lines.end(); ++ing) {
+            // Never the material the thing is named for (the bone of a dragonbone blade),
+            // except by what is made of it (a herb's extract); an extract only for its herb.
+            const std::string &plainName = catalog_.at(ing->key).english;
+            bool ownSource = item.english == plainName + " Extract";
+            if (item.english.ends_with(" Extract") && !ownSource) {
+                continue;
+            }
+            if (!ownSource && candidate.english.find(plainName.substr(0, plainName.find(' '))) !=
+                                  std::string::npos) {
+                continue;
+            }
+            for (std::string_view plain : standsFor) {
+                // A plain name ending in '/' stands for any of that kind (any herb).
+                bool kind = plain.back() == '/' && ing->key.rfind(plain, 0) == 0;
+                if ((kind || ing->key == plain) && uses_.lines[ing->key] > 1 &&
+                    worthOf(item) * ing->count <= kMostWorthPerLine) {
+                    return &*ing;
                 }
             }
-            return nullptr;
-        };
-        Item *target = nearest(*item, [&](Item &c) {
-            return plainLine(c) != nullptr &&
-                   recipeBytes(catalog, *c.recipe) + gbkLength(item->chinese) <= maxRecipeBytes;
-        });
-        if (target == nullptr) {
-            still.push_back(item);
-            continue;
         }
-        Ingredient *line = plainLine(*target);
-        byteAllowance -= static_cast<std::int64_t>(gbkLength(item->chinese)) -
-                         static_cast<std::int64_t>(gbkLength(catalog.at(line->key).chinese));
-        --uses[line->key];
-        line->key = item->key;
-        ++added[target->key];
+        return nullptr;
     }
-    // Then new lines, the cheapest first, as far as the text bytes allow.
-    std::map<std::string, int> grown; // new lines given to each recipe
+
+    // A creature's part goes first into the staff that calls its creature.
+    Item *ownStaff(const Item &item, std::int64_t cost) {
+        auto owner = creatureOfPart().find(item.key);
+        if (owner == creatureOfPart().end()) {
+            return nullptr;
+        }
+        std::string staff = "summon/" + slug(owner->second->en);
+        if (catalog_.contains(staff) && catalog_.at(staff).recipe &&
+            inputsNeeded(catalog_, item).count(staff) == 0 &&
+            catalog_.at(staff).recipe->ingredients.size() < 12 &&
+            recipeBytes(catalog_, *catalog_.at(staff).recipe) + static_cast<std::size_t>(cost) <=
+                maxRecipeBytes_) {
+            return &catalog_.at(staff);
+        }
+        return nullptr;
+    }
+
+    // A recipe takes a line or two more, a potion or a mage's weapon three, a pot of soup a
+    // whole catch.
+    bool hasRoom(const Item &item, const Item &c, std::int64_t cost) {
+        bool isCatch = item.family == Family::Fish || item.family == Family::Critter;
+        bool full = isCatch && caught_[{c.key, item.family}] >= catchRoom(item, c);
+        bool brewed = c.family == Family::Potion || c.family == Family::MagicWeapon;
+        int room = brewed ? kMostNewLines + 1 : kMostNewLines;
+        bool crowded = grown_[c.key] >= room && !(isCatch && catchRoom(item, c) > room);
+        return &c != &item && !full && !crowded && c.recipe->ingredients.size() < 12 &&
+               recipeBytes(catalog_, *c.recipe) + static_cast<std::size_t>(cost) <= maxRecipeBytes_;
+    }
+
+    Catalog &catalog_;
+    std::size_t maxRecipeBytes_;
+    std::vector<UseRule> rules_;
+    IngredientUses uses_;
+    std::map<Family, std::vector<Item *>> open_;
+    std::map<std::pair<std::string, Family>, int> caught_; // catch lines added to each recipe
+    std::map<std::string, int> added_;                     // lines given to each recipe
+    std::map<std::string, int> grown_;                     // new lines given to each recipe
+};
+
+} // namespace
+
+void useLeftoverGathered(Catalog &catalog, std::size_t maxRecipeBytes, std::int64_t byteAllowance) {
+    LeftoverPlacer placer(catalog, maxRecipeBytes);
+    // First the plain materials that a part can stand in for; then new lines, the cheapest
+    // first, as far as the text bytes allow.
+    std::vector<Item *> still;
+    for (Item *item : placer.leftovers()) {
+        if (!placer.standIn(*item, byteAllowance)) {
+            still.push_back(item);
+        }
+    }
     std::stable_sort(still.begin(), still.end(), [](const Item *a, const Item *b) {
         return gbkLength(a->chinese) < gbkLength(b->chinese);
     });
     for (Item *item : still) {
-        int count = item->family == Family::CreaturePart ? 1 + item->tier / 4 : 2;
-        std::int64_t cost = static_cast<std::int64_t>(gbkLength(item->chinese)) + 4 +
-                            static_cast<std::int64_t>(std::to_string(count).size());
-        if (cost > byteAllowance || worthOf(*item) * count > kMostWorthPerLine) {
-            continue;
-        }
-        Item *target = nullptr;
-        auto owner = creatureOfPart().find(item->key);
-        if (owner != creatureOfPart().end()) {
-            std::string staff = "summon/" + slug(owner->second->en);
-            if (catalog.contains(staff) && catalog.at(staff).recipe &&
-                inputsNeeded(catalog, *item).count(staff) == 0 &&
-                catalog.at(staff).recipe->ingredients.size() < 12 &&
-                recipeBytes(catalog, *catalog.at(staff).recipe) + cost <= maxRecipeBytes) {
-                target = &catalog.at(staff);
-            }
-        }
-        if (target == nullptr) {
-            target = nearest(*item, [&](Item &c) {
-                bool isCatch = item->family == Family::Fish || item->family == Family::Critter;
-                bool full = isCatch && caught[{c.key, item->family}] >= catchRoom(*item, c);
-                // A recipe takes a line or two more, a potion or a mage's weapon three, a pot
-                // of soup a whole catch.
-                bool brewed = c.family == Family::Potion || c.family == Family::MagicWeapon;
-                int room = brewed ? kMostNewLines + 1 : kMostNewLines;
-                bool crowded = grown[c.key] >= room && !(isCatch && catchRoom(*item, c) > room);
-                return &c != item && !full && !crowded && c.recipe->ingredients.size() < 12 &&
-                       recipeBytes(catalog, *c.recipe) + cost <= maxRecipeBytes;
-            });
-        }
-        if (target == nullptr) {
-            continue;
-        }
-        target->recipe->ingredients.push_back({item->key, count});
-        ++caught[{target->key, item->family}];
-        ++grown[target->key];
-        byteAllowance -= cost;
-        ++added[target->key];
+        placer.addLine(*item, byteAllowance);
     }
 }
