@@ -144,40 +144,63 @@ bool hasIngredientOf(const Item &recipe, std::string_view keyPrefix) {
     return false;
 }
 
-// How many more of a catch (fish or critters) a recipe takes: a soup, stew or platter of fish
-// a whole catch, a pet that
-// likes them a few more kinds for its bell, a fish bowl a few small fish, a potion two more
-// fish and a bug (the water potions more of what swims), a healing flask a fish; nothing else
-// is made of them.
-int catchRoom(const Item &leftover, const Item &recipe) {
-    bool fish = leftover.family == Family::Fish;
-    switch (recipe.family) {
-    case Family::Food:
-        if (!fish) {
-            return 0;
-        }
-        for (std::string_view dish : {"Soup", "Seafood", "Sushi"}) {
-            if (recipe.english.find(dish) != std::string::npos) {
-                return 12;
-            }
-        }
-        return 0;
-    case Family::Pet:
-        return hasIngredientOf(recipe, fish ? "fish/" : "critter/") ? 4 : 0;
-    case Family::Potion:
-        if (fish && (recipe.key == "potion/angler" || recipe.key == "potion/swiftfin" ||
-                     recipe.key == "potion/deepbreath")) {
-            return 3;
-        }
-        return fish ? 2 : 1;
-    case Family::Healing:
-        return fish ? 1 : 0;
-    default: {
-        bool small = leftover.english.ends_with("Minnow") || leftover.english.ends_with("Loach") ||
-                     leftover.english.ends_with("Herring");
-        return fish && small && recipe.english == "Fish Bowl" ? 3 : 0;
+// A row of rules/catch-room.jsonl: the recipes it fits, and the room they have for a catch.
+struct CatchRoom {
+    Family catchFamily;
+    std::optional<Family> into;
+    std::vector<std::string> nameHas, items, catchEndsWith;
+    std::string takes, intoName;
+    int room = 0;
+
+    bool fits(const Item &leftover, const Item &recipe) const {
+        auto any = [](const std::vector<std::string> &texts, auto &&test) {
+            return texts.empty() || std::any_of(texts.begin(), texts.end(), test);
+        };
+        return leftover.family == catchFamily && (!into || recipe.family == *into) &&
+               any(nameHas,
+                   [&recipe](const std::string &w) {
+                       return recipe.english.find(w) != std::string::npos;
+                   }) &&
+               any(items, [&recipe](const std::string &k) { return recipe.key == k; }) &&
+               any(catchEndsWith,
+                   [&leftover](const std::string &w) { return leftover.english.ends_with(w); }) &&
+               (takes.empty() || hasIngredientOf(recipe, takes)) &&
+               (intoName.empty() || recipe.english == intoName);
     }
+};
+
+std::vector<CatchRoom> readCatchRooms() {
+    std::vector<CatchRoom> rooms;
+    for (const ContentRow &row : readContentTable(contentFolder(), "rules/catch-room.jsonl")) {
+        row.allowOnly(
+            {"catch", "into", "nameHas", "items", "catchEndsWith", "takes", "intoName", "room"});
+        CatchRoom room{lineFamily(row, "catch"),
+                       std::nullopt,
+                       textsOf(row, "nameHas"),
+                       textsOf(row, "items"),
+                       textsOf(row, "catchEndsWith"),
+                       "",
+                       "",
+                       0};
+        if (row.has("into")) {
+            room.into = lineFamily(row, "into");
+        }
+        room.takes = row.has("takes") ? row.text("takes") : "";
+        room.intoName = row.has("intoName") ? row.text("intoName") : "";
+        room.room = row.integer("room", 0, 99);
+        rooms.push_back(std::move(room));
     }
+    return rooms;
+}
+
+// How many more of a catch a recipe takes: the first row that fits; none if no row does.
+int catchRoom(const std::vector<CatchRoom> &rooms, const Item &leftover, const Item &recipe) {
+    for (const CatchRoom &room : rooms) {
+        if (room.fits(leftover, recipe)) {
+            return room.room;
+        }
+    }
+    return 0;
 }
 
 // Everything that making `item` takes, stations and their own inputs included, itself too: a
@@ -255,7 +278,7 @@ class LeftoverPlacer {
 public:
     LeftoverPlacer(Catalog &catalog, std::size_t maxRecipeBytes)
         : catalog_(catalog), maxRecipeBytes_(maxRecipeBytes), rules_(readUseRules()),
-          uses_(ingredientUses(catalog)) {
+          uses_(ingredientUses(catalog)), catchRooms_(readCatchRooms()) {
         openRecipes();
     }
 
@@ -422,10 +445,11 @@ private:
     // whole catch.
     bool hasRoom(const Item &item, const Item &c, std::int64_t cost) {
         bool isCatch = item.family == Family::Fish || item.family == Family::Critter;
-        bool full = isCatch && caught_[{c.key, item.family}] >= catchRoom(item, c);
+        bool full = isCatch && caught_[{c.key, item.family}] >= catchRoom(catchRooms_, item, c);
         bool brewed = c.family == Family::Potion || c.family == Family::MagicWeapon;
         int room = brewed ? kMostNewLines + 1 : kMostNewLines;
-        bool crowded = grown_[c.key] >= room && !(isCatch && catchRoom(item, c) > room);
+        bool crowded =
+            grown_[c.key] >= room && !(isCatch && catchRoom(catchRooms_, item, c) > room);
         return &c != &item && !full && !crowded && c.recipe->ingredients.size() < 12 &&
                recipeBytes(catalog_, *c.recipe) + static_cast<std::size_t>(cost) <= maxRecipeBytes_;
     }
@@ -434,6 +458,7 @@ private:
     std::size_t maxRecipeBytes_;
     std::vector<UseRule> rules_;
     IngredientUses uses_;
+    std::vector<CatchRoom> catchRooms_;
     std::map<Family, std::vector<Item *>> open_;
     std::map<std::pair<std::string, Family>, int> caught_; // catch lines added to each recipe
     std::map<std::string, int> added_;                     // lines given to each recipe
