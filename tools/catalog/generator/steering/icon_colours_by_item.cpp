@@ -165,9 +165,6 @@ void colourByTheme(Item &item, const Colouring &c) {
     } else if (k.starts_with("drone/")) {
         // Drones of one make differ by their paint, not only by the trim of their rotors.
         item.icon.base = blend(item.icon.base, item.icon.accent, 50);
-    } else if (k == "toy/rubber-duck") {
-        item.icon.base = Rgb{250, 210, 50};
-        item.icon.accent = Rgb{240, 120, 40};
     } else if (k.starts_with("flask/")) {
         if (hasWord(k, "minor")) {
             item.icon.base = blend(item.icon.base, Rgb{255, 255, 255}, 40);
