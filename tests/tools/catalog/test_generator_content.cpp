@@ -1,6 +1,7 @@
 // The generator's content tables: rows read in file order, every unusable row named by file and
 // line, ladder ranges by name that take in a member added between their ends.
 
+#include "content_copy.h"
 #include "content_table.h"
 #include "description_texts.h"
 #include "families.h"
@@ -17,13 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kShippedContent = WIKI_CATALOG_CONTENT;
-
-void writeFile(const fs::path &path, const std::string &text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 std::vector<std::string> englishNames(std::span<const Metal> ladder) {
     std::vector<std::string> names;
     for (const Metal &m : ladder) {
@@ -31,25 +25,6 @@ std::vector<std::string> englishNames(std::span<const Metal> ladder) {
     }
     return names;
 }
-
-// A copy of the shipped content whose metal ladder gets `edit` applied to its text.
-class ContentCopy {
-public:
-    ContentCopy() { fs::copy(kShippedContent, folder(), fs::copy_options::recursive); }
-    fs::path folder() const { return dir_.path().toStdString(); }
-    void replaceInMetals(const std::string &from, const std::string &to) {
-        const fs::path path = folder() / "ladders/metals.jsonl";
-        std::ifstream in(path, std::ios::binary);
-        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        const std::size_t at = text.find(from);
-        QVERIFY2(at != std::string::npos, from.c_str());
-        text.replace(at, from.size(), to);
-        writeFile(path, text);
-    }
-
-private:
-    QTemporaryDir dir_;
-};
 
 } // namespace
 
@@ -103,7 +78,8 @@ private slots:
         ContentCopy content;
         // Line 7 is the row after bronze (the table opens with three comment lines and a blank,
         // then flint and bronze).
-        content.replaceInMetals("{\"en\": \"Zinc\"", row.toStdString() + "\n{\"en\": \"Zinc\"");
+        QVERIFY(content.insertBefore("ladders/metals.jsonl", "{\"en\": \"Zinc\"",
+                                     row.toStdString() + "\n"));
         useContentFolder(content.folder());
         try {
             metals();
@@ -115,10 +91,10 @@ private slots:
 
     void aMemberAddedToTheLadderJoinsTheRangesAroundIt() {
         ContentCopy content;
-        content.replaceInMetals(
-            "{\"en\": \"Zinc\"",
-            "{\"en\": \"Tin\", \"zh\": \"锡\", \"tier\": 1, \"base\": [200, 200, "
-            "200], \"accent\": [90, 70, 40], \"ore\": true}\n{\"en\": \"Zinc\"");
+        QVERIFY(content.insertBefore("ladders/metals.jsonl", "{\"en\": \"Zinc\"",
+                                     "{\"en\": \"Tin\", \"zh\": \"锡\", \"tier\": 1, \"base\": "
+                                     "[200, 200, 200], \"accent\": [90, 70, 40], \"ore\": "
+                                     "true}\n"));
         useContentFolder(content.folder());
         QCOMPARE(englishNames(between(metals(), "Bronze", "Nickel")),
                  (std::vector<std::string>{"Bronze", "Tin", "Zinc", "Nickel"}));

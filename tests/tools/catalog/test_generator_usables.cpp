@@ -3,6 +3,7 @@
 // join the lines of bells, hooks and minecarts without moving any other item.
 
 #include "catalog.h"
+#include "content_copy.h"
 #include "content_table.h"
 #include "families.h"
 
@@ -18,52 +19,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const fs::path kShippedContent = WIKI_CATALOG_CONTENT;
-
-std::string readFile(const fs::path &path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const fs::path &path, const std::string &text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-// A copy of the shipped content that a test edits; the generator reads it while the copy lives.
-class ContentCopy {
-public:
-    ContentCopy() {
-        fs::copy(kShippedContent, folder(), fs::copy_options::recursive);
-        useContentFolder(folder());
-    }
-    fs::path folder() const { return dir_.path().toStdString(); }
-
-    void insertBefore(const std::string &table, const std::string &anchor,
-                      const std::string &text) {
-        std::string content = readFile(folder() / table);
-        const std::size_t at = content.find(anchor);
-        QVERIFY2(at != std::string::npos, anchor.c_str());
-        content.insert(at, text);
-        write(table, content);
-    }
-
-    // Appends a row; returns its line number.
-    int append(const std::string &table, const std::string &row) {
-        std::string content = readFile(folder() / table);
-        const int line = static_cast<int>(std::count(content.begin(), content.end(), '\n')) + 1;
-        write(table, content + row + "\n");
-        return line;
-    }
-
-private:
-    void write(const std::string &table, const std::string &content) {
-        writeFile(folder() / table, content);
-        useContentFolder(folder()); // drops the ladders read so far
-    }
-
-    QTemporaryDir dir_;
-};
 
 QString failureOf(const std::function<void()> &run) {
     try {
@@ -210,17 +165,18 @@ private slots:
         Catalog before;
         addUsables(before);
         ContentCopy content;
-        content.insertBefore("ladders/pets.jsonl", "{\"en\": \"Hamster\"",
-                             "{\"en\": \"Hare\", \"zh\": \"野兔\"}\n");
+        QVERIFY(content.insertBefore("ladders/pets.jsonl", "{\"en\": \"Hamster\"",
+                                     "{\"en\": \"Hare\", \"zh\": \"野兔\"}\n"));
         QVERIFY2(QRegularExpression(u"^families/usables\\.jsonl:\\d+: \"at\" has no entry for "
                                     "\"Hare\"$"_qs)
                      .match(usablesFailure())
                      .hasMatch(),
                  qPrintable(usablesFailure()));
 
-        content.insertBefore(kUsables, "\"Hamster\": {",
-                             "\"Hare\": {\"tier\": 3, \"base\": \"colours:Brown\", \"recipe\": "
-                             "{\"materials\": [[\"basic/bell\", 1], [\"cook/carrot\", 5]]}}, ");
+        QVERIFY(content.insertBefore(
+            kUsables, "\"Hamster\": {",
+            "\"Hare\": {\"tier\": 3, \"base\": \"colours:Brown\", \"recipe\": "
+            "{\"materials\": [[\"basic/bell\", 1], [\"cook/carrot\", 5]]}}, "));
         Catalog after;
         addUsables(after);
         QCOMPARE(keysAdded(before, after).join(u" "_qs), u"pet/hare"_qs);
@@ -241,9 +197,10 @@ private slots:
         Catalog before;
         addUsables(before);
         ContentCopy content;
-        content.insertBefore("ladders/metals.jsonl", "{\"en\": \"Chrome\"",
-                             "{\"en\": \"Tin\", \"zh\": \"锡\", \"tier\": 3, \"base\": [200, 200, "
-                             "200], \"accent\": [90, 70, 40], \"ore\": true}\n");
+        QVERIFY(content.insertBefore(
+            "ladders/metals.jsonl", "{\"en\": \"Chrome\"",
+            "{\"en\": \"Tin\", \"zh\": \"锡\", \"tier\": 3, \"base\": [200, 200, "
+            "200], \"accent\": [90, 70, 40], \"ore\": true}\n"));
         Catalog after;
         addUsables(after);
         QCOMPARE(keysAdded(before, after).join(u" "_qs), u"hook/tin minecart/tin"_qs);

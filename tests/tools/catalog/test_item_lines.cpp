@@ -3,6 +3,7 @@
 // the content that the weapon lines take in.
 
 #include "catalog.h"
+#include "content_copy.h"
 #include "families.h"
 #include "item_lines.h"
 #include "line_recipe.h"
@@ -19,27 +20,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kShippedContent = WIKI_CATALOG_CONTENT;
-
-void writeFile(const fs::path &path, const std::string &text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 // The items a small table of lines makes (the ladders are the shipped ones).
 std::vector<LineItem> expand(const std::string &table, std::string_view section = "s") {
     QTemporaryDir dir;
     writeFile(fs::path(dir.path().toStdString()) / "lines.jsonl", table);
     return expandLines(readContentTable(dir.path().toStdString(), "lines.jsonl"), section);
-}
-
-void insertBefore(const fs::path &path, const std::string &anchor, const std::string &text) {
-    std::ifstream in(path, std::ios::binary);
-    std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const std::size_t at = content.find(anchor);
-    QVERIFY2(at != std::string::npos, anchor.c_str());
-    content.insert(at, text);
-    writeFile(path, content);
 }
 
 QString keysAndTiers(const std::vector<LineItem> &items) {
@@ -388,15 +373,13 @@ private slots:
     // A metal added to the ladder joins the armour and accessory lines over ranges around it; the
     // circlet line asks which stone the new circlet is set with.
     void aMetalAddedToTheLadderJoinsTheArmourLines() {
-        QTemporaryDir dir;
-        const fs::path folder = dir.path().toStdString();
-        fs::copy(kShippedContent, folder, fs::copy_options::recursive);
-        insertBefore(folder / "ladders/metals.jsonl", "{\"en\": \"Chrome\"",
-                     "{\"en\": \"Tin\", \"zh\": \"锡\", \"tier\": 3, \"base\": [200, 200, 200], "
-                     "\"accent\": [90, 70, 40], \"ore\": true}\n");
+        ContentCopy content;
         Catalog before;
-        addArmourAndAccessories(before);
-        useContentFolder(folder);
+        addArmourAndAccessories(before); // the copy as shipped
+        QVERIFY(content.insertBefore("ladders/metals.jsonl", "{\"en\": \"Chrome\"",
+                                     "{\"en\": \"Tin\", \"zh\": \"锡\", \"tier\": 3, \"base\": "
+                                     "[200, 200, 200], \"accent\": [90, 70, 40], \"ore\": "
+                                     "true}\n"));
         const QString failure = failureOf([] {
             Catalog catalog;
             addArmourAndAccessories(catalog);
@@ -404,9 +387,8 @@ private slots:
         QVERIFY2(failure.startsWith(u"families/armour.jsonl:"_qs) &&
                      failure.endsWith(u": \"with\" has no text for \"Tin\""_qs),
                  qPrintable(failure));
-        insertBefore(folder / "families/armour.jsonl", "\"Chrome\": \"gem/garnet\"",
-                     "\"Tin\": \"gem/topaz\", ");
-        useContentFolder(folder);
+        QVERIFY(content.insertBefore("families/armour.jsonl", "\"Chrome\": \"gem/garnet\"",
+                                     "\"Tin\": \"gem/topaz\", "));
         Catalog after;
         addArmourAndAccessories(after);
         QStringList added;
@@ -429,15 +411,13 @@ private slots:
     // with; told, every weapon line over a range around the metal makes its item, worked from
     // its bars at the station of its tier, and nothing else moves.
     void aMetalAddedToTheLadderJoinsTheWeaponLines() {
-        QTemporaryDir dir;
-        const fs::path folder = dir.path().toStdString();
-        fs::copy(kShippedContent, folder, fs::copy_options::recursive);
-        insertBefore(folder / "ladders/metals.jsonl", "{\"en\": \"Chrome\"",
-                     "{\"en\": \"Tin\", \"zh\": \"锡\", \"tier\": 3, \"base\": [200, 200, 200], "
-                     "\"accent\": [90, 70, 40], \"ore\": true}\n");
+        ContentCopy content;
         Catalog before;
-        addWeaponsAndTools(before);
-        useContentFolder(folder);
+        addWeaponsAndTools(before); // the copy as shipped
+        QVERIFY(content.insertBefore("ladders/metals.jsonl", "{\"en\": \"Chrome\"",
+                                     "{\"en\": \"Tin\", \"zh\": \"锡\", \"tier\": 3, \"base\": "
+                                     "[200, 200, 200], \"accent\": [90, 70, 40], \"ore\": "
+                                     "true}\n"));
         const QString failure = failureOf([] {
             Catalog catalog;
             addWeaponsAndTools(catalog);
@@ -448,9 +428,8 @@ private slots:
                      .hasMatch(),
                  qPrintable(failure));
 
-        insertBefore(folder / "families/weapons.jsonl", "\"Chrome\": \"garnet\"",
-                     "\"Tin\": \"opal\", ");
-        useContentFolder(folder);
+        QVERIFY(content.insertBefore("families/weapons.jsonl", "\"Chrome\": \"garnet\"",
+                                     "\"Tin\": \"opal\", "));
         Catalog after;
         addWeaponsAndTools(after);
 

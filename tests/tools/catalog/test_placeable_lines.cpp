@@ -3,6 +3,7 @@
 // to the furniture that the lines take in.
 
 #include "catalog.h"
+#include "content_copy.h"
 #include "content_table.h"
 #include "families.h"
 
@@ -16,52 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const fs::path kShippedContent = WIKI_CATALOG_CONTENT;
-
-std::string readFile(const fs::path &path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const fs::path &path, const std::string &text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-// A copy of the shipped content that the generator reads while the copy lives.
-class ContentCopy {
-public:
-    ContentCopy() {
-        fs::copy(kShippedContent, folder(), fs::copy_options::recursive);
-        useContentFolder(folder());
-    }
-    ~ContentCopy() { useContentFolder(kShippedContent); }
-
-    fs::path folder() const { return dir_.path().toStdString(); }
-
-    // Appends `row` to a table; returns "table:line" of the new row.
-    std::string append(const std::string &table, const std::string &row) {
-        const fs::path path = folder() / table;
-        std::string text = readFile(path);
-        text += row + "\n";
-        writeFile(path, text);
-        useContentFolder(folder());
-        return table + ":" + std::to_string(std::count(text.begin(), text.end(), '\n'));
-    }
-
-    void insertBefore(const std::string &table, const std::string &anchor, const std::string &row) {
-        const fs::path path = folder() / table;
-        std::string text = readFile(path);
-        const std::size_t at = text.find(anchor);
-        QVERIFY2(at != std::string::npos, anchor.c_str());
-        text.insert(at, row + "\n");
-        writeFile(path, text);
-        useContentFolder(folder());
-    }
-
-private:
-    QTemporaryDir dir_;
-};
 
 QString failureOfPlaceables() {
     try {
@@ -142,7 +97,9 @@ private slots:
         QFETCH(QString, row);
         QFETCH(QString, message);
         ContentCopy content;
-        const std::string where = content.append(table.toStdString(), row.toStdString());
+        const std::string where =
+            table.toStdString() + ":" +
+            std::to_string(content.append(table.toStdString(), row.toStdString()));
         QCOMPARE(failureOfPlaceables(), QString::fromStdString(where) + u": "_qs + message);
     }
 
@@ -152,9 +109,10 @@ private slots:
         Catalog before;
         addPlaceables(before);
         ContentCopy content;
-        content.insertBefore("ladders/metals.jsonl", "{\"en\": \"Chrome\"",
-                             "{\"en\": \"Tin\", \"zh\": \"锡\", \"tier\": 3, \"base\": [200, 200, "
-                             "200], \"accent\": [90, 70, 40], \"ore\": true}");
+        QVERIFY(
+            content.insertBefore("ladders/metals.jsonl", "{\"en\": \"Chrome\"",
+                                 "{\"en\": \"Tin\", \"zh\": \"锡\", \"tier\": 3, \"base\": "
+                                 "[200, 200, 200], \"accent\": [90, 70, 40], \"ore\": true}\n"));
         Catalog after;
         addPlaceables(after);
         QCOMPARE(addedKeys(before, after).join(u" "_qs),

@@ -2,6 +2,7 @@
 // optional field (must first, then likely, then maybe, each in a stable order), what the quota
 // refuses, and the content rules the passes follow instead of item keys of their own.
 
+#include "content_copy.h"
 #include "content_table.h"
 #include "icon_looks.h"
 #include "passes.h"
@@ -17,8 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-const fs::path kShippedContent = WIKI_CATALOG_CONTENT;
 
 // Items "a", "b", ... with the wants the letters of `wants` give: M must, L likely, m maybe,
 // - never.
@@ -48,11 +47,6 @@ QString chosenKeys(const std::vector<Item *> &chosen) {
 std::vector<Item *> select(std::vector<Item> &items, int count) {
     return selectExactly(
         items, count, [](const Item &item) { return item.wantsRecipe; }, "recipe");
-}
-
-void writeFile(const fs::path &path, const std::string &text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
 }
 
 } // namespace
