@@ -72,3 +72,10 @@ std::optional<LineRecipe> lineRecipe(const ContentRow &row, int tier, Want fallb
 Want lineWant(const ContentRow &row, const char *key, Want fallback) {
     return row.has(key) ? wantNamed(row, key, row.text(key)) : fallback;
 }
+
+void attachLineRecipe(Item &item, const ContentRow &row, int tier, Want fallback) {
+    if (std::optional<LineRecipe> recipe = lineRecipe(row, tier, fallback)) {
+        item.recipe = recipe->plan;
+        item.wantsRecipe = recipe->want;
+    }
+}

@@ -24,3 +24,6 @@ struct LineRecipe {
 // `fallback`: the want of a recipe whose row does not say.
 std::optional<LineRecipe> lineRecipe(const ContentRow &row, int tier, Want fallback = Want::must);
 Want lineWant(const ContentRow &row, const char *key, Want fallback);
+
+// Gives the item the row's recipe, if the row has one, and how much it wants to keep it.
+void attachLineRecipe(Item &item, const ContentRow &row, int tier, Want fallback = Want::must);

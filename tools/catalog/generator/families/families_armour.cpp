@@ -97,10 +97,7 @@ void addArmourLine(Catalog &c, const ArmourTables &tables, const LineItem &line)
     // A piece with a bonus says what it does.
     a.wantsDescription =
         lineWant(row, "description", row.has("stats") ? Want::likely : Want::never);
-    if (std::optional<LineRecipe> recipe = lineRecipe(row, line.tier)) {
-        a.recipe = recipe->plan;
-        a.wantsRecipe = recipe->want;
-    }
+    attachLineRecipe(a, row, line.tier);
 }
 
 // The name of a clothes or accessory line's item: its own, or the member's name and the noun.
@@ -133,10 +130,7 @@ void addVanityLine(Catalog &c, const LineItem &line) {
     v.wantsValue = Want::must;
     v.wantsDescription = Want::maybe;
     v.icon = {lineIcon(row, "icon"), base, accent, 0, 0, 0, {}};
-    if (std::optional<LineRecipe> recipe = lineRecipe(row, line.tier)) {
-        v.recipe = recipe->plan;
-        v.wantsRecipe = recipe->want;
-    }
+    attachLineRecipe(v, row, line.tier);
 }
 
 void addAccessoryLine(Catalog &c, const LineItem &line) {
@@ -155,10 +149,7 @@ void addAccessoryLine(Catalog &c, const LineItem &line) {
     a.wantsDescription = Want::must;
     a.icon = {lineIcon(row, "icon"), base, accent, 0, 0, 0, {}};
     writeLineStats(a, row, line.tier);
-    if (std::optional<LineRecipe> recipe = lineRecipe(row, line.tier, Want::likely)) {
-        a.recipe = recipe->plan;
-        a.wantsRecipe = recipe->want;
-    }
+    attachLineRecipe(a, row, line.tier, Want::likely);
 }
 
 } // namespace

@@ -59,10 +59,7 @@ void addMaterialLine(Catalog &c, const LineItem &line) {
         m.origin = row.text("origin");
     }
     readWants(m, row);
-    if (std::optional<LineRecipe> recipe = lineRecipe(row, line.tier, Want::likely)) {
-        m.recipe = recipe->plan;
-        m.wantsRecipe = recipe->want;
-    }
+    attachLineRecipe(m, row, line.tier, Want::likely);
 }
 
 } // namespace

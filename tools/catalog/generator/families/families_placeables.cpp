@@ -211,10 +211,7 @@ void addPlaceable(Catalog &c, const LineItem &line) {
         p.origin = originFor(row, line.tier);
     }
     p.icon = placeableIcon(line);
-    if (std::optional<LineRecipe> recipe = lineRecipe(row, line.tier)) {
-        p.recipe = recipe->plan;
-        p.wantsRecipe = recipe->want;
-    }
+    attachLineRecipe(p, row, line.tier);
     p.wantsDescription = lineWant(row, "description", Want::never);
 }
 

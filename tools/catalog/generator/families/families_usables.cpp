@@ -129,10 +129,7 @@ void addUsable(Catalog &c, const UsableTables &tables, const LineItem &line) {
         const std::string buff = row.text("buff");
         u[Field::buffId] = "#" + (buff == "own" ? key : buff);
     }
-    if (std::optional<LineRecipe> recipe = lineRecipe(row, line.tier)) {
-        u.recipe = recipe->plan;
-        u.wantsRecipe = recipe->want;
-    }
+    attachLineRecipe(u, row, line.tier);
 }
 
 void addUsableSection(Catalog &c, const UsableTables &tables, int section, std::string_view name) {

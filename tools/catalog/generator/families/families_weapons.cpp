@@ -166,10 +166,7 @@ void addWeaponLine(Catalog &c, const WeaponTables &tables, const LineItem &line)
     if (row.has("buff") && row.flag("buff")) {
         w[Field::buffId] = "#" + w.key; // a buff of its own, numbered later
     }
-    if (std::optional<LineRecipe> recipe = lineRecipe(row, line.tier)) {
-        w.recipe = recipe->plan;
-        w.wantsRecipe = recipe->want;
-    }
+    attachLineRecipe(w, row, line.tier);
     w.wantsDescription = lineWant(row, "description", Want::never);
 }
 
@@ -199,10 +196,7 @@ void addAmmoLine(Catalog &c, const WeaponTables &tables, const LineItem &line) {
               std::max(std::stoi(a[Field::damage]), baseDamage + 1 + line.rung->tier / 3));
     }
     a.icon = {kind.icon, base, accent, 0, 0, 0, {}};
-    if (std::optional<LineRecipe> recipe = lineRecipe(row, tier)) {
-        a.recipe = recipe->plan;
-        a.wantsRecipe = recipe->want;
-    }
+    attachLineRecipe(a, row, tier);
     a.wantsDescription = lineWant(row, "description", Want::never);
 }
 
@@ -227,10 +221,7 @@ void addThrownLine(Catalog &c, const WeaponTables &tables, const LineItem &line)
     t.set(Field::useSpeed, kind.speed0 + rng.between(-2, 2));
     setKnockback(t, kind.knock0 + 50 * rng.between(0, 2));
     t.icon = {row.has("icon") ? lineIcon(row, "icon") : kind.icon, base, accent, 0, 0, 0, {}};
-    if (std::optional<LineRecipe> recipe = lineRecipe(row, line.tier)) {
-        t.recipe = recipe->plan;
-        t.wantsRecipe = recipe->want;
-    }
+    attachLineRecipe(t, row, line.tier);
     t.wantsDescription = lineWant(row, "description", Want::never);
 }
 
