@@ -232,6 +232,26 @@ void ReportList::focusInEvent(QFocusEvent *event) {
 void ReportList::focusOutEvent(QFocusEvent *event) {
     QTableView::focusOutEvent(event);
     viewport()->update();
+    announceCellLeft();
+}
+
+void ReportList::announceCellLeft() {
+    if (!QAccessible::isActive() || hasFocus() || !currentIndex().isValid()) {
+        return;
+    }
+    // A screen reader keeps the states it was last told of: the cell that
+    // had the focus says it has lost it.
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface *table = list != nullptr ? list->tableInterface() : nullptr;
+    QAccessibleInterface *cell =
+        table != nullptr ? table->cellAt(currentIndex().row(), currentIndex().column()) : nullptr;
+    if (cell == nullptr) {
+        return;
+    }
+    QAccessible::State changed;
+    changed.focused = true;
+    QAccessibleStateChangeEvent left(cell, changed);
+    QAccessible::updateAccessibility(&left);
 }
 
 void ReportList::paintEvent(QPaintEvent *event) {
