@@ -7,13 +7,16 @@
 #include <QPointer>
 #include <QTableView>
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <utility>
 
 namespace {
 
-// Which row a title stands in, before the first row of cells.
+// Where the titles stand: the column titles in a row before the first row
+// of cells, the row titles in a column before the first column.
 constexpr int kTitleRow = -1;
+constexpr int kTitleColumn = -1;
 
 QRect onScreen(const QWidget *widget, QRect place) {
     return place.translated(widget->mapToGlobal(QPoint(0, 0)));
@@ -90,6 +93,27 @@ public:
     }
 };
 
+// The list shows no row titles, but Qt numbers the children of a table
+// view in its events as if it did: the places stand in the tree, hidden.
+class RowTitle : public TablePlace {
+public:
+    RowTitle(QTableView *list, int row) : TablePlace(list, row, kTitleColumn) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name || !isValid() || row() == kTitleRow) {
+            return {};
+        }
+        return QString::number(row() + 1);
+    }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::RowHeader; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = !isValid() || !view()->verticalHeader()->isVisible();
+        return state;
+    }
+};
+
 class Cell : public TablePlace, public QAccessibleTableCellInterface {
 public:
     using TablePlace::TablePlace;
@@ -150,8 +174,9 @@ public:
     QList<QAccessibleInterface *> columnHeaderCells() const override {
         QAccessibleInterface *title = parent();
         QAccessibleInterface *titleCell =
-            title != nullptr && view()->horizontalHeader()->isVisible() ? title->child(column())
-                                                                        : nullptr;
+            title != nullptr && view()->horizontalHeader()->isVisible()
+                ? title->child(column() - kTitleColumn)
+                : nullptr;
         return titleCell != nullptr ? QList<QAccessibleInterface *>{titleCell}
                                     : QList<QAccessibleInterface *>{};
     }
@@ -181,24 +206,25 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    // The children: the titles while they show, then the cells row after
-    // row, numbered as the list numbers them in its focus and selection
-    // events. The list shows no row titles.
-    int childCount() const override { return (rowCount() + titleRows()) * columnCount(); }
+    // The children: the title row, then each row of cells, each row
+    // starting with its title, numbered as the list numbers them in its
+    // focus and selection events, whether the titles show or not.
+    int childCount() const override {
+        return columnCount() == 0 ? 0 : (rowCount() + 1) * (columnCount() + 1);
+    }
     QAccessibleInterface *child(int index) const override {
-        const int columns = columnCount();
-        if (index < 0 || columns == 0 || index >= childCount()) {
+        if (index < 0 || index >= childCount()) {
             return nullptr;
         }
-        return place(index / columns - titleRows(), index % columns);
+        const int width = columnCount() + 1;
+        return place(index / width + kTitleRow, index % width + kTitleColumn);
     }
     int indexOfChild(const QAccessibleInterface *child) const override {
         const auto *place = dynamic_cast<const TablePlace *>(child);
-        if (place == nullptr || place->list() != list() || !place->isValid() ||
-            (place->row() == kTitleRow && titleRows() == 0)) {
+        if (place == nullptr || place->list() != list() || !place->isValid()) {
             return -1;
         }
-        return (place->row() + titleRows()) * columnCount() + place->column();
+        return (place->row() - kTitleRow) * (columnCount() + 1) + place->column() - kTitleColumn;
     }
     QAccessibleInterface *childAt(int x, int y) const override {
         const QPoint point(x, y);
@@ -313,10 +339,6 @@ public:
 private:
     QTableView *list() const { return static_cast<QTableView *>(widget()); }
 
-    // Matches the list's own numbering, which counts the titles only while
-    // they are visible.
-    int titleRows() const { return list()->horizontalHeader()->isVisible() ? 1 : 0; }
-
     QModelIndexList selectedIndexes() const {
         const QItemSelectionModel *selection = list()->selectionModel();
         return selection != nullptr ? selection->selectedIndexes() : QModelIndexList();
@@ -339,9 +361,14 @@ private:
                 return kept;
             }
         }
-        QAccessibleInterface *made =
-            row == kTitleRow ? static_cast<QAccessibleInterface *>(new ColumnTitle(list(), column))
-                             : new Cell(list(), row, column);
+        QAccessibleInterface *made = nullptr;
+        if (column == kTitleColumn) {
+            made = new RowTitle(list(), row);
+        } else if (row == kTitleRow) {
+            made = new ColumnTitle(list(), column);
+        } else {
+            made = new Cell(list(), row, column);
+        }
         places_[key] = QAccessible::registerAccessibleInterface(made);
         return made;
     }
@@ -373,7 +400,8 @@ private:
     void forgetRowsFrom(int first) const { forgetPlacesFrom(std::max(first, 0)); }
 
     void forgetPlacesFrom(int row) const {
-        for (auto it = places_.lower_bound(std::make_pair(row, -1)); it != places_.end();) {
+        const auto first = std::make_pair(row, std::numeric_limits<int>::min());
+        for (auto it = places_.lower_bound(first); it != places_.end();) {
             QAccessible::deleteAccessibleInterface(it->second);
             it = places_.erase(it);
         }

@@ -225,8 +225,16 @@ void ReportList::setResultSummary(const QString &summary) {
 }
 
 void ReportList::focusInEvent(QFocusEvent *event) {
+    const bool cameBack = currentIndex().isValid();
     QTableView::focusInEvent(event);
     viewport()->update();
+    if (cameBack) {
+        // The cell the focus returns to is the focused object, as after a
+        // row move: when the focus leaves again, a screen reader is told
+        // that the cell lost it. Told once the list itself has been named
+        // the focused object, which Qt does after this handler.
+        QMetaObject::invokeMethod(this, &ReportList::announceFocusedCell, Qt::QueuedConnection);
+    }
 }
 
 void ReportList::focusOutEvent(QFocusEvent *event) {

@@ -117,30 +117,38 @@ void TestAccessibleReportList::tableShape() {
     QVERIFY(table() != nullptr);
     QCOMPARE(table()->rowCount(), shown);
     QCOMPARE(table()->columnCount(), 3);
-    // The titles first, then the cells.
-    QCOMPARE(face()->childCount(), (shown + 1) * 3);
+    // The titles first, then the cells, each row after its hidden title:
+    // the numbers the list's focus and selection events use.
+    QCOMPARE(face()->childCount(), (shown + 1) * 4);
     const QStringList titles{u"ID"_s, u"名称"_s, u"类型"_s};
     for (int column = 0; column < 3; ++column) {
-        QAccessibleInterface *title = face()->child(column);
+        QAccessibleInterface *title = face()->child(column + 1);
         QVERIFY(title != nullptr);
         QCOMPARE(title->role(), QAccessible::ColumnHeader);
         QCOMPARE(title->text(QAccessible::Name), titles[column]);
         QCOMPARE(title->parent(), face());
-        QCOMPARE(face()->indexOfChild(title), column);
+        QCOMPARE(face()->indexOfChild(title), column + 1);
         QCOMPARE(table()->columnDescription(column), titles[column]);
+    }
+    for (int row = -1; row < shown; ++row) {
+        QAccessibleInterface *rowTitle = face()->child((row + 1) * 4);
+        QVERIFY(rowTitle != nullptr);
+        QCOMPARE(rowTitle->role(), QAccessible::RowHeader);
+        QVERIFY(rowTitle->state().invisible);
+        QCOMPARE(face()->indexOfChild(rowTitle), (row + 1) * 4);
     }
     for (int row = 0; row < shown; ++row) {
         for (int column = 0; column < 3; ++column) {
             QAccessibleInterface *cell = table()->cellAt(row, column);
             QVERIFY(cell != nullptr);
             QCOMPARE(cell->role(), QAccessible::Cell);
-            QCOMPARE(face()->indexOfChild(cell), (row + 1) * 3 + column);
-            QCOMPARE(face()->child((row + 1) * 3 + column), cell);
+            QCOMPARE(face()->indexOfChild(cell), (row + 1) * 4 + column + 1);
+            QCOMPARE(face()->child((row + 1) * 4 + column + 1), cell);
             QCOMPARE(cell->tableCellInterface()->rowIndex(), row);
             QCOMPARE(cell->tableCellInterface()->columnIndex(), column);
             QCOMPARE(cell->tableCellInterface()->table(), face());
             QCOMPARE(cell->tableCellInterface()->columnHeaderCells(),
-                     QList<QAccessibleInterface *>{face()->child(column)});
+                     QList<QAccessibleInterface *>{face()->child(column + 1)});
         }
     }
     QCOMPARE(table()->cellAt(shown, 0), nullptr);
@@ -249,20 +257,20 @@ void TestAccessibleReportList::rebuildLeavesNoStaleCell() {
     QVERIFY(newCell != nullptr);
     QCOMPARE(newCell->text(QAccessible::Name), u"铁砧"_s);
     QCOMPARE(table()->cellAt(1, 0)->text(QAccessible::Name), u"空行"_s);
-    QCOMPARE(face()->childCount(), 9);
+    QCOMPARE(face()->childCount(), 12);
 }
 
 void TestAccessibleReportList::appendedRowsKeepEarlierCells() {
     fill(2);
     QAccessibleInterface *kept = table()->cellAt(0, 1);
-    QAccessibleInterface *title = face()->child(1);
+    QAccessibleInterface *title = face()->child(2);
     const QAccessible::Id keptId = QAccessible::uniqueId(kept);
     const int row = list_->appendRow("4");
     list_->setCellText(row, 1, "item 4");
     list_->flushRows();
     QCOMPARE(QAccessible::accessibleInterface(keptId), kept);
     QCOMPARE(table()->cellAt(0, 1), kept);
-    QCOMPARE(face()->child(1), title);
+    QCOMPARE(face()->child(2), title);
     QCOMPARE(table()->cellAt(row, 1)->text(QAccessible::Name), u"item 4"_s);
 }
 
