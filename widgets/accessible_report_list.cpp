@@ -30,7 +30,7 @@ int modelColumns(const QTableView *list) {
     return list->model() != nullptr ? list->model()->columnCount() : 0;
 }
 
-// A place of the table: a cell, or a column title in the title row. It keeps
+// A place of the table: a cell, a column title or a row title. It keeps
 // no index into the model, so a rebuilt model leaves nothing dangling; the
 // table forgets the places that a row change moves.
 class TablePlace : public QAccessibleInterface {
