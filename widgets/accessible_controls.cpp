@@ -3,10 +3,12 @@
 #include "widgets/accessible_line_boxes.h"
 #include "widgets/accessible_multi_line_box.h"
 #include "widgets/accessible_pages.h"
+#include "widgets/accessible_report_list.h"
 #include "widgets/accessible_text_pieces.h"
 #include "widgets/announcer.h"
 #include "widgets/multi_line_box.h"
 #include "widgets/picture_box.h"
+#include "widgets/report_list.h"
 #include "widgets/side_button.h"
 
 #include <QAbstractItemView>
@@ -201,6 +203,11 @@ QAccessibleInterface *accessibleControl(const QString &className, QObject *objec
     if (className == u"MultiLineBox"_s) {
         if (auto *box = qobject_cast<MultiLineBox *>(object)) {
             return accessibleMultiLineBox(box);
+        }
+    }
+    if (className == u"ReportList"_s) {
+        if (auto *list = qobject_cast<ReportList *>(object)) {
+            return accessibleReportList(list);
         }
     }
     if (className == u"PictureBox"_s) {

@@ -5,8 +5,8 @@
 // a picture (Qt would report both as plain, nameless panes); a value box is
 // read-only text, not an editable field; a drop-down list reads its entry; a
 // caption reads without its closing colon; the announcer is a notification;
-// the multi-line boxes of accessible_multi_line_box and the page parts of
-// accessible_pages.
+// the multi-line boxes of accessible_multi_line_box, the report lists of
+// accessible_report_list and the page parts of accessible_pages.
 
 class QAccessibleInterface;
 class QObject;

@@ -225,13 +225,41 @@ void ReportList::setResultSummary(const QString &summary) {
 }
 
 void ReportList::focusInEvent(QFocusEvent *event) {
+    const bool cameBack = currentIndex().isValid();
     QTableView::focusInEvent(event);
     viewport()->update();
+    if (cameBack) {
+        // The cell the focus returns to is the focused object, as after a
+        // row move: when the focus leaves again, a screen reader is told
+        // that the cell lost it. Told once the list itself has been named
+        // the focused object, which Qt does after this handler.
+        QMetaObject::invokeMethod(this, &ReportList::announceFocusedCell, Qt::QueuedConnection);
+    }
 }
 
 void ReportList::focusOutEvent(QFocusEvent *event) {
     QTableView::focusOutEvent(event);
     viewport()->update();
+    announceCellLeft();
+}
+
+void ReportList::announceCellLeft() {
+    if (!QAccessible::isActive() || hasFocus() || !currentIndex().isValid()) {
+        return;
+    }
+    // A screen reader keeps the states it was last told of: the cell that
+    // had the focus says it has lost it.
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface *table = list != nullptr ? list->tableInterface() : nullptr;
+    QAccessibleInterface *cell =
+        table != nullptr ? table->cellAt(currentIndex().row(), currentIndex().column()) : nullptr;
+    if (cell == nullptr) {
+        return;
+    }
+    QAccessible::State changed;
+    changed.focused = true;
+    QAccessibleStateChangeEvent left(cell, changed);
+    QAccessible::updateAccessibility(&left);
 }
 
 void ReportList::paintEvent(QPaintEvent *event) {

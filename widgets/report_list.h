@@ -59,6 +59,8 @@ private:
     void emitPendingRowEvent();
     // Tells a screen reader which cell has the focus when Qt would not.
     void announceFocusedCell();
+    // Tells a screen reader that the current cell no longer has the focus.
+    void announceCellLeft();
 
     ReportListModel *model_;
     int focusedRow_ = -1;

@@ -8,8 +8,9 @@ detail pages rewrite a caption), that multi-line boxes are text inside no
 frame, that the drop-down lists are labelled by "类型" and read their entry,
 that no two boxes of a tab page share a name, that only the keyword boxes are
 editable, that a missing value reads as "无" (in multi-line boxes too, line
-by line), that the tab headers are selectable and never focused, that the
-pages and their holders are named,
+by line), that the tab headers are selectable and never focused, that one
+object has the focus (in the item list, its current cell), that the pages
+and their holders are named,
 that the window and the side buttons say what they are, and the events a
 screen reader hears when a rebuild ends and when a tab page changes. Exits 0
 when all holds, 1 with one line per fault otherwise.
@@ -374,15 +375,71 @@ def check_tab_change(tab_controls, heard):
     tabs[0].queryAction().doAction(0)
 
 
+# A table is looked into only while it is this small: the list holds one
+# search's results then, not thousands of rows.
+MOST_CELLS_LOOKED_AT = 200
+
+
+def says_focused(node):
+    node.clear_cache()
+    return node.getState().contains(pyatspi.STATE_FOCUSED)
+
+
 def focused_objects(node, found=None):
-    """Every object that says it has the focus, not looking into tables."""
-    found = [] if found is None else found
+    """Every object that says it has the focus, the cells of a table apart:
+    (objects, cells)."""
+    found = ([], []) if found is None else found
     for child in children(node):
-        if child.getState().contains(pyatspi.STATE_FOCUSED):
-            found.append(f"{child.getRoleName()} {child.name}")
-        if child.getRoleName() not in {"table", "combo box", "page tab list"}:
+        role = child.getRoleName()
+        if says_focused(child):
+            found[0].append(f"{role} {child.name}")
+        if role == "table":
+            if child.childCount > MOST_CELLS_LOOKED_AT:
+                fault(f"the table has {child.childCount} children, too many to look into")
+                continue
+            found[1].extend(f"{c.getRoleName()} {c.name}" for c in children(child)
+                            if says_focused(c))
+        elif role not in {"combo box", "page tab list"}:
             focused_objects(child, found)
     return found
+
+
+def check_one_focus(window, pages, heard):
+    """The list has the focus after the click on its first row: it alone
+    says so outside the table, and inside it only the clicked cell, which
+    the focus event named. When another control takes the focus, no cell
+    keeps it, and the cell tells that it lost it; back in the list, the
+    same cell has it again, and loses it again."""
+    table = pages["table"]
+    current = table.queryTable().getAccessibleAt(0, 0)
+    cell = f"{current.getRoleName()} {current.name}"
+    if ("focused", "table cell", current.name, 1) not in heard:
+        fault(f"no focus event named the clicked cell {current.name}")
+    keyword = pages["搜索"]["text"][0]
+    in_list = ([f"table {table.name}"], [cell])
+    in_box = ([f"text {keyword.name}"], [])
+    steps = [("the list", table, in_list), ("the keyword box", keyword, in_box),
+             ("the list again", table, in_list), ("the keyword box again", keyword, in_box)]
+    lost = ("focused", "table cell", current.name, 0)
+    for step, (what, target, focused) in enumerate(steps):
+        if step > 0:
+            heard.discard(lost)
+            target.queryComponent().grabFocus()
+        try:
+            wait_for(f"the focus on {what}", lambda: says_focused(target), 5)
+        except TimeoutError:
+            fault(f"the focus never went to {what}")
+            continue
+        pump(0.3)
+        found = focused_objects(window)
+        if found != focused:
+            fault(f"focus on {what}: objects {found[0]} and cells {found[1]} say they "
+                  f"have it, not {focused[0]} and {focused[1]}")
+        if target is keyword:
+            try:
+                wait_for("the cell's lost focus", lambda: lost in heard, 5)
+            except TimeoutError:
+                fault(f"focus on {what}: the cell {current.name} never said it lost the focus")
 
 
 def main():
@@ -407,6 +464,8 @@ def main():
                 heard.add(("description", role, source.description, 0))
             elif event.type.startswith("object:state-changed:selected") and role == "page tab":
                 heard.add(("selected", role, source.name, event.detail1))
+            elif event.type.startswith("object:state-changed:focused") and role == "table cell":
+                heard.add(("focused", role, source.name, event.detail1))
         except GLib.Error:
             pass
 
@@ -416,7 +475,8 @@ def main():
                                            "object:property-change:accessible-name")
     pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing",
                                            "object:property-change:accessible-description",
-                                           "object:state-changed:selected")
+                                           "object:state-changed:selected",
+                                           "object:state-changed:focused")
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     global program_process
     child = subprocess.Popen([program], env=environment)
@@ -445,10 +505,7 @@ def main():
         check_rewritten_captions(pages, announced)
         check_rebuild_heard(pages, heard)
         check_tab_change(tab_controls, heard)
-        # The list has the focus after the click on its row: it alone says so.
-        focused = focused_objects(window)
-        if len(focused) > 1:
-            fault(f"several objects focused: {focused}")
+        check_one_focus(window, pages, heard)
         phase("events heard")
     except TimeoutError as error:
         fault(str(error))
