@@ -458,7 +458,7 @@ std::optional<int> figureForTier(const ContentRow &row, const char *key, int tie
     if (!row.has(key)) {
         return std::nullopt;
     }
-    const nlohmann::json &spec = row.json(key);
+    const nlohmann::json &given = row.json(key);
     auto pair = [&row, key](const nlohmann::json &values) {
         if (!values.is_array() || values.size() != 2 || !values[0].is_number_integer() ||
             !values[1].is_number_integer()) {
@@ -467,14 +467,14 @@ std::optional<int> figureForTier(const ContentRow &row, const char *key, int tie
         }
         return std::pair{values[0].get<int>(), values[1].get<int>()};
     };
-    if (spec.is_number_integer()) {
-        return spec.get<int>();
+    if (given.is_number_integer()) {
+        return given.get<int>();
     }
-    if (spec.is_array()) {
-        auto [v0, v10] = pair(spec);
+    if (given.is_array()) {
+        auto [v0, v10] = pair(given);
         return v0 + (v10 - v0) * tier / 10;
     }
-    ContentRow figure(row.where(), spec);
+    ContentRow figure(row.where(), given);
     figure.allowOnly({"tiers", "values"});
     auto [t0, t1] = pair(figure.json("tiers"));
     auto [v0, v1] = pair(figure.json("values"));
@@ -491,14 +491,14 @@ Rgb lineColour(const ContentRow &row, const char *key, Rgb base, Rgb fallback) {
     if (!row.has(key)) {
         return fallback;
     }
-    const nlohmann::json &spec = row.json(key);
-    if (spec.is_object()) {
-        ContentRow rule(row.where(), spec);
+    const nlohmann::json &given = row.json(key);
+    if (given.is_object()) {
+        ContentRow rule(row.where(), given);
         rule.allowOnly({"shade"});
         return shade(base, rule.integer("shade", 0, 200));
     }
-    if (spec.is_string()) {
-        const std::string text = spec.get<std::string>();
+    if (given.is_string()) {
+        const std::string text = given.get<std::string>();
         const std::size_t colon = text.find(':');
         if (colon != std::string::npos) {
             ContentRow named(row.where(), {{"over", text.substr(0, colon)},
