@@ -112,7 +112,7 @@ std::pair<std::string, std::string> nameOf(const LineItem &line) {
 void addVanityLine(Catalog &c, const LineItem &line) {
     const ContentRow &row = line.row;
     row.allowOnly({"noun", "name", "key", "slot", "icon", "tier", "base", "accent", "rarity",
-                   "price", "recipe"});
+                   "price", "recipe", "fieldSet"});
     static const std::pair<const char *, Field> kSlots[] = {
         {"head", Field::headSlot}, {"body", Field::bodySlot}, {"legs", Field::legSlot}};
     const std::string key = row.text("key");
@@ -120,6 +120,7 @@ void addVanityLine(Catalog &c, const LineItem &line) {
     auto [base, accent] = lineColours(line);
     Item &v = c.add(key, Family::Vanity, english, chinese);
     v.madeBy = row.where();
+    v.fieldSet = row.has("fieldSet") ? row.text("fieldSet") : "";
     v[lineChoice(row, "slot", kSlots)] = kSlotPending + key;
     // Clothes are worth what a tailor asks, not what they protect.
     v.rarity = row.has("rarity") ? row.integer("rarity", 0, 10)

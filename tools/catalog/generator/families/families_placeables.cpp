@@ -17,7 +17,7 @@ void allowPlaceableKeys(const ContentRow &row) {
                    "name",   "noun",       "tile",      "icon",      "base",
                    "accent", "tier",       "price",     "valueWant", "pricedByMaterials",
                    "rarity", "rarityWant", "damage",    "origin",    "description",
-                   "recipe", "set",        "recipeWant"});
+                   "recipe", "set",        "recipeWant", "fieldSet"});
 }
 
 // The families a placeable may be of.
@@ -188,6 +188,7 @@ void addPlaceable(Catalog &c, const LineItem &line) {
     const std::string key = row.text("key");
     Item &p = c.add(key, placeableFamily(row), english, chinese);
     p.madeBy = row.where();
+    p.fieldSet = row.has("fieldSet") ? row.text("fieldSet") : "";
     p.flag(Field::isConsumable);
     if (placesWall(row)) {
         p[Field::wallId] = "#" + key;

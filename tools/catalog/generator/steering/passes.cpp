@@ -61,13 +61,7 @@ std::string setOf(const Item &item) {
     if (!item.fieldSet.empty()) {
         return item.fieldSet;
     }
-    const std::string &key = item.key;
-    std::size_t slash = key.find('/');
-    std::string kind = key.substr(0, slash);
-    if (kind == "furniture" || kind == "vanity") {
-        return key.substr(0, key.find('-', slash));
-    }
-    return kind;
+    return item.key.substr(0, item.key.find('/'));
 }
 
 int setRank(const Item &item, std::uint64_t salt) {

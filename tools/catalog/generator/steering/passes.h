@@ -18,8 +18,8 @@ std::vector<Item *> selectExactly(std::vector<Item> &items, int count,
                                   std::string_view salt,
                                   const std::function<int(const Item &)> &before = {});
 
-// The set an item belongs to when optional fields are handed out: its own `fieldSet`, else its
-// kind, or for furniture and clothes the material or colour of the set.
+// The set an item belongs to when optional fields are handed out: its own `fieldSet` (a row's
+// "fieldSet": a furniture set's material, a costume), else the kind its key begins with.
 std::string setOf(const Item &item);
 // A stable rank of the item's set, so that a selection takes whole sets one after another.
 int setRank(const Item &item, std::uint64_t salt);
