@@ -98,6 +98,9 @@ struct Item {
     std::string chinese;
     // Where a gathered thing comes from, as its description says it ("钓自沼泽水域").
     std::string origin;
+    // The creature a part is cut from, and the creature a summoning staff calls (English names).
+    std::string creature;
+    std::string calls;
     // The set the item belongs to when optional fields are handed out (a creature's parts);
     // empty for the set its key names.
     std::string fieldSet;

@@ -118,6 +118,7 @@ void addCreatureDrops(Catalog &catalog, int total) {
         m.price = 20 + 60 * cr.habitat->tier;
         m.origin = "由" + cr.zh + "掉落";
         m.fieldSet = "drop/" + slug(cr.en);
+        m.creature = cr.en;
         ++positives;
     }
 }

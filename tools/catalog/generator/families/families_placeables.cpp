@@ -13,10 +13,10 @@ constexpr const char *kKindsTable = "families/placeable-kinds.jsonl";
 
 // Every key a placeables row may carry once its kind's keys are filled in and its line expanded.
 void allowPlaceableKeys(const ContentRow &row) {
-    row.allowOnly({"kind",   "family",     "places",    "useTime",   "key",
-                   "name",   "noun",       "tile",      "icon",      "base",
-                   "accent", "tier",       "price",     "valueWant", "pricedByMaterials",
-                   "rarity", "rarityWant", "damage",    "origin",    "description",
+    row.allowOnly({"kind",   "family",     "places",     "useTime",   "key",
+                   "name",   "noun",       "tile",       "icon",      "base",
+                   "accent", "tier",       "price",      "valueWant", "pricedByMaterials",
+                   "rarity", "rarityWant", "damage",     "origin",    "description",
                    "recipe", "set",        "recipeWant", "fieldSet"});
 }
 

@@ -111,7 +111,7 @@ void useCreatureParts(Catalog &catalog) {
         // A summoning staff holds a token of the creature it calls.
         for (const Creature &cr : creatures()) {
             std::string token = "drop/" + slug(enJoin(cr.en, cr.animal->parts[0].en));
-            if (item.key == "summon/" + slug(cr.en) && catalog.contains(token)) {
+            if (item.calls == cr.en && catalog.contains(token)) {
                 item.recipe->ingredients.push_back({token, 6});
                 taken.insert(token);
             }

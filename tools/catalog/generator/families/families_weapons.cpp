@@ -140,9 +140,9 @@ std::pair<std::string, std::string> weaponName(const LineItem &line, const Weapo
 
 void addWeaponLine(Catalog &c, const WeaponTables &tables, const LineItem &line) {
     const ContentRow &row = line.row;
-    row.allowOnly({"kind", "key", "name", "noun", "tier", "base", "accent", "damage", "useTime",
-                   "knockback", "price", "pick", "axe", "hammer", "mana", "crit", "buff", "recipe",
-                   "description"});
+    row.allowOnly({"kind",   "key",     "name",      "noun",   "tier",        "base", "accent",
+                   "damage", "useTime", "knockback", "price",  "pick",        "axe",  "hammer",
+                   "mana",   "crit",    "buff",      "recipe", "description", "calls"});
     const WeaponKind &kind = tables.kind(row.text("kind"));
     auto [english, chinese] = weaponName(line, kind);
     auto [base, accent] = lineColours(line);
@@ -162,6 +162,9 @@ void addWeaponLine(Catalog &c, const WeaponTables &tables, const LineItem &line)
     }
     if (std::optional<int> price = figureForTier(row, "price", line.tier)) {
         w.price = *price;
+    }
+    if (row.has("calls")) {
+        w.calls = row.text("calls");
     }
     if (row.has("buff") && row.flag("buff")) {
         w[Field::buffId] = "#" + w.key; // a buff of its own, numbered later

@@ -7,7 +7,6 @@
 #include "prng.h"
 #include "steering_rules.h"
 #include "targets.h"
-#include "vocabulary.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -227,24 +226,6 @@ std::set<std::string> inputsNeeded(const Catalog &catalog, const Item &item) {
     return needed;
 }
 
-// Creature parts by key, to find the creature's own summoning staff.
-const std::map<std::string, const Creature *> &creatureOfPart() {
-    static const std::map<std::string, const Creature *> kOwners = [] {
-        std::map<std::string, const Creature *> owners;
-        for (const Creature &cr : creatures()) {
-            for (const Term &part : cr.animal->parts) {
-                owners.emplace("drop/" + slug(enJoin(cr.en, part.en)), &cr);
-            }
-        }
-        return owners;
-    }();
-    return kOwners;
-}
-
-} // namespace
-
-namespace {
-
 // How the recipes of the catalog use each item: what some recipe names, and how many lines
 // name each ingredient.
 struct IngredientUses {
@@ -279,6 +260,11 @@ public:
     LeftoverPlacer(Catalog &catalog, std::size_t maxRecipeBytes)
         : catalog_(catalog), maxRecipeBytes_(maxRecipeBytes), rules_(readUseRules()),
           uses_(ingredientUses(catalog)), catchRooms_(readCatchRooms()) {
+        for (Item &item : catalog_.items()) {
+            if (!item.calls.empty()) {
+                staffCalling_.emplace(item.calls, &item);
+            }
+        }
         openRecipes();
     }
 
@@ -426,17 +412,16 @@ private:
 
     // A creature's part goes first into the staff that calls its creature.
     Item *ownStaff(const Item &item, std::int64_t cost) {
-        auto owner = creatureOfPart().find(item.key);
-        if (owner == creatureOfPart().end()) {
+        auto found = staffCalling_.find(item.creature);
+        if (item.creature.empty() || found == staffCalling_.end()) {
             return nullptr;
         }
-        std::string staff = "summon/" + slug(owner->second->en);
-        if (catalog_.contains(staff) && catalog_.at(staff).recipe &&
-            inputsNeeded(catalog_, item).count(staff) == 0 &&
-            catalog_.at(staff).recipe->ingredients.size() < 12 &&
-            recipeBytes(catalog_, *catalog_.at(staff).recipe) + static_cast<std::size_t>(cost) <=
+        Item &staff = *found->second;
+        if (staff.recipe && inputsNeeded(catalog_, item).count(staff.key) == 0 &&
+            staff.recipe->ingredients.size() < 12 &&
+            recipeBytes(catalog_, *staff.recipe) + static_cast<std::size_t>(cost) <=
                 maxRecipeBytes_) {
-            return &catalog_.at(staff);
+            return &staff;
         }
         return nullptr;
     }
@@ -459,6 +444,7 @@ private:
     std::vector<UseRule> rules_;
     IngredientUses uses_;
     std::vector<CatchRoom> catchRooms_;
+    std::map<std::string, Item *> staffCalling_; // the summoning staff that calls each creature
     std::map<Family, std::vector<Item *>> open_;
     std::map<std::pair<std::string, Family>, int> caught_; // catch lines added to each recipe
     std::map<std::string, int> added_;                     // lines given to each recipe
