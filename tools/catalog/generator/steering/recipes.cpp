@@ -185,23 +185,17 @@ void writeRecipes(Catalog &catalog) {
             }
         }
     }
-    // Things a player makes for himself come next; what the world hands out (a boss's emblem,
-    // a drone or rod from a shop) gives its recipe up first.
-    static const std::set<std::string> kMadeByHand = {
-        "summon",  "pet",      "summoner", "hook",  "wings",    "boots",        "gloves",
-        "extract", "ring",     "pendant",  "band",  "amulet",   "cloak",        "sachet",
-        "bracers", "belt",     "quiver",   "torch", "platform", "hand-lantern", "minecart",
-        "misc",    "hair-dye", "trophy",   "info"};
-    static const std::set<std::string> kFoundOrBought = {"emblem", "rod", "drone"};
-    auto before = [&inputs](const Item &item) {
-        std::string group = setOf(item);
+    // Things a player makes for himself come next; what the world hands out gives its recipe
+    // up first.
+    const RecipeRules rules = readRecipeRules();
+    auto before = [&inputs, &rules](const Item &item) {
         if (inputs.count(item.key) != 0) {
             return 0;
         }
-        if (kMadeByHand.count(group) != 0) {
+        if (rules.isMadeByHand(item)) {
             return 1;
         }
-        if (kFoundOrBought.count(group) != 0) {
+        if (rules.isFoundOrBought(item)) {
             return 2000000;
         }
         return 2 + setRank(item, 7);
@@ -213,7 +207,6 @@ void writeRecipes(Catalog &catalog) {
             item.recipe.reset();
         }
     }
-    const RecipeRules rules = readRecipeRules();
     addSecondStations(catalog, rules);
     settleHandRecipes(catalog, rules);
     markUnfinished(catalog, rules);

@@ -40,9 +40,25 @@ const std::vector<IrregularValue> &irregularValues() {
     return values;
 }
 
-bool RecipeRules::isAsWritten(const Item &item) const {
-    return std::any_of(asWritten.begin(), asWritten.end(),
+namespace {
+
+bool beginsWithAny(const Item &item, const std::vector<std::string> &beginnings) {
+    return std::any_of(beginnings.begin(), beginnings.end(),
                        [&item](const std::string &key) { return item.key.starts_with(key); });
+}
+
+} // namespace
+
+bool RecipeRules::isAsWritten(const Item &item) const {
+    return beginsWithAny(item, asWritten);
+}
+
+bool RecipeRules::isMadeByHand(const Item &item) const {
+    return beginsWithAny(item, madeByHand);
+}
+
+bool RecipeRules::isFoundOrBought(const Item &item) const {
+    return beginsWithAny(item, foundOrBought);
 }
 
 RecipeRules readRecipeRules() {
@@ -57,8 +73,15 @@ RecipeRules readRecipeRules() {
         } else if (row.has("asWritten")) {
             row.allowOnly({"asWritten"});
             rules.asWritten.push_back(row.text("asWritten"));
+        } else if (row.has("madeByHand")) {
+            row.allowOnly({"madeByHand"});
+            rules.madeByHand.push_back(row.text("madeByHand"));
+        } else if (row.has("foundOrBought")) {
+            row.allowOnly({"foundOrBought"});
+            rules.foundOrBought.push_back(row.text("foundOrBought"));
         } else {
-            row.fail("a rule is \"secondStation\", \"handBench\" or \"asWritten\"");
+            row.fail("a rule is \"secondStation\", \"handBench\", \"asWritten\", "
+                     "\"madeByHand\" or \"foundOrBought\"");
         }
     }
     if (rules.handBench.empty()) {

@@ -21,7 +21,13 @@ struct RecipeRules {
     std::vector<std::pair<std::string, std::string>> secondStations; // station, the one it adds
     std::string handBench;
     std::vector<std::string> asWritten; // key beginnings
+    // Key beginnings of what a player makes for himself, whose recipes are kept before whole
+    // sets; of what the world hands out, whose recipes are given up first.
+    std::vector<std::string> madeByHand;
+    std::vector<std::string> foundOrBought;
     bool isAsWritten(const Item &item) const;
+    bool isMadeByHand(const Item &item) const;
+    bool isFoundOrBought(const Item &item) const;
 };
 
 // rules/recipes.jsonl.
