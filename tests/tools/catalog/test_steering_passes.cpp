@@ -160,7 +160,8 @@ private slots:
         QTest::newRow("unknown rule")
             << u"rules/recipes.jsonl"_qs
             << u"{\"handBench\": \"station/workbench\"}\n{\"bench\": \"x\"}"_qs
-            << u"rules/recipes.jsonl:2: a rule is \"secondStation\", \"handBench\" or \"asWritten\""_qs;
+            << u"rules/recipes.jsonl:2: a rule is \"secondStation\", \"handBench\", \"asWritten\", "
+               "\"madeByHand\" or \"foundOrBought\""_qs;
         QTest::newRow("no bench") << u"rules/recipes.jsonl"_qs << u"{\"asWritten\": \"a/\"}"_qs
                                   << u"rules/recipes.jsonl: no \"handBench\""_qs;
     }

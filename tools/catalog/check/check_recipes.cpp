@@ -29,6 +29,27 @@ std::vector<std::string> inputsOf(const Recipe &recipe) {
     return inputs;
 }
 
+// Adds to `reachable` whatever can be made from it, until nothing new can.
+void makeWhatCanBeMade(const std::map<const CheckedItem *, Recipe> &recipes,
+                       std::set<std::string> &reachable) {
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto &[item, recipe] : recipes) {
+            if (reachable.count(item->field(Field::name)) != 0) {
+                continue;
+            }
+            bool ready = true;
+            for (const std::string &input : inputsOf(recipe)) {
+                ready = ready && reachable.count(input) != 0;
+            }
+            if (ready) {
+                reachable.insert(item->field(Field::name));
+                grew = true;
+            }
+        }
+    }
+}
+
 } // namespace
 
 void checkRecipeGraph(const std::vector<CheckedItem> &items, Breaks &out) {
@@ -50,23 +71,7 @@ void checkRecipeGraph(const std::vector<CheckedItem> &items, Breaks &out) {
         }
         recipes.emplace(&item, std::move(recipe));
     }
-    // Make whatever can be made until nothing new can.
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (const auto &[item, recipe] : recipes) {
-            if (reachable.count(item->field(Field::name)) != 0) {
-                continue;
-            }
-            bool ready = true;
-            for (const std::string &input : inputsOf(recipe)) {
-                ready = ready && reachable.count(input) != 0;
-            }
-            if (ready) {
-                reachable.insert(item->field(Field::name));
-                grew = true;
-            }
-        }
-    }
+    makeWhatCanBeMade(recipes, reachable);
     for (const CheckedItem &item : items) {
         if (!item.has("name")) {
             continue;

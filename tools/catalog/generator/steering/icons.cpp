@@ -119,32 +119,23 @@ Size naturalSize(const Item &item) {
             std::clamp(h, kIconMinHeight, kIconMaxHeight)};
 }
 
-// Makes exactly kDistinctIconSizes sizes: rare sizes move to the nearest common one, or
-// items of a crowded size move one pixel to a size nobody has yet.
-void settleSizes(std::vector<Item *> &owners, const std::set<std::string> &fixed) {
-    auto count = [&owners] {
-        std::map<Size, int> n;
-        for (Item *item : owners) {
-            ++n[{item->icon.width, item->icon.height}];
-        }
-        return n;
-    };
-    std::set<const Item *> pinned;
-    for (Item *item : owners) {
-        if (fixed.count(item->key)) {
-            pinned.insert(item);
-        }
+std::map<Size, int> countSizes(const std::vector<Item *> &owners) {
+    std::map<Size, int> n;
+    for (const Item *item : owners) {
+        ++n[{item->icon.width, item->icon.height}];
     }
-    auto pinnedSizes = [&pinned] {
-        std::set<Size> sizes;
-        for (const Item *item : pinned) {
-            sizes.insert({item->icon.width, item->icon.height});
-        }
-        return sizes;
-    };
-    std::map<Size, int> n = count();
-    while (static_cast<int>(n.size()) > kDistinctIconSizes) {
-        const std::set<Size> keep = pinnedSizes();
+    return n;
+}
+
+// Moves the items of the rarest size nobody pinned to the nearest size in use, until only
+// `sizes` remain.
+void mergeRareSizes(std::vector<Item *> &owners, const std::set<const Item *> &pinned, int sizes) {
+    std::set<Size> keep;
+    for (const Item *item : pinned) {
+        keep.insert({item->icon.width, item->icon.height});
+    }
+    for (std::map<Size, int> n = countSizes(owners); static_cast<int>(n.size()) > sizes;
+         n = countSizes(owners)) {
         Size rare{};
         int fewest = 1 << 30;
         for (const auto &[size, c] : n) {
@@ -170,10 +161,15 @@ void settleSizes(std::vector<Item *> &owners, const std::set<std::string> &fixed
                 item->icon.height = target.second;
             }
         }
-        n = count();
     }
+}
+
+// Moves items of crowded sizes one pixel to a size nobody has yet, until `sizes` are in use.
+void spreadCrowdedSizes(std::vector<Item *> &owners, const std::set<const Item *> &pinned,
+                        int sizes) {
     std::size_t cursor = 0;
-    while (static_cast<int>(n.size()) < kDistinctIconSizes) {
+    for (std::map<Size, int> n = countSizes(owners); static_cast<int>(n.size()) < sizes;
+         n = countSizes(owners)) {
         Item *item = owners[cursor++ % owners.size()];
         Size from{item->icon.width, item->icon.height};
         if (pinned.count(item) || n[from] < 3) {
@@ -189,8 +185,20 @@ void settleSizes(std::vector<Item *> &owners, const std::set<std::string> &fixed
             item->icon.height = to.second;
             break;
         }
-        n = count();
     }
+}
+
+// Makes exactly kDistinctIconSizes sizes: rare sizes move to the nearest common one, or
+// items of a crowded size move one pixel to a size nobody has yet.
+void settleSizes(std::vector<Item *> &owners, const std::set<std::string> &fixed) {
+    std::set<const Item *> pinned;
+    for (Item *item : owners) {
+        if (fixed.count(item->key)) {
+            pinned.insert(item);
+        }
+    }
+    mergeRareSizes(owners, pinned, kDistinctIconSizes);
+    spreadCrowdedSizes(owners, pinned, kDistinctIconSizes);
 }
 
 struct Picture {

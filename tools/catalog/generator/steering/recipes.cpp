@@ -14,10 +14,6 @@
 
 namespace {
 
-// Text bytes that new ingredient lines for otherwise unused gathered things may take from the
-// descriptions, which keep enough room to meet their own figures.
-constexpr std::int64_t kLeftoverLineBytes = 10400;
-
 std::vector<Item *> craftable(Catalog &catalog) {
     std::vector<Item *> out;
     for (Item &item : catalog.items()) {
@@ -45,7 +41,7 @@ int countStations(Catalog &catalog, std::size_t stations) {
 
 // The strongest gear needs two fires at once: the star forge and the void altar, or the
 // dragon forge and the star forge.
-void addSecondStations(Catalog &catalog, const RecipeRules &rules) {
+void addSecondStations(Catalog &catalog, const RecipeRules &rules, int withTwoStations) {
     auto secondOf = [&rules](const std::string &station) -> const std::string * {
         for (const auto &[first, second] : rules.secondStations) {
             if (first == station) {
@@ -62,7 +58,7 @@ void addSecondStations(Catalog &catalog, const RecipeRules &rules) {
         }
     }
     shuffle(candidates, 8);
-    int need = kRecipesWithTwoStations - countStations(catalog, 2);
+    int need = withTwoStations - countStations(catalog, 2);
     for (Item *item : candidates) {
         if (need <= 0) {
             break;
@@ -78,7 +74,7 @@ void addSecondStations(Catalog &catalog, const RecipeRules &rules) {
 
 // Simple things are made by hand or at a bench alike; settle which, to meet the count of
 // recipes without a station.
-void settleHandRecipes(Catalog &catalog, const RecipeRules &rules) {
+void settleHandRecipes(Catalog &catalog, const RecipeRules &rules, int withoutStation) {
     int hand = countStations(catalog, 0);
     std::vector<Item *> flexible;
     for (Item *item : craftable(catalog)) {
@@ -89,23 +85,23 @@ void settleHandRecipes(Catalog &catalog, const RecipeRules &rules) {
     shuffle(flexible, 313);
     for (Item *item : flexible) {
         auto &st = item->recipe->stations;
-        if (hand > kRecipesWithoutStation && st.empty()) {
+        if (hand > withoutStation && st.empty()) {
             st.push_back(rules.handBench);
             --hand;
-        } else if (hand < kRecipesWithoutStation && st.size() == 1 && !rules.isAsWritten(*item)) {
+        } else if (hand < withoutStation && st.size() == 1 && !rules.isAsWritten(*item)) {
             st.clear();
             ++hand;
         }
     }
     // A miss is reported by the figure check, which then refuses to write the catalog.
-    if (hand != kRecipesWithoutStation) {
-        std::cerr << "hand recipes: " << hand << " of " << kRecipesWithoutStation << "\n";
+    if (hand != withoutStation) {
+        std::cerr << "hand recipes: " << hand << " of " << withoutStation << "\n";
     }
 }
 
 // Entries a data editor left half done: counts still named num1 and num2, and a few lines
 // whose ingredient lost its name.
-void markUnfinished(Catalog &catalog, const RecipeRules &rules) {
+void markUnfinished(Catalog &catalog, const RecipeRules &rules, const RecipeFigures &figures) {
     std::vector<Item *> pairs;
     // They sit on things few players look up (decorations, furniture, cloth and glaze), never
     // on the gear and tools everyone crafts.
@@ -119,14 +115,17 @@ void markUnfinished(Catalog &catalog, const RecipeRules &rules) {
         }
     }
     shuffle(pairs, 25);
-    if (pairs.size() < kRecipesWithPlaceholders + kRecipesWithBlankName) {
+    const auto unfinished =
+        static_cast<std::size_t>(figures.withPlaceholders + figures.withBlankName);
+    if (pairs.size() < unfinished) {
         throw std::logic_error("not enough two-ingredient recipes");
     }
-    for (int i = 0; i < kRecipesWithPlaceholders; ++i) {
-        pairs[i]->recipe->placeholderCounts = true;
-    }
-    for (int i = 0; i < kRecipesWithBlankName; ++i) {
-        pairs[kRecipesWithPlaceholders + i]->recipe->blankIngredient = 1;
+    for (std::size_t i = 0; i < unfinished; ++i) {
+        if (static_cast<int>(i) < figures.withPlaceholders) {
+            pairs[i]->recipe->placeholderCounts = true;
+        } else {
+            pairs[i]->recipe->blankIngredient = 1;
+        }
     }
 }
 
@@ -149,6 +148,15 @@ std::string render(const Catalog &catalog, const RecipePlan &plan) {
 
 } // namespace
 
+RecipeFigures shippedRecipeFigures() {
+    // New ingredient lines take their bytes from the descriptions, which keep enough room to
+    // meet their own figures.
+    constexpr std::int64_t kLeftoverLineBytes = 10400;
+    return {filledQuota(Field::recipe), kRecipesWithoutStation, kRecipesWithTwoStations,
+            kRecipesWithPlaceholders,   kRecipesWithBlankName,  kLongestRecipeBytes,
+            kLeftoverLineBytes};
+}
+
 void checkRecipeReferences(const Catalog &catalog) {
     for (const Item &item : catalog.items()) {
         if (!item.recipe) {
@@ -170,7 +178,7 @@ void checkRecipeReferences(const Catalog &catalog) {
     }
 }
 
-void writeRecipes(Catalog &catalog) {
+void writeRecipes(Catalog &catalog, const RecipeFigures &figures) {
     auto want = [](const Item &item) {
         return item.recipe ? item.wantsRecipe : Want::never;
     };
@@ -201,16 +209,16 @@ void writeRecipes(Catalog &catalog) {
         return 2 + setRank(item, 7);
     };
     std::vector<Item *> kept =
-        selectExactly(catalog.items(), filledQuota(Field::recipe), want, "recipe", before);
+        selectExactly(catalog.items(), figures.recipes, want, "recipe", before);
     for (Item &item : catalog.items()) {
         if (std::find(kept.begin(), kept.end(), &item) == kept.end()) {
             item.recipe.reset();
         }
     }
-    addSecondStations(catalog, rules);
-    settleHandRecipes(catalog, rules);
-    markUnfinished(catalog, rules);
-    useLeftoverGathered(catalog, kLongestRecipeBytes, kLeftoverLineBytes);
+    addSecondStations(catalog, rules, figures.withTwoStations);
+    settleHandRecipes(catalog, rules, figures.withoutStation);
+    markUnfinished(catalog, rules, figures);
+    useLeftoverGathered(catalog, figures.longestRecipeBytes, figures.leftoverLineBytes);
     for (Item &item : catalog.items()) {
         if (!item.recipe) {
             continue;
