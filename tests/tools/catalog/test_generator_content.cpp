@@ -253,7 +253,7 @@ private slots:
                   "{\"items\": \"wings/\", \"replaces\": \"basic/feather\", \"part\": "
                   "[\"Crow\", \"Feather\"]}\n"
                   "{\"item\": \"potion/x\", \"adds\": 2, \"part\": [\"Crow\", \"Feather\"]}\n");
-        useContentFolder(content.folder());
+        content.append("ladders/creatures.jsonl", "{\"home\": \"Ember\", \"animal\": \"Crow\"}");
         Catalog catalog;
         for (const char *key : {"drop/moss-crow-feather", "drop/ember-crow-feather"}) {
             catalog.add(key, Family::CreaturePart, key, "羽");
@@ -304,6 +304,81 @@ private slots:
             QFAIL("the row was accepted");
         } catch (const ContentError &e) {
             QCOMPARE(QString::fromStdString(e.what()), message);
+        }
+    }
+
+    // One row of the creatures ladder is a creature: the next parts the catalog makes are its.
+    void aCreatureRowDropsItsAnimalsParts_data() {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("english"); // the creature's name
+        QTest::newRow("named by its home and animal")
+            << u"{\"home\": \"Tide\", \"animal\": \"Crab\"}"_qs << u"Tide Crab"_qs;
+        QTest::newRow("a name of its own")
+            << u"{\"home\": \"Tide\", \"animal\": \"Eel\", \"en\": \"Reef Lamprey\", \"zh\": \"礁七鳃鳗\"}"_qs
+            << u"Reef Lamprey"_qs;
+    }
+    void aCreatureRowDropsItsAnimalsParts() {
+        QFETCH(QString, row);
+        QFETCH(QString, english);
+        ContentCopy content;
+        QVERIFY(content.insertBefore("ladders/creatures.jsonl", "{\"home\": \"Moss\"",
+                                     row.toStdString() + "\n"));
+        Catalog catalog;
+        addCreatureDrops(catalog, 6);
+        QCOMPARE(catalog.items().size(), std::size_t(6));
+        const Creature &first = creatures().front();
+        QCOMPARE(QString::fromStdString(first.en), english);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Item &part = catalog.items()[i];
+            const std::string name = first.en + " " + std::string(first.animal->parts[i].en);
+            QCOMPARE(part.english, name);
+            QCOMPARE(part.key, "drop/" + slug(name));
+            QCOMPARE(part.creature, first.en);
+            QCOMPARE(part.tier, first.habitat->tier);
+        }
+        QCOMPARE(catalog.items()[4].creature, std::string("Moss Bat")); // the next in line
+    }
+
+    void creatureRowsAreNamedByFileAndLine_data() {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no such home")
+            << u"{\"home\": \"Lava\", \"animal\": \"Crab\"}"_qs
+            << u"ladders/creatures.jsonl:%1: \"home\": no \"Lava\" in ladders/habitats.jsonl"_qs;
+        QTest::newRow("no such animal")
+            << u"{\"home\": \"Tide\", \"animal\": \"Dodo\"}"_qs
+            << u"ladders/creatures.jsonl:%1: \"animal\": no \"Dodo\" in ladders/animals.jsonl"_qs;
+        QTest::newRow("a creature twice")
+            << u"{\"home\": \"Moss\", \"animal\": \"Bat\"}"_qs
+            << u"ladders/creatures.jsonl:%1: \"Moss Bat\" is already ladders/creatures.jsonl:10"_qs;
+        QTest::newRow("an unknown key")
+            << u"{\"home\": \"Tide\", \"animal\": \"Crab\", \"tier\": 3}"_qs
+            << u"ladders/creatures.jsonl:%1: unknown key \"tier\""_qs;
+    }
+    void creatureRowsAreNamedByFileAndLine() {
+        QFETCH(QString, row);
+        QFETCH(QString, message);
+        ContentCopy content;
+        const int line = content.append("ladders/creatures.jsonl", row.toStdString());
+        try {
+            creatures();
+            QFAIL("the row was accepted");
+        } catch (const ContentError &e) {
+            QCOMPARE(QString::fromStdString(e.what()), message.arg(line));
+        }
+    }
+
+    void creaturesTooFewForTheCatalogAreNamed() {
+        ContentCopy content;
+        content.write("ladders/creatures.jsonl", "{\"home\": \"Moss\", \"animal\": \"Bat\"}\n");
+        Catalog catalog;
+        try {
+            addCreatureDrops(catalog, 5);
+            QFAIL("one creature gave five parts");
+        } catch (const ContentError &e) {
+            QCOMPARE(QString::fromStdString(e.what()),
+                     u"ladders/creatures.jsonl: every creature has dropped its parts and the "
+                     "catalog is still short of items by 1"_qs);
         }
     }
 

@@ -157,18 +157,36 @@ void readTierStations(Vocabulary &v, const std::filesystem::path &folder) {
     }
 }
 
-// Round r pairs habitat i with animal (7i + 3r) mod a: every round meets every habitat once,
-// and 3 being invertible mod a keeps all pairs distinct.
-void pairCreatures(Vocabulary &v) {
-    const std::size_t h = v.habitats.size(), a = v.animals.size();
-    for (std::size_t r = 0; r < a; ++r) {
-        for (std::size_t i = 0; i < h; ++i) {
-            const Habitat &hab = v.habitats[i];
-            const Animal &ani = v.animals[(7 * i + 3 * r) % a];
-            v.creatures.push_back(
-                {enJoin(hab.name.en, ani.name.en), cat(hab.name.zh, ani.name.zh), &ani, &hab});
+// The member of `ladder` a row names under `key`.
+template <class Rung>
+const Rung &memberNamed(const std::vector<Rung> &ladder, const ContentRow &row, const char *key,
+                        const char *table) {
+    const std::string name = row.text(key);
+    for (const Rung &rung : ladder) {
+        if (rungName(rung) == name) {
+            return rung;
         }
     }
+    row.fail("\"" + std::string(key) + "\": no \"" + name + "\" in ladders/" + table + ".jsonl");
+}
+
+// ladders/creatures.jsonl: each creature's home and animal, in the order they drop parts.
+void readCreatureList(Vocabulary &v, const std::filesystem::path &folder) {
+    auto rows = readContentTable(folder, "ladders/creatures.jsonl");
+    for (const ContentRow &row : rows) {
+        row.allowOnly({"home", "animal", "en", "zh"});
+        const Habitat &home = memberNamed(v.habitats, row, "home", "habitats");
+        const Animal &animal = memberNamed(v.animals, row, "animal", "animals");
+        Creature creature{enJoin(home.name.en, animal.name.en), cat(home.name.zh, animal.name.zh),
+                          &animal, &home};
+        // A creature with a name of its own, not its home's and its animal's.
+        if (row.has("en") || row.has("zh")) {
+            creature.en = row.text("en");
+            creature.zh = row.text("zh");
+        }
+        v.creatures.push_back(std::move(creature));
+    }
+    requireUniqueNames(v.creatures, rows);
 }
 
 std::unique_ptr<Vocabulary> readVocabulary(const std::filesystem::path &folder) {
@@ -183,7 +201,7 @@ std::unique_ptr<Vocabulary> readVocabulary(const std::filesystem::path &folder) 
     readTerms(*v, folder, "class-titles", v->titles);
     readTerms(*v, folder, "pets", v->pets);
     readTerms(*v, folder, "mounts", v->mounts);
-    pairCreatures(*v);
+    readCreatureList(*v, folder);
     readTierStations(*v, folder);
     return v;
 }

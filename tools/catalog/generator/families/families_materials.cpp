@@ -1,5 +1,6 @@
 // Crafting materials, ingredients, dyes, fish, critters and collectibles (the lines of
 // content/families/materials.jsonl), and creature drops.
+#include "content_table.h"
 #include "families.h"
 #include "item_lines.h"
 #include "line_recipe.h"
@@ -109,7 +110,12 @@ void addCreatureDrops(Catalog &catalog, int total) {
     }
     const std::vector<Creature> &list = creatures();
     for (std::size_t i = 0; positives < total; ++i) {
-        const Creature &cr = list.at(i / 4);
+        if (i / 4 >= list.size()) {
+            throw ContentError("ladders/creatures.jsonl: every creature has dropped its parts "
+                               "and the catalog is still short of items by " +
+                               std::to_string(total - positives));
+        }
+        const Creature &cr = list[i / 4];
         const Term &part = cr.animal->parts[i % 4];
         Item &m =
             addMaterial(catalog, "drop/" + slug(enJoin(cr.en, part.en)), Family::CreaturePart,
