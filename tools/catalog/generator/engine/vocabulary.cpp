@@ -178,7 +178,7 @@ void readCreatureList(Vocabulary &v, const std::filesystem::path &folder) {
         const Habitat &home = memberNamed(v.habitats, row, "home", "habitats");
         const Animal &animal = memberNamed(v.animals, row, "animal", "animals");
         Creature creature{enJoin(home.name.en, animal.name.en), cat(home.name.zh, animal.name.zh),
-                          &animal, &home};
+                          &animal, &home, row.where()};
         // A creature with a name of its own, not its home's and its animal's.
         if (row.has("en") || row.has("zh")) {
             creature.en = row.text("en");

@@ -83,6 +83,7 @@ struct Creature {
     std::string zh;
     const Animal *animal;
     const Habitat *habitat;
+    std::string row; // "ladders/creatures.jsonl:12", the row that names it
 };
 const std::vector<Creature> &creatures();
 

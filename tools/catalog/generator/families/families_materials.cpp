@@ -121,6 +121,7 @@ void addCreatureDrops(Catalog &catalog, int total) {
             addMaterial(catalog, "drop/" + slug(enJoin(cr.en, part.en)), Family::CreaturePart,
                         enJoin(cr.en, part.en), joinOverlapping(cr.zh, part.zh), cr.habitat->tier,
                         IconKind::Material, cr.animal->rgb, cr.habitat->tint);
+        m.madeBy = cr.row;
         m.price = 20 + 60 * cr.habitat->tier;
         m.origin = "由" + cr.zh + "掉落";
         m.fieldSet = "drop/" + slug(cr.en);
