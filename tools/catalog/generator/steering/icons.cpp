@@ -119,6 +119,16 @@ Size naturalSize(const Item &item) {
             std::clamp(h, kIconMinHeight, kIconMaxHeight)};
 }
 
+// The record whose icon is the blank, which keeps its size and bytes.
+Item &blankRecord(Catalog &catalog) {
+    for (Item &item : catalog.items()) {
+        if (item.family == Family::Blank) {
+            return item;
+        }
+    }
+    throw std::logic_error("the catalog has no blank record");
+}
+
 std::map<Size, int> countSizes(const std::vector<Item *> &owners) {
     std::map<Size, int> n;
     for (const Item *item : owners) {
@@ -290,8 +300,9 @@ void planPictures(Catalog &catalog, const HandSetPictures &handSet) {
         catalog.at(key).icon.height = size.second;
         fixed.insert(key);
     }
-    fixed.insert("blank");
-    owners.push_back(&catalog.at("blank")); // the blank's 16x16 counts among the sizes
+    Item &blank = blankRecord(catalog);
+    fixed.insert(blank.key);
+    owners.push_back(&blank); // the blank's 16x16 counts among the sizes
     settleSizes(owners, fixed);
     for (Item &item : catalog.items()) {
         if (!item.icon.sharedWith.empty()) {
@@ -390,7 +401,7 @@ std::int64_t totalBytes(const std::vector<Picture> &pictures) {
 
 // Meets the total: the largest picture is set to the top size, the rest share the difference
 // through palette entries (3 bytes each) after one zlib shift for the remainder.
-void meetByteTotal(Pictures &pictures) {
+void meetByteTotal(Pictures &pictures, const std::string &blankKey) {
     std::vector<Picture> &list = pictures.list;
     std::size_t largest = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -399,7 +410,7 @@ void meetByteTotal(Pictures &pictures) {
         }
     }
     shapeToTopSize(list[largest]);
-    const std::size_t blank = pictures.byKey.at("blank");
+    const std::size_t blank = pictures.byKey.at(blankKey);
     auto adjustable = [&list, largest, blank](std::size_t i) {
         return i != largest && list[i].weight == 1 && i != blank;
     };
@@ -455,7 +466,7 @@ IconSet makeIcons(Catalog &catalog) {
     spreadLookAlikes(catalog);
     planPictures(catalog, readHandSetPictures(catalog));
     Pictures pictures = drawPictures(catalog);
-    meetByteTotal(pictures);
+    meetByteTotal(pictures, blankRecord(catalog).key);
     IconSet set;
     for (Picture &p : pictures.list) {
         p.png = encode(p);
