@@ -198,17 +198,17 @@ void spreadCrowdedSizes(std::vector<Item *> &owners, const std::set<const Item *
     }
 }
 
-// Makes exactly kDistinctIconSizes sizes: rare sizes move to the nearest common one, or
-// items of a crowded size move one pixel to a size nobody has yet.
-void settleSizes(std::vector<Item *> &owners, const std::set<std::string> &fixed) {
+// Makes exactly `sizes` sizes: rare sizes move to the nearest common one, or items of a crowded
+// size move one pixel to a size nobody has yet.
+void settleSizes(std::vector<Item *> &owners, const std::set<std::string> &fixed, int sizes) {
     std::set<const Item *> pinned;
     for (Item *item : owners) {
         if (fixed.count(item->key)) {
             pinned.insert(item);
         }
     }
-    mergeRareSizes(owners, pinned, kDistinctIconSizes);
-    spreadCrowdedSizes(owners, pinned, kDistinctIconSizes);
+    mergeRareSizes(owners, pinned, sizes);
+    spreadCrowdedSizes(owners, pinned, sizes);
 }
 
 struct Picture {
@@ -225,7 +225,7 @@ std::vector<std::uint8_t> encode(const Picture &p) {
 
 // Same pixels, another byte count: try other zlib settings until the size moves by an amount
 // with the wanted remainder modulo 3 (palette entries then cover the multiples of 3).
-bool shiftResidue(Picture &p, int residue) {
+bool shiftResidue(Picture &p, int residue, int largestBytes) {
     const int base = static_cast<int>(p.png.size());
     for (int level = 9; level >= 1; --level) {
         for (PngFilter filter : {PngFilter::Adaptive, PngFilter::None, PngFilter::Sub,
@@ -236,7 +236,7 @@ bool shiftResidue(Picture &p, int residue) {
             std::vector<std::uint8_t> png = encodeIconPng(p.image, e);
             int delta = static_cast<int>(png.size()) - base;
             if (((delta % 3) + 3) % 3 == residue &&
-                static_cast<int>(png.size()) + 3 * 2 < kMaxIconBytes) {
+                static_cast<int>(png.size()) + 3 * 2 < largestBytes) {
                 p.encoding = e;
                 p.png = std::move(png);
                 return true;
@@ -280,7 +280,7 @@ HandSetPictures readHandSetPictures(const Catalog &catalog) {
 
 // Gives every item that draws its own picture a size and a variant, and every twin its owner's
 // plan; the blank keeps its 16x16.
-void planPictures(Catalog &catalog, const HandSetPictures &handSet) {
+void planPictures(Catalog &catalog, const HandSetPictures &handSet, int sizes) {
     for (const auto &[key, owner] : handSet.sameAs) {
         catalog.at(key).icon.sharedWith = owner;
     }
@@ -303,7 +303,7 @@ void planPictures(Catalog &catalog, const HandSetPictures &handSet) {
     Item &blank = blankRecord(catalog);
     fixed.insert(blank.key);
     owners.push_back(&blank); // the blank's 16x16 counts among the sizes
-    settleSizes(owners, fixed);
+    settleSizes(owners, fixed, sizes);
     for (Item &item : catalog.items()) {
         if (!item.icon.sharedWith.empty()) {
             const IconPlan &owner = catalog.at(item.icon.sharedWith).icon;
@@ -370,7 +370,7 @@ Pictures drawPictures(Catalog &catalog) {
 }
 
 // Finds zlib settings under which the palette carries the picture to the largest icon size.
-void shapeToTopSize(Picture &top) {
+void shapeToTopSize(Picture &top, int largestBytes) {
     for (int level = 9; level >= 0; --level) {
         for (PngFilter filter : {PngFilter::Adaptive, PngFilter::None, PngFilter::Sub,
                                  PngFilter::Up, PngFilter::Average, PngFilter::Paeth}) {
@@ -378,7 +378,7 @@ void shapeToTopSize(Picture &top) {
                  {PngStrategy::Default, PngStrategy::Filtered, PngStrategy::HuffmanOnly,
                   PngStrategy::Rle, PngStrategy::Fixed}) {
                 PngEncoding e{1, level, filter, strategy};
-                int gap = kMaxIconBytes - static_cast<int>(encodeIconPng(top.image, e).size());
+                int gap = largestBytes - static_cast<int>(encodeIconPng(top.image, e).size());
                 if (gap >= 0 && gap % 3 == 0 && gap / 3 + 1 <= 256) {
                     e.paletteEntries = 1 + gap / 3;
                     top.encoding = e;
@@ -401,7 +401,7 @@ std::int64_t totalBytes(const std::vector<Picture> &pictures) {
 
 // Meets the total: the largest picture is set to the top size, the rest share the difference
 // through palette entries (3 bytes each) after one zlib shift for the remainder.
-void meetByteTotal(Pictures &pictures, const std::string &blankKey) {
+void meetByteTotal(Pictures &pictures, const std::string &blankKey, const IconFigures &figures) {
     std::vector<Picture> &list = pictures.list;
     std::size_t largest = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -409,19 +409,20 @@ void meetByteTotal(Pictures &pictures, const std::string &blankKey) {
             largest = i;
         }
     }
-    shapeToTopSize(list[largest]);
+    shapeToTopSize(list[largest], figures.largestIconBytes);
     const std::size_t blank = pictures.byKey.at(blankKey);
     auto adjustable = [&list, largest, blank](std::size_t i) {
         return i != largest && list[i].weight == 1 && i != blank;
     };
-    std::int64_t gap = kPngBytes - totalBytes(list);
+    std::int64_t gap = figures.pngBytes - totalBytes(list);
     if (gap % 3 != 0) {
         for (std::size_t i = 0; i < list.size(); ++i) {
-            if (adjustable(i) && shiftResidue(list[i], static_cast<int>(((gap % 3) + 3) % 3))) {
+            if (adjustable(i) && shiftResidue(list[i], static_cast<int>(((gap % 3) + 3) % 3),
+                                              figures.largestIconBytes)) {
                 break;
             }
         }
-        gap = kPngBytes - totalBytes(list);
+        gap = figures.pngBytes - totalBytes(list);
         if (gap % 3 != 0) {
             throw std::logic_error("cannot shape the icon total");
         }
@@ -445,7 +446,8 @@ void meetByteTotal(Pictures &pictures, const std::string &blankKey) {
             int step = entries > 0 ? 1 : -1;
             int next = p.encoding.paletteEntries + step;
             int bytes = static_cast<int>(p.png.size()) + 3 * step;
-            if (next < 1 || next > 256 || bytes > kMaxIconBytes - 3 || bytes < kMinIconBytes + 3) {
+            if (next < 1 || next > 256 || bytes > figures.largestIconBytes - 3 ||
+                bytes < kMinIconBytes + 3) {
                 continue;
             }
             p.encoding.paletteEntries = next;
@@ -460,13 +462,17 @@ void meetByteTotal(Pictures &pictures, const std::string &blankKey) {
 
 } // namespace
 
-IconSet makeIcons(Catalog &catalog) {
+IconFigures shippedIconFigures() {
+    return {kDistinctIconSizes, kPngBytes, kMaxIconBytes};
+}
+
+IconSet makeIcons(Catalog &catalog, const IconFigures &figures) {
     chooseIconKinds(catalog);
     chooseIconColours(catalog);
     spreadLookAlikes(catalog);
-    planPictures(catalog, readHandSetPictures(catalog));
+    planPictures(catalog, readHandSetPictures(catalog), figures.distinctSizes);
     Pictures pictures = drawPictures(catalog);
-    meetByteTotal(pictures, blankRecord(catalog).key);
+    meetByteTotal(pictures, blankRecord(catalog).key, figures);
     IconSet set;
     for (Picture &p : pictures.list) {
         p.png = encode(p);

@@ -19,4 +19,15 @@ struct IconSet {
     std::map<std::string, std::size_t> byItem; // item key -> index into files
 };
 
-IconSet makeIcons(Catalog &catalog);
+// What the icons must come to: how many sizes they have between them, the bytes of every
+// record's icon together (an icon two records show counts twice), and the bytes of the largest.
+struct IconFigures {
+    int distinctSizes;
+    std::int64_t pngBytes;
+    int largestIconBytes;
+};
+
+// The shipped catalog's figures.
+IconFigures shippedIconFigures();
+
+IconSet makeIcons(Catalog &catalog, const IconFigures &figures = shippedIconFigures());
