@@ -64,8 +64,10 @@ void drawRing(Canvas &c, Style &s) {
     const int band = 100 + s.pick(3) * 30;
     c.ellipse(512, 600, 370, 360, Mat::Base);
     c.clearEllipse(512, 600, 370 - band, 360 - band);
-    c.rect(380, 250, 644, 330, Mat::Accent);
-    c.ellipse(512, 200, 150, 140, Mat::Gem);
+    // The stone is the accent: a ring named for its gem shows that gem.
+    c.rect(380, 250, 644, 330, Mat::BaseDark);
+    c.ellipse(512, 200, 150, 140, Mat::Accent);
+    c.ellipse(470, 160, 40, 36, Mat::Accent, Bright);
 }
 
 void drawAmulet(Canvas &c, Style &s) {

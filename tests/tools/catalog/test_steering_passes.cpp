@@ -273,6 +273,8 @@ private slots:
             << u"fire/bomb"_qs << u"Bomb"_qs << u"100,100,100 200,0,0"_qs;
         QTest::newRow("blended toward its own accent")
             << u"drone/scout"_qs << u"Drone"_qs << u"125,75,75 200,0,0"_qs;
+        QTest::newRow("a ring's stone of the gem it is named for")
+            << u"ring/ruby"_qs << u"Ring"_qs << u"100,100,100 214,30,60"_qs;
         QTest::newRow("an item coloured by hand after the rows")
             << u"drone/painted"_qs << u"Drone"_qs << u"1,2,3 4,5,6"_qs;
     }
@@ -287,7 +289,8 @@ private slots:
                       "{\"items\": \"bomb/\", \"keyWord\": \"grenade\", \"base\": [10, 20, 30]}\n"
                       "{\"items\": \"bomb/\", \"drawnAs\": \"Bomb\", \"base\": \"theme\", "
                       "\"accent\": \"base\"}\n"
-                      "{\"items\": \"drone/\", \"mix\": \"accent\", \"percent\": 25}\n");
+                      "{\"items\": \"drone/\", \"mix\": \"accent\", \"percent\": 25}\n"
+                      "{\"items\": \"ring/\", \"accent\": \"gem\"}\n");
         content.write("icons/theme-colours.jsonl",
                       "{\"word\": \"fire\", \"colour\": [210, 100, 50]}\n"
                       "{\"word\": \"bomb\", \"colour\": [0, 0, 0]}\n");
@@ -313,7 +316,7 @@ private slots:
         QTest::newRow("a word that names no colour")
             << u"{\"items\": \"bomb/\", \"base\": \"themes\"}"_qs
             << u"icons/colour-rules.jsonl:2: \"base\": no such choice \"themes\" (base, accent, "
-               "theme, statue, fish, creature)"_qs;
+               "theme, statue, fish, creature, gem)"_qs;
         QTest::newRow("a blend without its share")
             << u"{\"items\": \"bomb/\", \"mix\": \"theme\"}"_qs
             << u"icons/colour-rules.jsonl:2: \"mix\" and \"percent\" go together"_qs;

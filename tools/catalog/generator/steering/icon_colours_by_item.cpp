@@ -18,7 +18,7 @@ using Named = std::vector<std::pair<std::string, Rgb>>;
 
 // The colours of the content: the ladders' (habitats, animals, fish) and the icon tables'.
 struct Colouring {
-    Named habitats, species, fishSpecies, statueAnimals, themes;
+    Named habitats, species, fishSpecies, gems, statueAnimals, themes;
     std::map<std::string, std::pair<Rgb, Rgb>, std::less<>> items; // by key: base, accent
 };
 
@@ -47,6 +47,7 @@ Colouring readColouring() {
     Colouring c{ladderColours(habitats()),
                 ladderColours(animals()),
                 ladderColours(fishKinds()),
+                ladderColours(gems()),
                 wordColours("icons/statue-colours.jsonl"),
                 wordColours("icons/theme-colours.jsonl"),
                 {}};
@@ -125,7 +126,7 @@ void colourFish(Item &item, const Colouring &c) {
 
 // Where a colour of a row comes from: a fixed colour, the item's own colours so far, or a
 // table or ladder named by a word of the item's key.
-enum class From { Fixed, Base, Accent, Theme, Statue, Fish, Creature };
+enum class From { Fixed, Base, Accent, Theme, Statue, Fish, Creature, Gem };
 
 struct ColourSource {
     From from = From::Fixed;
@@ -146,7 +147,8 @@ ColourSource readSource(const ContentRow &row, const char *key) {
     }
     static constexpr std::pair<const char *, From> kWords[] = {
         {"base", From::Base},     {"accent", From::Accent}, {"theme", From::Theme},
-        {"statue", From::Statue}, {"fish", From::Fish},     {"creature", From::Creature}};
+        {"statue", From::Statue}, {"fish", From::Fish},     {"creature", From::Creature},
+        {"gem", From::Gem}};
     return ColourSource{lineChoice(row, key, kWords), {}};
 }
 
@@ -196,6 +198,8 @@ std::optional<Rgb> resolve(const ColourSource &source, const Item &item, const C
         return firstNamed(words, c.fishSpecies);
     case From::Creature:
         return firstNamed(words, c.species);
+    case From::Gem:
+        return firstNamed(words, c.gems);
     }
     return std::nullopt;
 }
