@@ -65,4 +65,18 @@ void drawBomb(Canvas &c, Style &s) {
     c.ellipse(330, 470, 70, 70, Mat::Base, Bright);
 }
 
+void drawBolt(Canvas &c, Style &s) {
+    c.limitAspect(1, 2, 2, 1);
+    const int head = 90 + s.pick(3) * 20;
+    const bool collar = s.flag();
+    // A crossbow bolt: shorter and stouter than an arrow, a squat head, stiff square vanes.
+    c.line(diag(200, 0), diag(760, 0), 38, Mat::Wood);
+    c.polygon({diag(740, -head), diag(960, 0), diag(740, head)}, Mat::Base);
+    if (collar) {
+        c.line(diag(700, 0), diag(730, 0), 60, Mat::Base, Dark);
+    }
+    c.polygon({diag(160, -30), diag(160, -150), diag(360, -150), diag(360, -30)}, Mat::Accent);
+    c.polygon({diag(160, 30), diag(160, 150), diag(360, 150), diag(360, 30)}, Mat::Accent);
+}
+
 } // namespace icon_art
