@@ -47,7 +47,7 @@ enum class IconKind {
     Chestplate,  // breastplate with shoulders and an accent belt
     Greaves,     // leg armour: two legs under an accent belt
     Ring,        // band of the base colour with an accent gem
-    Amulet,      // accent chain with a pendant of the base colour
+    Amulet,      // accent chain and setting holding a stone of the base colour
     Boots,       // boot in side view, accent cuff and sole
     Wings,       // pair of feathered wings
     Shield,      // heater shield with an accent boss and band
@@ -239,6 +239,9 @@ enum class IconKind {
     Eyepatch,    // patch of the base colour on a strap
     Mustache,    // handlebar moustache of the base colour
     Bolt,        // crossbow bolt: stout shaft, squat head of the base colour, accent vanes
+    Crown,       // crown of the base colour: even ball-tipped points, accent stones
+    Circlet,     // slim brow band of the base colour with an accent stone at the front
+    Dart,        // throwing dart: needle point, barrel of the base colour, accent flight
 };
 
 // Every kind, in declaration order.

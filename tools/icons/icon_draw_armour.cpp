@@ -74,12 +74,16 @@ void drawAmulet(Canvas &c, Style &s) {
     c.keepAspect(1, 1);
     const int shape = s.pick(2);
     c.polyline({Pt{150, 60}, Pt{512, 560}, Pt{874, 60}}, 14, Mat::Accent, Mid);
+    // The stone is the base colour in a setting of the accent, so a pendant named for a gem
+    // shows that gem.
     if (shape == 0) {
-        c.ellipse(512, 710, 250, 250, Mat::Base);
+        c.ellipse(512, 710, 250, 250, Mat::Accent);
+        c.ellipse(512, 710, 170, 170, Mat::Base);
     } else {
-        c.polygon({Pt{512, 440}, Pt{780, 700}, Pt{512, 980}, Pt{244, 700}}, Mat::Base);
+        c.polygon({Pt{512, 440}, Pt{780, 700}, Pt{512, 980}, Pt{244, 700}}, Mat::Accent);
+        c.polygon({Pt{512, 530}, Pt{690, 700}, Pt{512, 890}, Pt{334, 700}}, Mat::Base);
     }
-    c.ellipse(512, 710, 100, 100, Mat::Gem);
+    c.ellipse(460, 650, 50, 50, Mat::Base, Bright);
 }
 
 void drawWings(Canvas &c, Style &s) {

@@ -287,4 +287,41 @@ void drawMustache(Canvas &c, Style &s) {
     c.mirrorLeftToRight();
 }
 
+void drawCrown(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const int points = 3 + s.pick(2) * 2;
+    // A king's crown: a deep band of the base colour with even points, each tipped with a
+    // ball, and stones set along the band.
+    std::vector<Pt> outline{Pt{80, 900}, Pt{80, 300}};
+    const int step = 864 / (points - 1);
+    for (int i = 0; i < points - 1; ++i) {
+        outline.push_back(Pt{80 + i * step + step / 2, 560});
+        outline.push_back(Pt{80 + (i + 1) * step, 300});
+    }
+    outline.push_back(Pt{944, 900});
+    c.polygon(outline, Mat::Base);
+    for (int i = 0; i < points; ++i) {
+        c.ellipse(80 + i * step, 250, 60, 60, Mat::Base, Light);
+    }
+    c.rect(80, 700, 944, 900, Mat::BaseDark);
+    for (int i = 0; i < 3; ++i) {
+        c.ellipse(262 + i * 250, 800, 60, 60, Mat::Accent);
+    }
+}
+
+void drawCirclet(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const bool wings = s.flag();
+    // A slim metal band worn across the brow, a stone in a setting at its front.
+    c.polyline({Pt{40, 820}, Pt{200, 560}, Pt{512, 470}, Pt{824, 560}, Pt{984, 820}}, 44,
+               Mat::Base);
+    if (wings) {
+        c.polygon({Pt{300, 500}, Pt{200, 330}, Pt{420, 470}}, Mat::Base);
+        c.polygon({Pt{724, 500}, Pt{824, 330}, Pt{604, 470}}, Mat::Base);
+    }
+    c.polygon({Pt{512, 290}, Pt{660, 480}, Pt{512, 660}, Pt{364, 480}}, Mat::Base);
+    c.ellipse(512, 480, 90, 110, Mat::Accent);
+    c.ellipse(490, 440, 26, 30, Mat::Accent, Bright);
+}
+
 } // namespace icon_art

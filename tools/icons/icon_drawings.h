@@ -39,6 +39,7 @@ void drawBullet(Canvas &c, Style &s);
 void drawThrown(Canvas &c, Style &s);
 void drawBomb(Canvas &c, Style &s);
 void drawBolt(Canvas &c, Style &s);
+void drawDart(Canvas &c, Style &s);
 
 // Things to eat, drink and pour (icon_draw_consumables.cpp)
 void drawPotion(Canvas &c, Style &s);
@@ -219,6 +220,8 @@ void drawHalo(Canvas &c, Style &s);
 void drawMonocle(Canvas &c, Style &s);
 void drawEyepatch(Canvas &c, Style &s);
 void drawMustache(Canvas &c, Style &s);
+void drawCrown(Canvas &c, Style &s);
+void drawCirclet(Canvas &c, Style &s);
 
 // Parts of creatures (icon_draw_parts.cpp)
 void drawPartWing(Canvas &c, Style &s);

@@ -230,6 +230,9 @@ constexpr IconKindEntry kKinds[] = {
     {IconKind::Eyepatch, "Eyepatch", drawEyepatch, Mat::Base},
     {IconKind::Mustache, "Mustache", drawMustache, Mat::Base},
     {IconKind::Bolt, "Bolt", drawBolt, Mat::Base},
+    {IconKind::Crown, "Crown", drawCrown, Mat::Base},
+    {IconKind::Circlet, "Circlet", drawCirclet, Mat::Base},
+    {IconKind::Dart, "Dart", drawDart, Mat::Base},
 };
 
 constexpr std::size_t kKindCount = std::size(kKinds);
@@ -242,7 +245,7 @@ constexpr bool inDeclarationOrder() {
     }
     return true;
 }
-static_assert(kKindCount == static_cast<std::size_t>(IconKind::Bolt) + 1 && inDeclarationOrder(),
+static_assert(kKindCount == static_cast<std::size_t>(IconKind::Dart) + 1 && inDeclarationOrder(),
               "every kind has one row, in declaration order");
 
 constexpr std::array<IconKind, kKindCount> kAllKinds = [] {
