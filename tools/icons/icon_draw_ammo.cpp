@@ -67,11 +67,11 @@ void drawBomb(Canvas &c, Style &s) {
 
 void drawBolt(Canvas &c, Style &s) {
     c.limitAspect(1, 2, 2, 1);
-    const int head = 90 + s.pick(3) * 20;
+    const int head = 150 + s.pick(3) * 25;
     const bool collar = s.flag();
     // A crossbow bolt: shorter and stouter than an arrow, a squat head, stiff square vanes.
     c.line(diag(200, 0), diag(760, 0), 38, Mat::Wood);
-    c.polygon({diag(740, -head), diag(960, 0), diag(740, head)}, Mat::Base);
+    c.polygon({diag(700, -head), diag(980, 0), diag(700, head)}, Mat::Base);
     if (collar) {
         c.line(diag(700, 0), diag(730, 0), 60, Mat::Base, Dark);
     }
