@@ -47,7 +47,7 @@ enum class IconKind {
     Chestplate,  // breastplate with shoulders and an accent belt
     Greaves,     // leg armour: two legs under an accent belt
     Ring,        // band of the base colour with an accent gem
-    Amulet,      // accent chain with a pendant of the base colour
+    Amulet,      // accent chain and setting holding a stone of the base colour
     Boots,       // boot in side view, accent cuff and sole
     Wings,       // pair of feathered wings
     Shield,      // heater shield with an accent boss and band
@@ -190,6 +190,58 @@ enum class IconKind {
     CornCob,             // cob of kernels of the base colour in accent husks
     Chili,               // curved pod of the base colour with an accent stalk
     CocoaPod,            // ridged pod of the base colour, split to show its beans
+    // Gadgets, musical instruments, dice and wearables.
+    Sextant,     // arc frame of the base colour on its pivot, iron telescope, accent arm
+    Pedometer,   // upright case of the base colour, belt clip, dial, accent footprint
+    Radio,       // box of the base colour: speaker grille, tuning window, knobs, aerial
+    WireCutter,  // pliers: grips of the base colour, an accent pivot, short iron cutting jaws
+    BugNet,      // long accent handle with a hoop of the base colour and a mesh bag
+    Conch,       // spiral shell of banded whorls of the base colour, its opening in accent
+    Harp,        // harp: frame of the base colour with strings and an accent foot
+    Lute,        // pear-shaped bowl of the base colour, short neck and a bent-back peg box
+    Guitar,      // waisted body of the base colour with a sound hole and a long accent neck
+    Banjo,       // round body with a pale head in a rim of the base colour, long accent neck
+    Violin,      // small waisted body of the base colour with f-holes and scroll, and its bow
+    Drum,        // laced drum of the base colour from the side, accent hoops, crossed sticks
+    Tambourine,  // hoop of the base colour with a pale head and iron jingles
+    Flute,       // slim tube of the base colour with accent caps and finger holes
+    Ocarina,     // rounded body of the base colour with a mouthpiece and finger holes
+    Accordion,   // pleated accent bellows between boards of the base colour with keys
+    Bagpipe,     // bag of the base colour with accent stripes, three drones and a chanter
+    MusicNote,   // written note of the base colour: one with a flag, or two beamed
+    Die4,        // four-sided die of the base colour: a tetrahedron, accent pip
+    Die6,        // six-sided die of the base colour: a cube with accent pips
+    Die8,        // eight-sided die of the base colour: a diamond of four faces
+    Die10,       // ten-sided die of the base colour: a kite of a face between two flanks
+    Die12,       // twelve-sided die of the base colour: a pentagon face ringed by others
+    Die20,       // twenty-sided die of the base colour: a triangle face in a hexagon
+    Band,        // plain finger band of the base colour without a stone
+    Bracer,      // forearm guard of the base colour: an open tube, accent lacing
+    Belt,        // strap of the base colour through an accent buckle, pierced tail hanging
+    TopHat,      // tall top hat of the base colour with an accent band
+    StrawHat,    // woven hat of the base colour: low crown, wide brim, accent band
+    BowlerHat,   // round-domed hat of the base colour with a narrow brim
+    SunHat,      // floppy wide-brimmed hat of the base colour with an accent ribbon
+    Beret,       // soft flat beret of the base colour with an accent stalk
+    Fez,         // flat-topped cone of the base colour with an accent tassel
+    Bandana,     // scarf of the base colour tied over the head, accent dots
+    FlowerCrown, // wreath of the base colour with accent blossoms
+    Goggles,     // two round accent lenses in iron rims on a strap of the base colour
+    Headband,    // band of the base colour across the forehead, tied at the side
+    Tiara,       // slim band of the base colour rising to a point with an accent jewel
+    WitchHat,    // wide brim under a tall bent cone of the base colour, accent band
+    PartyHat,    // brimless cone of the base colour with accent stripes and pompom
+    BunnyEars,   // two long ears of the base colour, accent inside, on a headband
+    CatEars,     // two pointed ears of the base colour, accent inside, on a headband
+    Antlers,     // branching antlers of the base colour on a headband
+    Halo,        // floating ring of the base colour with sparkles
+    Monocle,     // single lens in a rim of the base colour with an accent chain
+    Eyepatch,    // patch of the base colour on a strap
+    Mustache,    // handlebar moustache of the base colour
+    Bolt,        // crossbow bolt: stout shaft, squat head of the base colour, accent vanes
+    Crown,       // crown of the base colour: even ball-tipped points, accent stones
+    Circlet,     // slim brow band of the base colour with an accent stone at the front
+    Dart,        // throwing dart: needle point, barrel of the base colour, accent flight
 };
 
 // Every kind, in declaration order.

@@ -65,4 +65,34 @@ void drawBomb(Canvas &c, Style &s) {
     c.ellipse(330, 470, 70, 70, Mat::Base, Bright);
 }
 
+void drawBolt(Canvas &c, Style &s) {
+    c.limitAspect(1, 2, 2, 1);
+    const int head = 150 + s.pick(3) * 25;
+    const bool collar = s.flag();
+    // A crossbow bolt: shorter and stouter than an arrow, a squat head, stiff square vanes.
+    c.line(diag(200, 0), diag(760, 0), 38, Mat::Wood);
+    c.polygon({diag(700, -head), diag(980, 0), diag(700, head)}, Mat::Base);
+    if (collar) {
+        c.line(diag(700, 0), diag(730, 0), 60, Mat::Base, Dark);
+    }
+    c.polygon({diag(160, -30), diag(160, -150), diag(360, -150), diag(360, -30)}, Mat::Accent);
+    c.polygon({diag(160, 30), diag(160, 150), diag(360, 150), diag(360, 30)}, Mat::Accent);
+}
+
+void drawDart(Canvas &c, Style &s) {
+    c.limitAspect(1, 2, 2, 1);
+    const bool rings = s.flag();
+    // A throwing dart: a needle point, a fat barrel of the base colour and a flight of
+    // four accent fins at the tail.
+    c.line(diag(760, 0), diag(990, 0), 10, Mat::Iron);
+    c.line(diag(420, 0), diag(780, 0), 64, Mat::Base);
+    if (rings) {
+        c.line(diag(520, 0), diag(540, 0), 70, Mat::Base, Dark);
+        c.line(diag(640, 0), diag(660, 0), 70, Mat::Base, Dark);
+    }
+    c.line(diag(200, 0), diag(440, 0), 16, Mat::Wood);
+    c.polygon({diag(60, -200), diag(340, -40), diag(340, 40), diag(60, 200), diag(140, 0)},
+              Mat::Accent);
+}
+
 } // namespace icon_art

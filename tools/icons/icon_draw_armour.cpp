@@ -64,20 +64,26 @@ void drawRing(Canvas &c, Style &s) {
     const int band = 100 + s.pick(3) * 30;
     c.ellipse(512, 600, 370, 360, Mat::Base);
     c.clearEllipse(512, 600, 370 - band, 360 - band);
-    c.rect(380, 250, 644, 330, Mat::Accent);
-    c.ellipse(512, 200, 150, 140, Mat::Gem);
+    // The stone is the accent: a ring named for its gem shows that gem.
+    c.rect(380, 250, 644, 330, Mat::BaseDark);
+    c.ellipse(512, 200, 150, 140, Mat::Accent);
+    c.ellipse(470, 160, 40, 36, Mat::Accent, Bright);
 }
 
 void drawAmulet(Canvas &c, Style &s) {
     c.keepAspect(1, 1);
     const int shape = s.pick(2);
     c.polyline({Pt{150, 60}, Pt{512, 560}, Pt{874, 60}}, 14, Mat::Accent, Mid);
+    // The stone is the base colour in a setting of the accent, so a pendant named for a gem
+    // shows that gem.
     if (shape == 0) {
-        c.ellipse(512, 710, 250, 250, Mat::Base);
+        c.ellipse(512, 710, 250, 250, Mat::Accent);
+        c.ellipse(512, 710, 170, 170, Mat::Base);
     } else {
-        c.polygon({Pt{512, 440}, Pt{780, 700}, Pt{512, 980}, Pt{244, 700}}, Mat::Base);
+        c.polygon({Pt{512, 440}, Pt{780, 700}, Pt{512, 980}, Pt{244, 700}}, Mat::Accent);
+        c.polygon({Pt{512, 530}, Pt{690, 700}, Pt{512, 890}, Pt{334, 700}}, Mat::Base);
     }
-    c.ellipse(512, 710, 100, 100, Mat::Gem);
+    c.ellipse(460, 650, 50, 50, Mat::Base, Bright);
 }
 
 void drawWings(Canvas &c, Style &s) {
@@ -185,6 +191,49 @@ void drawMask(Canvas &c, Style &s) {
     } else {
         c.rect(240, 560, 784, 610, Mat::Accent);
     }
+}
+
+void drawBand(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const int band = 110 + s.pick(3) * 30;
+    // A plain band seen tilted: its broad polished front and the inside of its far side.
+    c.ellipse(512, 560, 420, 330, Mat::Base);
+    c.ellipse(512, 500 - (330 - band), 420 - band, 50, Mat::BaseDark, Dark);
+    c.clearEllipse(512, 500, 420 - band, 330 - band);
+    c.line(Pt{240, 760}, Pt{420, 840}, 14, Mat::Accent, Light);
+}
+
+void drawBracer(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const int laces = 2 + s.pick(2);
+    // A forearm guard lying across: a tube widening from wrist to elbow, both ends open,
+    // laced along the top.
+    c.polygon({Pt{90, 330}, Pt{900, 190}, Pt{900, 834}, Pt{90, 694}}, Mat::Base);
+    c.ellipse(90, 512, 70, 182, Mat::BaseDark);
+    c.ellipse(900, 512, 110, 322, Mat::BaseDark);
+    c.ellipse(910, 512, 60, 250, Mat::BaseDark, Outline);
+    for (int i = 0; i < laces; ++i) {
+        const int u = 220 + i * 540 / laces;
+        c.line(Pt{u, 400}, Pt{u + 160, 620}, 24, Mat::Accent);
+        c.line(Pt{u + 160, 400}, Pt{u, 620}, 24, Mat::Accent);
+    }
+    c.line(Pt{160, 360}, Pt{820, 250}, 12, Mat::Base, Light);
+}
+
+void drawBelt(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const int holes = 2 + s.pick(2);
+    // A belt as worn, seen from the front: a strap curving across, a square buckle in the
+    // middle, the pierced tail end hanging past it.
+    c.polygon({Pt{10, 380}, Pt{512, 460}, Pt{1014, 380}, Pt{1014, 620}, Pt{512, 700}, Pt{10, 620}},
+              Mat::Base);
+    c.polygon({Pt{560, 600}, Pt{760, 600}, Pt{800, 860}, Pt{700, 940}, Pt{600, 860}}, Mat::Base);
+    for (int i = 0; i < holes; ++i) {
+        c.ellipse(680, 700 + i * 80, 22, 22, Mat::BaseDark, Outline);
+    }
+    c.rect(340, 330, 684, 760, Mat::Accent);
+    c.rect(430, 430, 594, 660, Mat::Base);
+    c.line(Pt{400, 545}, Pt{560, 545}, 20, Mat::Accent, Light);
 }
 
 } // namespace icon_art

@@ -38,6 +38,8 @@ void drawArrow(Canvas &c, Style &s);
 void drawBullet(Canvas &c, Style &s);
 void drawThrown(Canvas &c, Style &s);
 void drawBomb(Canvas &c, Style &s);
+void drawBolt(Canvas &c, Style &s);
+void drawDart(Canvas &c, Style &s);
 
 // Things to eat, drink and pour (icon_draw_consumables.cpp)
 void drawPotion(Canvas &c, Style &s);
@@ -65,6 +67,9 @@ void drawGlove(Canvas &c, Style &s);
 void drawCloak(Canvas &c, Style &s);
 void drawHat(Canvas &c, Style &s);
 void drawMask(Canvas &c, Style &s);
+void drawBand(Canvas &c, Style &s);
+void drawBracer(Canvas &c, Style &s);
+void drawBelt(Canvas &c, Style &s);
 
 // Crafting materials (icon_draw_materials.cpp)
 void drawBar(Canvas &c, Style &s);
@@ -163,6 +168,60 @@ void drawTrap(Canvas &c, Style &s);
 void drawSpikes(Canvas &c, Style &s);
 void drawDispenser(Canvas &c, Style &s);
 void drawKite(Canvas &c, Style &s);
+
+// Tools and gadgets that tell the world or catch things (icon_draw_tools.cpp)
+void drawSextant(Canvas &c, Style &s);
+void drawPedometer(Canvas &c, Style &s);
+void drawRadio(Canvas &c, Style &s);
+void drawWireCutter(Canvas &c, Style &s);
+void drawBugNet(Canvas &c, Style &s);
+void drawConch(Canvas &c, Style &s);
+
+// Musical instruments and notes (icon_draw_instruments.cpp)
+void drawHarp(Canvas &c, Style &s);
+void drawLute(Canvas &c, Style &s);
+void drawGuitar(Canvas &c, Style &s);
+void drawBanjo(Canvas &c, Style &s);
+void drawViolin(Canvas &c, Style &s);
+void drawDrum(Canvas &c, Style &s);
+void drawTambourine(Canvas &c, Style &s);
+void drawFlute(Canvas &c, Style &s);
+void drawOcarina(Canvas &c, Style &s);
+void drawAccordion(Canvas &c, Style &s);
+void drawBagpipe(Canvas &c, Style &s);
+void drawMusicNote(Canvas &c, Style &s);
+
+// Dice by their number of faces (icon_draw_dice.cpp)
+void drawDie4(Canvas &c, Style &s);
+void drawDie6(Canvas &c, Style &s);
+void drawDie8(Canvas &c, Style &s);
+void drawDie10(Canvas &c, Style &s);
+void drawDie12(Canvas &c, Style &s);
+void drawDie20(Canvas &c, Style &s);
+
+// Headwear (icon_draw_headwear.cpp)
+void drawTopHat(Canvas &c, Style &s);
+void drawStrawHat(Canvas &c, Style &s);
+void drawBowlerHat(Canvas &c, Style &s);
+void drawSunHat(Canvas &c, Style &s);
+void drawBeret(Canvas &c, Style &s);
+void drawFez(Canvas &c, Style &s);
+void drawBandana(Canvas &c, Style &s);
+void drawFlowerCrown(Canvas &c, Style &s);
+void drawGoggles(Canvas &c, Style &s);
+void drawHeadband(Canvas &c, Style &s);
+void drawTiara(Canvas &c, Style &s);
+void drawWitchHat(Canvas &c, Style &s);
+void drawPartyHat(Canvas &c, Style &s);
+void drawBunnyEars(Canvas &c, Style &s);
+void drawCatEars(Canvas &c, Style &s);
+void drawAntlers(Canvas &c, Style &s);
+void drawHalo(Canvas &c, Style &s);
+void drawMonocle(Canvas &c, Style &s);
+void drawEyepatch(Canvas &c, Style &s);
+void drawMustache(Canvas &c, Style &s);
+void drawCrown(Canvas &c, Style &s);
+void drawCirclet(Canvas &c, Style &s);
 
 // Parts of creatures (icon_draw_parts.cpp)
 void drawPartWing(Canvas &c, Style &s);

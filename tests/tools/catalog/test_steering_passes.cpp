@@ -258,6 +258,88 @@ private slots:
         }
     }
 
+    void iconColoursFollowTheFirstRowThatApplies_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("drawn");
+        QTest::addColumn<QString>("colours");
+        QTest::newRow("a fixed colour blended toward a word of the key")
+            << u"bomb/fire-grenade"_qs << u"Bomb"_qs << u"110,60,40 200,0,0"_qs;
+        QTest::newRow("a row whose word the key lacks is passed over")
+            << u"bomb/grenade"_qs << u"Bomb"_qs << u"10,20,30 200,0,0"_qs;
+        QTest::newRow("a word colour, and the accent from the base so far")
+            << u"bomb/fire-bomb"_qs << u"Bomb"_qs << u"210,100,50 100,100,100"_qs;
+        QTest::newRow("another drawing meets no row")
+            << u"bomb/fire-bomb"_qs << u"Block"_qs << u"100,100,100 200,0,0"_qs;
+        QTest::newRow("the kind word of the key names no colour")
+            << u"fire/bomb"_qs << u"Bomb"_qs << u"100,100,100 200,0,0"_qs;
+        QTest::newRow("blended toward its own accent")
+            << u"drone/scout"_qs << u"Drone"_qs << u"125,75,75 200,0,0"_qs;
+        QTest::newRow("a ring's stone of the gem it is named for")
+            << u"ring/ruby"_qs << u"Ring"_qs << u"100,100,100 214,30,60"_qs;
+        QTest::newRow("an item coloured by hand after the rows")
+            << u"drone/painted"_qs << u"Drone"_qs << u"1,2,3 4,5,6"_qs;
+    }
+    void iconColoursFollowTheFirstRowThatApplies() {
+        QFETCH(QString, key);
+        QFETCH(QString, drawn);
+        QFETCH(QString, colours);
+        ContentCopy content;
+        content.write("icons/colour-rules.jsonl",
+                      "{\"items\": \"bomb/\", \"keyWord\": \"grenade\", \"base\": [10, 20, 30], "
+                      "\"mix\": \"theme\", \"percent\": 50}\n"
+                      "{\"items\": \"bomb/\", \"keyWord\": \"grenade\", \"base\": [10, 20, 30]}\n"
+                      "{\"items\": \"bomb/\", \"drawnAs\": \"Bomb\", \"base\": \"theme\", "
+                      "\"accent\": \"base\"}\n"
+                      "{\"items\": \"drone/\", \"mix\": \"accent\", \"percent\": 25}\n"
+                      "{\"items\": \"ring/\", \"accent\": \"gem\"}\n");
+        content.write("icons/theme-colours.jsonl",
+                      "{\"word\": \"fire\", \"colour\": [210, 100, 50]}\n"
+                      "{\"word\": \"bomb\", \"colour\": [0, 0, 0]}\n");
+        content.write(
+            "icons/item-colours.jsonl",
+            "{\"item\": \"drone/painted\", \"base\": [1, 2, 3], \"accent\": [4, 5, 6]}\n");
+        Catalog catalog;
+        Item &item = catalog.add(key.toStdString(), Family::Gadget, "Thing", "物");
+        item.icon.kind = *iconKindFromName(drawn.toStdString());
+        item.icon.base = Rgb{100, 100, 100};
+        item.icon.accent = Rgb{200, 0, 0};
+        chooseIconColours(catalog);
+        const auto text = [](Rgb c) {
+            return QStringLiteral("%1,%2,%3").arg(c.r).arg(c.g).arg(c.b);
+        };
+        const IconPlan &icon = catalog.items()[0].icon;
+        QCOMPARE(text(icon.base) + u' ' + text(icon.accent), colours);
+    }
+
+    void iconColourRowsAreCheckedByFileAndLine_data() {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a word that names no colour")
+            << u"{\"items\": \"bomb/\", \"base\": \"themes\"}"_qs
+            << u"icons/colour-rules.jsonl:2: \"base\": no such choice \"themes\" (base, accent, "
+               "theme, statue, fish, creature, gem)"_qs;
+        QTest::newRow("a blend without its share")
+            << u"{\"items\": \"bomb/\", \"mix\": \"theme\"}"_qs
+            << u"icons/colour-rules.jsonl:2: \"mix\" and \"percent\" go together"_qs;
+        QTest::newRow("a row that colours nothing")
+            << u"{\"items\": \"bomb/\", \"keyWord\": \"fire\"}"_qs
+            << u"icons/colour-rules.jsonl:2: the row sets no colour (\"base\", \"mix\" or "
+               "\"accent\")"_qs;
+    }
+    void iconColourRowsAreCheckedByFileAndLine() {
+        QFETCH(QString, row);
+        QFETCH(QString, message);
+        ContentCopy content;
+        content.write("icons/colour-rules.jsonl", "// one\n" + row.toStdString() + "\n");
+        Catalog catalog;
+        try {
+            chooseIconColours(catalog);
+            QFAIL("the row was accepted");
+        } catch (const ContentError &e) {
+            QCOMPARE(QString::fromStdString(e.what()), message);
+        }
+    }
+
     void recipesAsWrittenAreNamedByTheirKeys() {
         const RecipeRules rules = readRecipeRules();
         Item item;

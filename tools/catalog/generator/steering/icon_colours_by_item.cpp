@@ -1,6 +1,7 @@
 #include "icon_looks.h"
 
 #include "content_table.h"
+#include "item_lines.h"
 #include "vocabulary.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ using Named = std::vector<std::pair<std::string, Rgb>>;
 
 // The colours of the content: the ladders' (habitats, animals, fish) and the icon tables'.
 struct Colouring {
-    Named habitats, species, fishSpecies, statueAnimals, themes;
+    Named habitats, species, fishSpecies, gems, statueAnimals, themes;
     std::map<std::string, std::pair<Rgb, Rgb>, std::less<>> items; // by key: base, accent
 };
 
@@ -46,6 +47,7 @@ Colouring readColouring() {
     Colouring c{ladderColours(habitats()),
                 ladderColours(animals()),
                 ladderColours(fishKinds()),
+                ladderColours(gems()),
                 wordColours("icons/statue-colours.jsonl"),
                 wordColours("icons/theme-colours.jsonl"),
                 {}};
@@ -122,59 +124,114 @@ void colourFish(Item &item, const Colouring &c) {
     }
 }
 
-void colourByTheme(Item &item, const Colouring &c) {
-    const std::string &k = item.key;
-    const std::optional<Rgb> theme = firstNamed(k.substr(k.find('/') + 1), c.themes);
-    if (k.starts_with("statue/")) {
-        item.icon.base = firstNamed(k, c.statueAnimals).value_or(item.icon.base);
-    } else if (k.starts_with("bomb/") && item.icon.kind == IconKind::Bomb) {
-        const Rgb shell = hasWord(k, "grenade") ? Rgb{96, 110, 60} : item.icon.base;
-        item.icon.base = theme ? blend(shell, *theme, 55) : shell;
-    } else if (k.starts_with("bomb/") && theme) {
-        item.icon.base = *theme;
-    } else if (k.starts_with("explosive/")) {
-        item.icon.base = theme                             ? *theme
-                         : item.icon.kind == IconKind::Pot ? Rgb{140, 90, 50}
-                         : item.icon.kind == IconKind::Crate && hasWord(k, "fireworks")
-                             ? Rgb{200, 60, 130}
-                             : item.icon.base;
-        if (hasWord(k, "blasting")) {
-            item.icon.base = Rgb{110, 120, 90};
+// Where a colour of a row comes from: a fixed colour, the item's own colours so far, or a
+// table or ladder named by a word of the item's key.
+enum class From { Fixed, Base, Accent, Theme, Statue, Fish, Creature, Gem };
+
+struct ColourSource {
+    From from = From::Fixed;
+    Rgb fixed{};
+};
+
+// A row of icons/colour-rules.jsonl: the conditions an item must meet, and its new colours.
+struct ColourRule {
+    std::string items, keyWord;
+    std::optional<IconKind> drawnAs;
+    std::optional<ColourSource> base, mix, accent;
+    int percent = 0;
+};
+
+ColourSource readSource(const ContentRow &row, const char *key) {
+    if (row.json(key).is_array()) {
+        return ColourSource{From::Fixed, row.colour(key)};
+    }
+    static constexpr std::pair<const char *, From> kWords[] = {
+        {"base", From::Base},     {"accent", From::Accent}, {"theme", From::Theme},
+        {"statue", From::Statue}, {"fish", From::Fish},     {"creature", From::Creature},
+        {"gem", From::Gem}};
+    return ColourSource{lineChoice(row, key, kWords), {}};
+}
+
+std::vector<ColourRule> readColourRules() {
+    std::vector<ColourRule> rules;
+    for (const ContentRow &row : readContentTable(contentFolder(), "icons/colour-rules.jsonl")) {
+        row.allowOnly({"items", "keyWord", "drawnAs", "base", "mix", "percent", "accent"});
+        ColourRule rule;
+        rule.items = row.text("items");
+        rule.keyWord = row.has("keyWord") ? row.text("keyWord") : "";
+        if (row.has("drawnAs")) {
+            rule.drawnAs = lineIcon(row, "drawnAs");
         }
-    } else if (k.starts_with("die/") || k.starts_with("map/") || k.starts_with("belt/") ||
-               k.starts_with("ring/") || k.starts_with("music-box/")) {
-        if (theme) {
-            item.icon.base =
-                k.starts_with("music-box/") ? blend(item.icon.base, *theme, 45) : *theme;
-            if (k.starts_with("music-box/")) {
-                item.icon.accent = *theme;
+        for (auto [key, source] : {std::pair{"base", &rule.base}, std::pair{"mix", &rule.mix},
+                                   std::pair{"accent", &rule.accent}}) {
+            if (row.has(key)) {
+                *source = readSource(row, key);
             }
         }
-    } else if (k.starts_with("wall/") && hasWord(k, "glass") && theme) {
-        item.icon.base = blend(*theme, Rgb{200, 226, 236}, 35);
-    } else if (k.starts_with("trophy/")) {
-        if (const std::optional<Rgb> fish = firstNamed(k, c.fishSpecies)) {
-            item.icon.base = blend(*fish, Rgb{200, 200, 210}, 40);
-        } else if (theme) {
-            item.icon.base = blend(item.icon.base, *theme, 40);
+        if (rule.mix.has_value() != row.has("percent")) {
+            row.fail("\"mix\" and \"percent\" go together");
         }
-    } else if (k.starts_with("fossil/")) {
-        if (const std::optional<Rgb> creature = firstNamed(k, c.species)) {
-            item.icon.base = blend(item.icon.base, *creature, 25);
+        rule.percent = rule.mix ? row.integer("percent", 0, 100) : 0;
+        if (!rule.base && !rule.mix && !rule.accent) {
+            row.fail("the row sets no colour (\"base\", \"mix\" or \"accent\")");
         }
-    } else if (k.starts_with("drone/")) {
-        // Drones of one make differ by their paint, not only by the trim of their rotors.
-        item.icon.base = blend(item.icon.base, item.icon.accent, 50);
-    } else if (k.starts_with("flask/")) {
-        if (hasWord(k, "minor")) {
-            item.icon.base = blend(item.icon.base, Rgb{255, 255, 255}, 40);
-        } else if (hasWord(k, "small")) {
-            item.icon.base = blend(item.icon.base, Rgb{255, 255, 255}, 20);
-        } else if (hasWord(k, "greater")) {
-            item.icon.base = blend(item.icon.base, Rgb{20, 10, 40}, 30);
+        rules.push_back(std::move(rule));
+    }
+    return rules;
+}
+
+// The colour a source names for the item, if its key names one.
+std::optional<Rgb> resolve(const ColourSource &source, const Item &item, const Colouring &c) {
+    const std::string_view words = std::string_view(item.key).substr(item.key.find('/') + 1);
+    switch (source.from) {
+    case From::Fixed:
+        return source.fixed;
+    case From::Base:
+        return item.icon.base;
+    case From::Accent:
+        return item.icon.accent;
+    case From::Theme:
+        return firstNamed(words, c.themes);
+    case From::Statue:
+        return firstNamed(words, c.statueAnimals);
+    case From::Fish:
+        return firstNamed(words, c.fishSpecies);
+    case From::Creature:
+        return firstNamed(words, c.species);
+    case From::Gem:
+        return firstNamed(words, c.gems);
+    }
+    return std::nullopt;
+}
+
+// Recolours the item by the rule and says so, unless the item misses a condition or a colour.
+bool applyColourRule(const ColourRule &rule, Item &item, const Colouring &c) {
+    if (!keyMatches(rule.items, item.key) ||
+        (!rule.keyWord.empty() && !hasWord(item.key, rule.keyWord)) ||
+        (rule.drawnAs && item.icon.kind != *rule.drawnAs)) {
+        return false;
+    }
+    const auto take = [&](const std::optional<ColourSource> &source, Rgb unset) {
+        return source ? resolve(*source, item, c) : std::optional<Rgb>(unset);
+    };
+    const std::optional<Rgb> base = take(rule.base, item.icon.base);
+    const std::optional<Rgb> mix = take(rule.mix, item.icon.base);
+    const std::optional<Rgb> accent = take(rule.accent, item.icon.accent);
+    if (!base || !mix || !accent) {
+        return false;
+    }
+    item.icon.base = rule.mix ? blend(*base, *mix, rule.percent) : *base;
+    item.icon.accent = *accent;
+    return true;
+}
+
+void colourByRules(Item &item, const std::vector<ColourRule> &rules, const Colouring &c) {
+    for (const ColourRule &rule : rules) {
+        if (applyColourRule(rule, item, c)) {
+            break;
         }
     }
-    if (auto found = c.items.find(k); found != c.items.end()) {
+    if (auto found = c.items.find(item.key); found != c.items.end()) {
         item.icon.base = found->second.first;
         item.icon.accent = found->second.second;
     }
@@ -189,13 +246,14 @@ constexpr Rgb kSpread[] = {{220, 60, 60},  {60, 110, 220},  {60, 180, 80},  {240
 
 void chooseIconColours(Catalog &catalog) {
     const Colouring colouring = readColouring();
+    const std::vector<ColourRule> rules = readColourRules();
     for (Item &item : catalog.items()) {
         if (item.family == Family::CreaturePart) {
             colourCreaturePart(item, colouring);
         } else if (item.family == Family::Fish) {
             colourFish(item, colouring);
         }
-        colourByTheme(item, colouring);
+        colourByRules(item, rules, colouring);
     }
 }
 

@@ -15,7 +15,9 @@ bool hasWord(std::string_view text, std::string_view word);
 void chooseIconKinds(Catalog &catalog);
 
 // Colours from what the item is made of or comes from (icon_colours_by_item.cpp): creatures
-// and their habitats, fish species, animals, elements, regions. Runs after chooseIconKinds.
+// and their habitats, fish species, then the first row of icons/colour-rules.jsonl that applies
+// (animals, elements, regions named in the key), then icons/item-colours.jsonl by item. Runs
+// after chooseIconKinds.
 void chooseIconColours(Catalog &catalog);
 
 // Items that still share kind and both colours in groups of four or more get an accent of
