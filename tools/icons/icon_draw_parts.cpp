@@ -415,14 +415,15 @@ void drawTusk(Canvas &c, Style &s) {
 void drawIncisor(Canvas &c, Style &s) {
     c.keepAspect(3, 4);
     const int curve = s.pick(3) * 40;
-    // A gnawer's pair of long teeth curving down side by side, cut square like chisels.
-    for (const int u : {330, 640}) {
-        c.polygon({Pt{u - 150, 160}, Pt{u + 150, 160}, Pt{u + 170, 520}, Pt{u + 80 - curve, 960},
-                   Pt{u - 120 - curve, 900}, Pt{u - 150, 520}},
-                  Mat::Base);
-        c.line(Pt{u - 70, 220}, Pt{u - 100 - curve, 820}, 1, Mat::Base, Light);
+    // A gnawer's long front tooth: an even arc from a lump of gum to a square chisel edge.
+    const Pt path[] = {
+        {200, 160}, {560, 160}, {800, 360}, {860 - curve / 2, 640}, {780 - curve, 940}};
+    for (int i = 0; i + 1 < 5; ++i) {
+        c.line(path[i], path[i + 1], 110, Mat::Base);
     }
-    c.ellipse(490, 110, 420, 110, Mat::Accent);
+    c.polyline({Pt{520, 90}, Pt{740, 250}, Pt{820, 480}}, 1, Mat::Base, Light);
+    c.clearRect(0, 960, 1024, 1024);
+    c.ellipse(170, 170, 170, 150, Mat::Accent);
 }
 
 void drawSharkTooth(Canvas &c, Style &s) {
@@ -451,13 +452,13 @@ void drawSharkTooth(Canvas &c, Style &s) {
 void drawStinger(Canvas &c, Style &s) {
     c.keepAspect(1, 1);
     const bool drop = s.flag();
-    // The striped end of a wasp's body, a teardrop narrowing straight into its lance.
-    c.line(Pt{600, 600}, Pt{970, 970}, 22, Mat::Iron);
-    c.polygon({Pt{40, 260}, Pt{120, 90}, Pt{260, 40}, Pt{460, 160}, Pt{680, 520}, Pt{700, 700},
-               Pt{520, 680}, Pt{160, 460}},
+    // The striped end of a wasp's body, tapering without a break into its dark sharp sting.
+    c.polygon({Pt{560, 720}, Pt{720, 560}, Pt{1000, 1000}}, Mat::Iron);
+    c.polygon({Pt{40, 300}, Pt{100, 110}, Pt{300, 40}, Pt{520, 180}, Pt{760, 620}, Pt{620, 760},
+               Pt{180, 520}},
               Mat::Base);
     // Bands across the body, as a pixel pattern so they stay crisp.
-    const int period = std::max(2, c.width() / 7);
+    const int period = std::max(2, c.width() / 6);
     for (int y = 0; y < c.height(); ++y) {
         for (int x = 0; x < c.width(); ++x) {
             if (c.at(x, y) == Mat::Base && ((x + y) / period) % 2 == 1) {
@@ -466,7 +467,7 @@ void drawStinger(Canvas &c, Style &s) {
         }
     }
     if (drop) {
-        c.ellipse(990, 990, 40, 34, Mat::Accent);
+        c.ellipse(120, 980, 40, 34, Mat::Accent);
     }
 }
 
@@ -726,14 +727,18 @@ void drawRootedTooth(Canvas &c, Style &s) {
 void drawPairedFangs(Canvas &c, Style &s) {
     c.keepAspect(1, 1);
     const int len = s.pick(3) * 40;
-    // Two long needle fangs curving in towards each other below a small lump of gum.
-    c.polygon({Pt{150, 200}, Pt{430, 200}, Pt{400, 500}, Pt{330, 760 + len}, Pt{290, 900 + len},
-               Pt{250, 760 + len}, Pt{170, 480}},
-              Mat::Base);
-    c.line(Pt{220, 260}, Pt{280, 760 + len}, 1, Mat::Base, Light);
-    c.mirrorLeftToRight();
-    c.ellipse(512, 170, 330, 150, Mat::Accent);
-    c.ellipse(512, 260, 60, 70, Mat::Base);
+    // An open mouth: two long needle fangs hang from the upper lip over small teeth.
+    c.ellipse(512, 560, 440, 300, Mat::Iron, Dark);
+    c.polyline({Pt{60, 520}, Pt{300, 330}, Pt{512, 300}, Pt{724, 330}, Pt{964, 520}}, 70,
+               Mat::Accent);
+    c.polyline({Pt{100, 640}, Pt{300, 830}, Pt{512, 870}, Pt{724, 830}, Pt{924, 640}}, 70,
+               Mat::Accent);
+    for (const int u : {420, 512, 604}) {
+        c.polygon({Pt{u - 40, 340}, Pt{u + 40, 340}, Pt{u, 440}}, Mat::Base);
+    }
+    for (const int u : {290, 734}) {
+        c.polygon({Pt{u - 70, 350}, Pt{u + 70, 340}, Pt{u + 10, 660 + len}}, Mat::Base);
+    }
 }
 
 void drawToothRow(Canvas &c, Style &s) {

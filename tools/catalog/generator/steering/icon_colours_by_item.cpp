@@ -101,6 +101,9 @@ void colourCreaturePart(Item &item, const Colouring &c) {
     case IconKind::Incisor:
     case IconKind::SharkTooth:
     case IconKind::SerpentFang:
+    case IconKind::PairedFangs:
+    case IconKind::RootedTooth:
+    case IconKind::ToothRow:
         item.icon.base = blend(blend(kIvory, species, 30), habitat, 25);
         if (hasWord(item.english, "Beak")) {
             item.icon.base = blend(Rgb{230, 170, 60}, habitat, 25);

@@ -97,7 +97,7 @@ const KindSize kSizes[] = {
     {IconKind::SpiderLeg, 20, 20, 1},   {IconKind::Scythe, 18, 18, 1},
     {IconKind::ScalyFoot, 18, 18, 1},   {IconKind::DiggingPaw, 18, 18, 1},
     {IconKind::Talon, 18, 18, 1},       {IconKind::Hoof, 16, 18, 1},
-    {IconKind::Tusk, 18, 18, 1},        {IconKind::Incisor, 14, 16, 1},
+    {IconKind::Tusk, 18, 18, 1},        {IconKind::Incisor, 12, 16, 1},
     {IconKind::SharkTooth, 14, 16, 1},  {IconKind::Stinger, 16, 16, 1},
     {IconKind::SerpentFang, 12, 16, 1}, {IconKind::SpiderFang, 16, 16, 1},
     {IconKind::Beak, 18, 14, 1},        {IconKind::BushyTail, 20, 20, 1},
