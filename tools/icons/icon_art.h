@@ -203,32 +203,32 @@ enum class IconKind {
     Dragonfly,      // dragonfly from above: two pairs of clear wings, long thin tail
     Ladybird,       // ladybird from above: round spotted shell, dark head
     Grasshopper,    // grasshopper in side view with its great bent hind leg
-    FoxBell,        // fox wearing a large accent bell on its collar
-    KittenBell,     // kitten wearing a large accent bell on its collar
-    PuppyBell,      // puppy wearing a large accent bell on its collar
-    OwletBell,      // owlet wearing a large accent bell on its collar
-    TurtleBell,     // turtle wearing a large accent bell on its collar
-    HedgehogBell,   // hedgehog wearing a large accent bell on its collar
-    BunnyBell,      // bunny wearing a large accent bell on its collar
-    LambBell,       // lamb wearing a large accent bell on its collar
-    PigletBell,     // piglet wearing a large accent bell on its collar
-    ChickBell,      // chick wearing a large accent bell on its collar
-    DucklingBell,   // duckling wearing a large accent bell on its collar
-    FerretBell,     // ferret wearing a large accent bell on its collar
-    SquirrelBell,   // squirrel wearing a large accent bell on its collar
-    FrogBell,       // frog wearing a large accent bell on its collar
-    MouseBell,      // mouse wearing a large accent bell on its collar
-    PenguinBell,    // penguin wearing a large accent bell on its collar
-    SealBell,       // seal wearing a large accent bell on its collar
-    PandaBell,      // panda wearing a large accent bell on its collar
-    KoalaBell,      // koala wearing a large accent bell on its collar
-    SlothBell,      // sloth wearing a large accent bell on its collar
-    OtterBell,      // otter wearing a large accent bell on its collar
-    RaccoonBell,    // raccoon wearing a large accent bell on its collar
-    GeckoBell,      // gecko wearing a large accent bell on its collar
-    ParrotBell,     // parrot wearing a large accent bell on its collar
-    HamsterBell,    // hamster wearing a large accent bell on its collar
-    FireflyBell,    // firefly wearing a large accent bell on its collar
+    FoxBell,        // fox with a brass bell on a collar of the accent colour
+    KittenBell,     // kitten with a brass bell on a collar of the accent colour
+    PuppyBell,      // puppy with a brass bell on a collar of the accent colour
+    OwletBell,      // owlet with a brass bell on a collar of the accent colour
+    TurtleBell,     // turtle with a brass bell on a collar of the accent colour
+    HedgehogBell,   // hedgehog with a brass bell on a collar of the accent colour
+    BunnyBell,      // bunny with a brass bell on a collar of the accent colour
+    LambBell,       // lamb with a brass bell on a collar of the accent colour
+    PigletBell,     // piglet with a brass bell on a collar of the accent colour
+    ChickBell,      // chick with a brass bell on a collar of the accent colour
+    DucklingBell,   // duckling with a brass bell on a collar of the accent colour
+    FerretBell,     // ferret with a brass bell on a collar of the accent colour
+    SquirrelBell,   // squirrel with a brass bell on a collar of the accent colour
+    FrogBell,       // frog with a brass bell on a collar of the accent colour
+    MouseBell,      // mouse with a brass bell on a collar of the accent colour
+    PenguinBell,    // penguin with a brass bell on a collar of the accent colour
+    SealBell,       // seal with a brass bell on a collar of the accent colour
+    PandaBell,      // panda with a brass bell on a collar of the accent colour
+    KoalaBell,      // koala with a brass bell on a collar of the accent colour
+    SlothBell,      // sloth with a brass bell on a collar of the accent colour
+    OtterBell,      // otter with a brass bell on a collar of the accent colour
+    RaccoonBell,    // raccoon with a brass bell on a collar of the accent colour
+    GeckoBell,      // gecko with a brass bell on a collar of the accent colour
+    ParrotBell,     // parrot with a brass bell on a collar of the accent colour
+    HamsterBell,    // hamster with a brass bell on a collar of the accent colour
+    FireflyBell,    // firefly with a brass bell on a collar of the accent colour
     Pincer,         // crab's pincer: a broad palm with two gripping fingers
     CrabLeg,        // crab's leg of thick armoured segments ending in a point
     InsectLeg,      // insect's leg: stout thigh, thin spined shin, hooked foot

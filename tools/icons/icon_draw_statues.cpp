@@ -175,8 +175,8 @@ void drawAnimalShape(Canvas &c, Style &s, const AnimalShape &a) {
     }
 }
 
-// A pet's bell: the animal itself, with no plinth, wearing a collar and a large bell of the
-// accent colour under its chin, so that each pet's bell shows which pet it calls.
+// A pet's bell: the animal itself, with no plinth, wearing a collar of the accent colour and a
+// large brass bell under its chin, so that each pet's bell shows which pet it calls.
 void drawPetBellShape(Canvas &c, Style &s, const AnimalShape &a) {
     c.keepAspect(1, 1);
     const int swing = s.pick(3) * 30 - 30;
@@ -190,17 +190,18 @@ void drawPetBellShape(Canvas &c, Style &s, const AnimalShape &a) {
                               bellR + 20, 1004 - bellR);
     const int top = underChin ? f.headV + f.headR : f.bodyV - bellR;
     c.line(Pt{f.headU - f.headR / 3, f.headV + f.headR},
-           Pt{f.headU + f.headR, f.headV + f.headR / 2}, 40, Mat::AccentDark);
-    c.line(collar, Pt{bu, top + 20}, 20, Mat::AccentDark);
-    c.polygon({Pt{bu - bellR / 2, top + 30}, Pt{bu + bellR / 2, top + 30},
-               Pt{bu + bellR - 20, top + bellR + 60}, Pt{bu + bellR + 20, top + bellR * 2 - 20},
-               Pt{bu - bellR - 20, top + bellR * 2 - 20}, Pt{bu - bellR + 20, top + bellR + 60}},
-              Mat::Accent);
-    c.ellipse(bu, top + 50, bellR / 2, 40, Mat::Accent);
+           Pt{f.headU + f.headR, f.headV + f.headR / 2}, 40, Mat::Accent);
+    c.line(collar, Pt{bu, top + 20}, 20, Mat::Accent);
+    // A dome, a flared lip, the clapper below it.
+    c.ellipse(bu, top + bellR * 3 / 4, bellR * 2 / 3, bellR * 2 / 3, Mat::Flame);
+    c.polygon({Pt{bu - bellR * 2 / 3, top + bellR * 3 / 4},
+               Pt{bu + bellR * 2 / 3, top + bellR * 3 / 4}, Pt{bu + bellR, top + bellR * 2 - 20},
+               Pt{bu - bellR, top + bellR * 2 - 20}},
+              Mat::Flame);
     c.line(Pt{bu - bellR, top + bellR * 2 - 40}, Pt{bu + bellR, top + bellR * 2 - 40}, 1,
-           Mat::Accent, Dark);
+           Mat::Flame, Dark);
     c.ellipse(bu, top + bellR * 2, 45, 45, Mat::Iron);
-    c.line(Pt{bu - bellR / 3, top + 80}, Pt{bu - bellR / 2, top + bellR + 40}, 1, Mat::Accent,
+    c.line(Pt{bu - bellR / 3, top + bellR / 2}, Pt{bu - bellR / 2, top + bellR + 40}, 1, Mat::Flame,
            Bright);
 }
 
