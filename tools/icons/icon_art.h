@@ -265,6 +265,14 @@ enum class IconKind {
     LeafWing,       // long leafy wing with a midrib and side veins
     Membrane,       // clear frilled bell of membrane
     Veil,           // tattered hanging veil, fraying at its foot
+    SharkFin,       // tall curved back fin of a shark
+    RibbonFin,      // long low ribbon of fin with soft rays
+    Ear,            // large pointed ear with ridges inside
+    Snout,          // fleshy snout with two nostrils
+    Eyestalk,       // eye held up on a long stalk
+    CompoundEye,    // compound eye of many facets
+    Honeycomb,      // piece of honeycomb: hexagonal cells
+    SpiralShell,    // coiled snail shell with its spiral
 };
 
 // Marks a creature's drawing can carry besides its kind's shape, chosen per species by the

@@ -822,4 +822,124 @@ void drawVeil(Canvas &c, Style &s) {
     }
 }
 
+void drawSharkFin(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const int sweep = s.pick(3) * 40;
+    // A tall fin swept back in a curve, standing on a strip of hide.
+    c.polygon({Pt{80, 900}, Pt{300, 600}, Pt{520, 280}, Pt{760 + sweep, 40}, Pt{700 + sweep, 300},
+               Pt{760, 600}, Pt{960, 900}},
+              Mat::Base);
+    c.rect(40, 860, 990, 980, Mat::Accent);
+    c.line(Pt{280, 820}, Pt{660 + sweep, 160}, 1, Mat::Base, Light);
+}
+
+void drawRibbonFin(Canvas &c, Style &s) {
+    c.keepAspect(2, 1);
+    const int wave = 40 + s.pick(3) * 30;
+    // A long low fin in gentle waves, its soft rays fanning up from a strip of skin.
+    std::vector<Pt> edge{Pt{20, 780}};
+    for (int i = 0; i <= 6; ++i) {
+        edge.push_back(Pt{60 + i * 150, 300 + (i % 2 == 0 ? -wave : wave)});
+    }
+    edge.push_back(Pt{1000, 780});
+    c.polygon(edge, Mat::Base);
+    for (int i = 0; i < 7; ++i) {
+        c.line(Pt{100 + i * 140, 760}, Pt{80 + i * 150, 360}, 1, Mat::Base, Dark);
+    }
+    c.rect(0, 740, 1024, 940, Mat::Accent);
+}
+
+void drawEar(Canvas &c, Style &s) {
+    c.keepAspect(3, 4);
+    const int tip = s.pick(3) * 40;
+    // A tall pointed ear, the inner hollow ridged.
+    c.polygon(
+        {Pt{120, 980}, Pt{80, 600}, Pt{300, 200}, Pt{700 + tip, 20}, Pt{860, 420}, Pt{900, 980}},
+        Mat::Base);
+    c.polygon(
+        {Pt{300, 900}, Pt{280, 620}, Pt{420, 340}, Pt{660 + tip, 180}, Pt{700, 480}, Pt{720, 900}},
+        Mat::Accent);
+    for (int i = 0; i < 3; ++i) {
+        c.line(Pt{360, 800 - i * 160}, Pt{660, 760 - i * 180}, 1, Mat::Accent, Dark);
+    }
+}
+
+void drawSnout(Canvas &c, Style &s) {
+    c.keepAspect(4, 3);
+    const bool whiskers = s.flag();
+    // A tapering snout seen from the side, its fleshy tip and nostrils at the front.
+    c.polygon({Pt{980, 160}, Pt{980, 860}, Pt{400, 760}, Pt{200, 640}, Pt{200, 400}, Pt{420, 260}},
+              Mat::Base);
+    c.ellipse(200, 520, 170, 190, Mat::Accent);
+    c.ellipse(140, 460, 40, 50, Mat::AccentDark, Dark);
+    c.ellipse(140, 600, 40, 50, Mat::AccentDark, Dark);
+    if (whiskers) {
+        c.line(Pt{420, 560}, Pt{300, 900}, 1, Mat::Base, Light);
+    }
+    c.line(Pt{500, 320}, Pt{960, 260}, 1, Mat::Base, Light);
+}
+
+void drawEyestalk(Canvas &c, Style &s) {
+    c.keepAspect(2, 3);
+    const int lean = s.pick(3) * 60 - 60;
+    // A round eye on a long bending stalk rising from a knob.
+    c.polyline({Pt{512, 980}, Pt{470, 700}, Pt{512 + lean, 420}}, 90, Mat::Base);
+    c.ellipse(512, 960, 220, 90, Mat::Accent);
+    c.ellipse(512 + lean, 250, 250, 220, Mat::Paper);
+    c.ellipse(540 + lean, 260, 110, 110, Mat::Iron, Outline);
+    c.ellipse(470 + lean, 200, 50, 40, Mat::Paper, Bright);
+}
+
+void drawCompoundEye(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const bool glint = s.flag();
+    // A dome of many facets.
+    c.ellipse(512, 512, 440, 420, Mat::Base);
+    for (int y = 0; y < c.height(); ++y) {
+        for (int x = 0; x < c.width(); ++x) {
+            if (c.at(x, y) == Mat::Base && (x % 3 == 0 || (y + (x / 3) * 2) % 3 == 0)) {
+                c.shadeAt(x, y, Dark);
+            }
+        }
+    }
+    c.ellipse(380, 360, glint ? 110 : 80, glint ? 90 : 70, Mat::Base, Bright);
+}
+
+void drawHoneycomb(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const bool drip = s.flag();
+    // A slab of wax cells, six-sided, some filled.
+    c.polygon({Pt{160, 100}, Pt{860, 100}, Pt{980, 500}, Pt{860, 900}, Pt{160, 900}, Pt{40, 500}},
+              Mat::Base);
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const int u = 250 + col * 260 + (row % 2) * 130;
+            const int v = 240 + row * 260;
+            if (u > 880) {
+                continue;
+            }
+            c.polygon({Pt{u - 90, v - 50}, Pt{u, v - 100}, Pt{u + 90, v - 50}, Pt{u + 90, v + 50},
+                       Pt{u, v + 100}, Pt{u - 90, v + 50}},
+                      Mat::Accent);
+        }
+    }
+    if (drip) {
+        c.ellipse(700, 960, 60, 60, Mat::Accent);
+    }
+}
+
+void drawSpiralShell(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const int turns = 2 + s.pick(2);
+    // A coiled shell with its mouth at the bottom right and the spiral winding in.
+    c.ellipse(480, 500, 420, 400, Mat::Base);
+    c.ellipse(820, 800, 170, 150, Mat::Accent);
+    for (int i = 0; i < turns; ++i) {
+        const int r = 320 - i * 300 / turns;
+        c.ellipse(460 - i * 20, 480, r, r * 9 / 10, Mat::Base, i % 2 == 0 ? Dark : Mid);
+        c.ellipse(460 - i * 20, 480, r - 50, r * 9 / 10 - 50, Mat::Base, i % 2 == 0 ? Mid : Light);
+    }
+    c.ellipse(400, 460, 50, 50, Mat::BaseDark);
+}
+
 } // namespace icon_art

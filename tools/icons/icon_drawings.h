@@ -224,6 +224,14 @@ void drawScorpionSting(Canvas &c, Style &s);
 void drawLeafWing(Canvas &c, Style &s);
 void drawMembrane(Canvas &c, Style &s);
 void drawVeil(Canvas &c, Style &s);
+void drawSharkFin(Canvas &c, Style &s);
+void drawRibbonFin(Canvas &c, Style &s);
+void drawEar(Canvas &c, Style &s);
+void drawSnout(Canvas &c, Style &s);
+void drawEyestalk(Canvas &c, Style &s);
+void drawCompoundEye(Canvas &c, Style &s);
+void drawHoneycomb(Canvas &c, Style &s);
+void drawSpiralShell(Canvas &c, Style &s);
 
 // Animal statues, one silhouette per animal (icon_draw_statues.cpp)
 enum class StatueAnimal {

@@ -255,6 +255,14 @@ constexpr IconKindEntry kKinds[] = {
     {IconKind::LeafWing, "LeafWing", drawLeafWing, Mat::Base},
     {IconKind::Membrane, "Membrane", drawMembrane, Mat::Base},
     {IconKind::Veil, "Veil", drawVeil, Mat::Base},
+    {IconKind::SharkFin, "SharkFin", drawSharkFin, Mat::Base},
+    {IconKind::RibbonFin, "RibbonFin", drawRibbonFin, Mat::Base},
+    {IconKind::Ear, "Ear", drawEar, Mat::Base},
+    {IconKind::Snout, "Snout", drawSnout, Mat::Base},
+    {IconKind::Eyestalk, "Eyestalk", drawEyestalk, Mat::Base},
+    {IconKind::CompoundEye, "CompoundEye", drawCompoundEye, Mat::Base},
+    {IconKind::Honeycomb, "Honeycomb", drawHoneycomb, Mat::Base},
+    {IconKind::SpiralShell, "SpiralShell", drawSpiralShell, Mat::Base},
 };
 
 constexpr std::size_t kKindCount = std::size(kKinds);
@@ -267,7 +275,8 @@ constexpr bool inDeclarationOrder() {
     }
     return true;
 }
-static_assert(kKindCount == static_cast<std::size_t>(IconKind::Veil) + 1 && inDeclarationOrder(),
+static_assert(kKindCount == static_cast<std::size_t>(IconKind::SpiralShell) + 1 &&
+                  inDeclarationOrder(),
               "every kind has one row, in declaration order");
 
 constexpr std::array<IconKind, kKindCount> kAllKinds = [] {

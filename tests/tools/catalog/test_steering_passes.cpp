@@ -14,6 +14,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -282,6 +284,33 @@ private slots:
         chooseIconKinds(catalog);
         QCOMPARE(QString::fromUtf8(iconKindName(catalog.items()[0].icon.kind)), drawn);
         QCOMPARE(uint{catalog.items()[0].icon.marks}, marks);
+    }
+
+    // A claw, leg, fang, sting or tail of one animal is not another animal's drawing in another
+    // colour: the shipped rows give each animal's part of these kinds a drawing of its own.
+    void partsOfDifferentAnimalsAreDrawnApart() {
+        const std::set<std::string> bodyParts = {
+            "Claw",     "Talon",  "Pincer",  "Scythe",  "Hoof", "Leg",
+            "Fang",     "Tooth",  "Tusk",    "Stinger", "Beak", "Tail",
+            "Tentacle", "Tongue", "Whisker", "Antenna", "Wing", "Fin"};
+        Catalog catalog;
+        int n = 0;
+        for (const Animal &animal : animals()) {
+            for (const Term &part : animal.parts) {
+                if (bodyParts.count(std::string(part.en))) {
+                    catalog.add("drop/" + std::to_string(n++), Family::CreaturePart,
+                                "Cave " + std::string(animal.name.en) + " " + std::string(part.en),
+                                "物");
+                }
+            }
+        }
+        QVERIFY(n > 30);
+        chooseIconKinds(catalog);
+        std::map<IconKind, std::string> drawnFor;
+        for (const Item &item : catalog.items()) {
+            const auto [at, added] = drawnFor.emplace(item.icon.kind, item.english);
+            QVERIFY2(added, (item.english + " is drawn as " + at->second).c_str());
+        }
     }
 
     void iconRowsNameRealDrawings() {

@@ -110,7 +110,11 @@ const KindSize kSizes[] = {
     {IconKind::RootedTooth, 14, 14, 1}, {IconKind::PairedFangs, 16, 16, 1},
     {IconKind::ToothRow, 18, 14, 1},    {IconKind::ScorpionSting, 16, 16, 1},
     {IconKind::LeafWing, 20, 20, 1},    {IconKind::Membrane, 20, 16, 1},
-    {IconKind::Veil, 16, 20, 1},
+    {IconKind::Veil, 16, 20, 1},        {IconKind::SharkFin, 18, 18, 1},
+    {IconKind::RibbonFin, 22, 14, 1},   {IconKind::Ear, 14, 18, 1},
+    {IconKind::Snout, 18, 16, 1},       {IconKind::Eyestalk, 14, 20, 1},
+    {IconKind::CompoundEye, 16, 16, 1}, {IconKind::Honeycomb, 20, 18, 1},
+    {IconKind::SpiralShell, 18, 18, 1},
 };
 
 const KindSize &sizeOf(IconKind kind) {
