@@ -587,9 +587,9 @@ void drawTongue(Canvas &c, Style &s) {
     c.ellipse(800, 240, 170, 160, Mat::Base);
     c.ellipse(760, 200, 60, 50, Mat::Base, Bright);
     c.polyline({Pt{80, 880}, Pt{400, 600 + sag}, Pt{700, 330}}, 1, Mat::Base, Dark);
-    // The open mouth it shoots from.
-    c.polygon({Pt{0, 520}, Pt{380, 860}, Pt{0, 1024}}, Mat::Accent);
-    c.line(Pt{0, 780}, Pt{300, 860}, 1, Mat::Accent, Outline);
+    // The open jaws it shoots from, one above it and one below.
+    c.polygon({Pt{0, 560}, Pt{200, 600}, Pt{330, 760}, Pt{0, 800}}, Mat::Accent);
+    c.polygon({Pt{0, 900}, Pt{260, 900}, Pt{200, 1010}, Pt{0, 1024}}, Mat::Accent);
 }
 
 void drawWhisker(Canvas &c, Style &s) {
@@ -852,16 +852,17 @@ void drawRibbonFin(Canvas &c, Style &s) {
 void drawEar(Canvas &c, Style &s) {
     c.keepAspect(3, 4);
     const int tip = s.pick(3) * 40;
-    // A tall pointed ear, the inner hollow ridged.
+    // A broad rounded ear rising to a point, its hollow ridged, a small flap at its foot.
+    c.polygon({Pt{160, 980}, Pt{60, 700}, Pt{120, 420}, Pt{360, 140}, Pt{640 + tip, 20},
+               Pt{820, 300}, Pt{940, 640}, Pt{860, 980}},
+              Mat::Base);
     c.polygon(
-        {Pt{120, 980}, Pt{80, 600}, Pt{300, 200}, Pt{700 + tip, 20}, Pt{860, 420}, Pt{900, 980}},
-        Mat::Base);
-    c.polygon(
-        {Pt{300, 900}, Pt{280, 620}, Pt{420, 340}, Pt{660 + tip, 180}, Pt{700, 480}, Pt{720, 900}},
+        {Pt{300, 900}, Pt{240, 660}, Pt{360, 400}, Pt{600 + tip, 180}, Pt{720, 460}, Pt{740, 900}},
         Mat::Accent);
     for (int i = 0; i < 3; ++i) {
-        c.line(Pt{360, 800 - i * 160}, Pt{660, 760 - i * 180}, 1, Mat::Accent, Dark);
+        c.line(Pt{330, 820 - i * 160}, Pt{680, 780 - i * 170}, 1, Mat::Accent, Dark);
     }
+    c.polygon({Pt{240, 980}, Pt{300, 760}, Pt{420, 980}}, Mat::Base);
 }
 
 void drawSnout(Canvas &c, Style &s) {
