@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <utility>
 
 using icon_art::Canvas;
 using icon_art::Mat;
@@ -143,8 +144,22 @@ void applyVariantMarks(const std::vector<Mat> &mats, std::vector<std::uint8_t> &
 
 } // namespace
 
+std::optional<IconMark> iconMarkFromName(std::string_view name) {
+    static constexpr std::pair<std::string_view, IconMark> kNames[] = {
+        {"Stripe", kMarkStripe},      {"Bars", kMarkBars},         {"Spots", kMarkSpots},
+        {"Scales", kMarkScales},      {"Whiskers", kMarkWhiskers}, {"Barbels", kMarkBarbels},
+        {"SpinyFin", kMarkSpinyFin},  {"Belly", kMarkBelly},       {"ForkedTail", kMarkForkedTail},
+        {"HookedJaw", kMarkHookedJaw}};
+    for (const auto &[n, mark] : kNames) {
+        if (n == name) {
+            return mark;
+        }
+    }
+    return std::nullopt;
+}
+
 IconImage drawIcon(IconKind kind, Rgb base, Rgb accent, int width, int height,
-                   std::uint32_t variant) {
+                   std::uint32_t variant, std::uint32_t marks) {
     width = std::clamp(width, kIconMinWidth, kIconMaxWidth);
     height = std::clamp(height, kIconMinHeight, kIconMaxHeight);
     Canvas canvas(width, height);
@@ -154,7 +169,7 @@ IconImage drawIcon(IconKind kind, Rgb base, Rgb accent, int width, int height,
     }
     const std::uint64_t seed =
         splitmix64((std::uint64_t{variant} << 8) ^ static_cast<std::uint64_t>(kind));
-    icon_art::Style style(seed);
+    icon_art::Style style(seed, marks);
     const Rgb gem = kGemColours[style.pick(static_cast<int>(kGemColours.size()))];
     const icon_art::IconKindEntry &entry = icon_art::iconKindEntry(kind);
     entry.draw(canvas, style);

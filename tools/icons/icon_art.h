@@ -242,7 +242,109 @@ enum class IconKind {
     Crown,       // crown of the base colour: even ball-tipped points, accent stones
     Circlet,     // slim brow band of the base colour with an accent stone at the front
     Dart,        // throwing dart: needle point, barrel of the base colour, accent flight
+    // Creatures: fish by body shape (marks per species), bugs by body plan, pets' bells by
+    // their animal, and parts of creatures shaped by the creature they come from.
+    SlimFish,       // fish with a slender body, by the species' marks
+    DeepFish,       // fish with a deep, tall body, by the species' marks
+    LongFish,       // long fish with a pointed snout and its back fin by the tail
+    BroadFish,      // fish with a big flat head, wide mouth and round tail
+    SmallFish,      // little slender fish with a large eye
+    FlatFish,       // flat fish seen from above, fringed by one fin, both eyes on top
+    EelFish,        // long wavy fish with a fin ribbon along its back
+    Butterfly,      // butterfly from above: broad wings of the base colour, accent body
+    Dragonfly,      // dragonfly from above: two pairs of clear wings, long thin tail
+    Ladybird,       // ladybird from above: round spotted shell, dark head
+    Grasshopper,    // grasshopper in side view with its great bent hind leg
+    FoxBell,        // fox with a brass bell on a collar of the accent colour
+    KittenBell,     // kitten with a brass bell on a collar of the accent colour
+    PuppyBell,      // puppy with a brass bell on a collar of the accent colour
+    OwletBell,      // owlet with a brass bell on a collar of the accent colour
+    TurtleBell,     // turtle with a brass bell on a collar of the accent colour
+    HedgehogBell,   // hedgehog with a brass bell on a collar of the accent colour
+    BunnyBell,      // bunny with a brass bell on a collar of the accent colour
+    LambBell,       // lamb with a brass bell on a collar of the accent colour
+    PigletBell,     // piglet with a brass bell on a collar of the accent colour
+    ChickBell,      // chick with a brass bell on a collar of the accent colour
+    DucklingBell,   // duckling with a brass bell on a collar of the accent colour
+    FerretBell,     // ferret with a brass bell on a collar of the accent colour
+    SquirrelBell,   // squirrel with a brass bell on a collar of the accent colour
+    FrogBell,       // frog with a brass bell on a collar of the accent colour
+    MouseBell,      // mouse with a brass bell on a collar of the accent colour
+    PenguinBell,    // penguin with a brass bell on a collar of the accent colour
+    SealBell,       // seal with a brass bell on a collar of the accent colour
+    PandaBell,      // panda with a brass bell on a collar of the accent colour
+    KoalaBell,      // koala with a brass bell on a collar of the accent colour
+    SlothBell,      // sloth with a brass bell on a collar of the accent colour
+    OtterBell,      // otter with a brass bell on a collar of the accent colour
+    RaccoonBell,    // raccoon with a brass bell on a collar of the accent colour
+    GeckoBell,      // gecko with a brass bell on a collar of the accent colour
+    ParrotBell,     // parrot with a brass bell on a collar of the accent colour
+    HamsterBell,    // hamster with a brass bell on a collar of the accent colour
+    FireflyBell,    // firefly with a brass bell on a collar of the accent colour
+    Pincer,         // crab's pincer: a broad palm with two gripping fingers
+    CrabLeg,        // crab's leg of thick armoured segments ending in a point
+    InsectLeg,      // insect's leg: stout thigh, thin spined shin, hooked foot
+    SpiderLeg,      // spider's long thin hairy leg with its knee held high
+    Scythe,         // mantis' folded blade of an arm, spined along its edge
+    ScalyFoot,      // lizard's scaly foot with five long clawed toes
+    DiggingPaw,     // mole's broad digging paw with five blunt claws
+    Talon,          // bird's foot: scaly shank, three toes forward, hooked claws
+    Hoof,           // hairy leg ending in a cloven hoof
+    Tusk,           // heavy tusk curving up from a ringed root
+    Incisor,        // gnawer's pair of long chisel teeth under the gum
+    SharkTooth,     // flat saw-edged triangular tooth
+    Stinger,        // venom bulb with a straight barbed lance
+    SerpentFang,    // long thin hollow fang with a drop of venom
+    SpiderFang,     // pair of stout jaws with black hooked fangs
+    Beak,           // bird's bill with a hooked upper half
+    BushyTail,      // thick furry tail with a pale tip
+    ScalyTail,      // long scaly tail tapering to a point
+    StingerTail,    // chain of tail segments ending in a hooked sting
+    RatTail,        // thin bare ringed tail with a tuft at its root
+    Tentacle,       // soft wavy arm with suckers
+    Tongue,         // long sticky tongue with a round pad at its end
+    Whisker,        // long stiff bristles fanning from a pad of skin
+    Antenna,        // feathery feeler: a shaft with a comb of barbs
+    InsectWing,     // insect's long clear veined wing
+    MothWing,       // moth's broad dusted wing with a ringed spot
+    SlenderPincer,  // scorpion's claw: long narrow fingers on a jointed arm
+    Paw,            // padded paw with four toes and short hooked claws
+    FeatheredTalon, // owl's foot: a feathered leg over hooked claws
+    RootedTooth,    // small sharp tooth with two roots
+    PairedFangs,    // pair of needle fangs under a strip of gum
+    ToothRow,       // strip of jaw set with a row of sharp teeth
+    ScorpionSting,  // bulb of a sting with its hooked point
+    LeafWing,       // long leafy wing with a midrib and side veins
+    Membrane,       // clear frilled bell of membrane
+    Veil,           // tattered hanging veil, fraying at its foot
+    SharkFin,       // tall curved back fin of a shark
+    RibbonFin,      // long low ribbon of fin with soft rays
+    Ear,            // large pointed ear with ridges inside
+    Snout,          // fleshy snout with two nostrils
+    Eyestalk,       // eye held up on a long stalk
+    CompoundEye,    // compound eye of many facets
+    Honeycomb,      // piece of honeycomb: hexagonal cells
+    SpiralShell,    // coiled snail shell with its spiral
 };
+
+// Marks a creature's drawing can carry besides its kind's shape, chosen per species by the
+// content tables (a fish's stripes, spots or whiskers). A mark a kind does not know leaves its
+// picture as it is.
+enum IconMark : std::uint32_t {
+    kMarkStripe = 1u << 0,     // a dark stripe from head to tail
+    kMarkBars = 1u << 1,       // dark bands across the body
+    kMarkSpots = 1u << 2,      // dark spots
+    kMarkScales = 1u << 3,     // rows of large scales
+    kMarkWhiskers = 1u << 4,   // long whiskers from the mouth
+    kMarkBarbels = 1u << 5,    // short barbels under the mouth
+    kMarkSpinyFin = 1u << 6,   // a spiny, saw-toothed back fin
+    kMarkBelly = 1u << 7,      // a pale belly
+    kMarkForkedTail = 1u << 8, // a deeply forked tail
+    kMarkHookedJaw = 1u << 9,  // a hooked lower jaw
+};
+
+// The mark of that name ("Stripe", "Spots", ...: the enumerator without its "kMark"), if any.
+std::optional<IconMark> iconMarkFromName(std::string_view name);
 
 // Every kind, in declaration order.
 std::span<const IconKind> allIconKinds();
@@ -262,6 +364,6 @@ inline constexpr int kIconMaxHeight = 112;
 // Draws one icon filling a width x height box (outline inside the box, transparent
 // background). Deterministic: the same arguments give the same pixels everywhere. Different
 // `variant` values change small details (a glint, a gem, a notch, a stripe), so items sharing
-// kind, colours and size still get different images.
+// kind, colours and size still get different images. `marks` is a set of IconMark bits.
 IconImage drawIcon(IconKind kind, Rgb base, Rgb accent, int width, int height,
-                   std::uint32_t variant);
+                   std::uint32_t variant, std::uint32_t marks = 0);

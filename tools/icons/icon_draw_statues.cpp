@@ -1,5 +1,6 @@
 #include "icon_drawings.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace icon_art {
@@ -70,13 +71,15 @@ constexpr AnimalShape kAnimalShapes[] = {
 static_assert(std::size(kAnimalShapes) == static_cast<std::size_t>(StatueAnimal::Count),
               "one shape per animal, in the order of StatueAnimal");
 
-void drawAnimalShape(Canvas &c, Style &s, const AnimalShape &a) {
-    c.keepAspect(1, 1);
-    const bool chipped = s.flag();
-    c.rect(100, 880, 924, 1000, Mat::Accent);
-    c.rect(140, 850, 884, 900, Mat::AccentDark);
-    const int bodyV = 850 - a.legs - a.bodyV;
-    const int bodyU = 580;
+// Where the figure's head sits, for what is drawn on it afterwards.
+struct Figure {
+    int headU, headV, headR;
+    int bodyU, bodyV;
+};
+
+// The animal standing with its feet on the line `groundV`, its body centred on `bodyU`.
+Figure drawAnimalFigure(Canvas &c, const AnimalShape &a, int bodyU, int groundV) {
+    const int bodyV = groundV - a.legs - a.bodyV;
     const int headU = bodyU + a.headU;
     const int headV = bodyV + a.headV;
     if (a.features & kBushyTail) {
@@ -89,7 +92,7 @@ void drawAnimalShape(Canvas &c, Style &s, const AnimalShape &a) {
     }
     if (a.legs > 0) {
         for (const int u : {bodyU - a.bodyU * 2 / 3, bodyU + a.bodyU * 2 / 3}) {
-            c.rect(u - 40, bodyV, u + 40, 860, Mat::Base);
+            c.rect(u - 40, bodyV, u + 40, groundV + 10, Mat::Base);
         }
     }
     if (a.features & kWings) {
@@ -158,15 +161,58 @@ void drawAnimalShape(Canvas &c, Style &s, const AnimalShape &a) {
                   Mat::BaseDark);
     }
     c.pixel(c.px(headU - a.headR / 3), c.py(headV - a.headR / 6), Mat::Iron, Outline, true);
+    return {headU, headV, a.headR, bodyU, bodyV};
+}
+
+void drawAnimalShape(Canvas &c, Style &s, const AnimalShape &a) {
+    c.keepAspect(1, 1);
+    const bool chipped = s.flag();
+    c.rect(100, 880, 924, 1000, Mat::Accent);
+    c.rect(140, 850, 884, 900, Mat::AccentDark);
+    drawAnimalFigure(c, a, 580, 850);
     if (chipped) {
         c.clearEllipse(100, 880, 40, 40);
     }
+}
+
+// A pet's bell: the animal itself, with no plinth, wearing a collar of the accent colour and a
+// large brass bell under its chin, so that each pet's bell shows which pet it calls.
+void drawPetBellShape(Canvas &c, Style &s, const AnimalShape &a) {
+    c.keepAspect(1, 1);
+    const int swing = s.pick(3) * 30 - 30;
+    constexpr int kGround = 990;
+    const Figure f = drawAnimalFigure(c, a, 600, kGround);
+    const int bellR = 160;
+    // Under the chin where there is room; on the flank of an animal that carries its head low.
+    const Pt collar{f.headU + f.headR / 2, f.headV + f.headR * 3 / 4};
+    const bool underChin = kGround - (f.headV + f.headR) >= bellR * 2;
+    const int bu = std::clamp(underChin ? f.headU + swing : f.bodyU - a.bodyU / 3 + swing,
+                              bellR + 20, 1004 - bellR);
+    const int top = underChin ? f.headV + f.headR : f.bodyV - bellR;
+    c.line(Pt{f.headU - f.headR / 3, f.headV + f.headR},
+           Pt{f.headU + f.headR, f.headV + f.headR / 2}, 40, Mat::Accent);
+    c.line(collar, Pt{bu, top + 20}, 20, Mat::Accent);
+    // A dome, a flared lip, the clapper below it.
+    c.ellipse(bu, top + bellR * 3 / 4, bellR * 2 / 3, bellR * 2 / 3, Mat::Flame);
+    c.polygon({Pt{bu - bellR * 2 / 3, top + bellR * 3 / 4},
+               Pt{bu + bellR * 2 / 3, top + bellR * 3 / 4}, Pt{bu + bellR, top + bellR * 2 - 20},
+               Pt{bu - bellR, top + bellR * 2 - 20}},
+              Mat::Flame);
+    c.line(Pt{bu - bellR, top + bellR * 2 - 40}, Pt{bu + bellR, top + bellR * 2 - 40}, 1,
+           Mat::Flame, Dark);
+    c.ellipse(bu, top + bellR * 2, 45, 45, Mat::Iron);
+    c.line(Pt{bu - bellR / 3, top + bellR / 2}, Pt{bu - bellR / 2, top + bellR + 40}, 1, Mat::Flame,
+           Bright);
 }
 
 } // namespace
 
 void drawAnimal(Canvas &c, Style &s, StatueAnimal animal) {
     drawAnimalShape(c, s, kAnimalShapes[static_cast<int>(animal)]);
+}
+
+void drawPetBell(Canvas &c, Style &s, StatueAnimal animal) {
+    drawPetBellShape(c, s, kAnimalShapes[static_cast<int>(animal)]);
 }
 
 } // namespace icon_art

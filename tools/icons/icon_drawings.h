@@ -121,6 +121,17 @@ void drawTotem(Canvas &c, Style &s);
 // Living creatures (icon_draw_creatures.cpp)
 void drawFish(Canvas &c, Style &s);
 void drawCritter(Canvas &c, Style &s);
+void drawSlimFish(Canvas &c, Style &s);
+void drawDeepFish(Canvas &c, Style &s);
+void drawLongFish(Canvas &c, Style &s);
+void drawBroadFish(Canvas &c, Style &s);
+void drawSmallFish(Canvas &c, Style &s);
+void drawFlatFish(Canvas &c, Style &s);
+void drawEelFish(Canvas &c, Style &s);
+void drawButterfly(Canvas &c, Style &s);
+void drawDragonfly(Canvas &c, Style &s);
+void drawLadybird(Canvas &c, Style &s);
+void drawGrasshopper(Canvas &c, Style &s);
 
 // Small carried things (icon_draw_trinkets.cpp)
 void drawKey(Canvas &c, Style &s);
@@ -236,6 +247,50 @@ void drawScale(Canvas &c, Style &s);
 void drawGel(Canvas &c, Style &s);
 void drawSilk(Canvas &c, Style &s);
 void drawVenom(Canvas &c, Style &s);
+void drawPincer(Canvas &c, Style &s);
+void drawCrabLeg(Canvas &c, Style &s);
+void drawInsectLeg(Canvas &c, Style &s);
+void drawSpiderLeg(Canvas &c, Style &s);
+void drawScythe(Canvas &c, Style &s);
+void drawScalyFoot(Canvas &c, Style &s);
+void drawDiggingPaw(Canvas &c, Style &s);
+void drawTalon(Canvas &c, Style &s);
+void drawHoof(Canvas &c, Style &s);
+void drawTusk(Canvas &c, Style &s);
+void drawIncisor(Canvas &c, Style &s);
+void drawSharkTooth(Canvas &c, Style &s);
+void drawStinger(Canvas &c, Style &s);
+void drawSerpentFang(Canvas &c, Style &s);
+void drawSpiderFang(Canvas &c, Style &s);
+void drawBeak(Canvas &c, Style &s);
+void drawBushyTail(Canvas &c, Style &s);
+void drawScalyTail(Canvas &c, Style &s);
+void drawStingerTail(Canvas &c, Style &s);
+void drawRatTail(Canvas &c, Style &s);
+void drawTentacle(Canvas &c, Style &s);
+void drawTongue(Canvas &c, Style &s);
+void drawWhisker(Canvas &c, Style &s);
+void drawAntenna(Canvas &c, Style &s);
+void drawInsectWing(Canvas &c, Style &s);
+void drawMothWing(Canvas &c, Style &s);
+void drawSlenderPincer(Canvas &c, Style &s);
+void drawPaw(Canvas &c, Style &s);
+void drawFeatheredTalon(Canvas &c, Style &s);
+void drawRootedTooth(Canvas &c, Style &s);
+void drawPairedFangs(Canvas &c, Style &s);
+void drawToothRow(Canvas &c, Style &s);
+void drawScorpionSting(Canvas &c, Style &s);
+void drawLeafWing(Canvas &c, Style &s);
+void drawMembrane(Canvas &c, Style &s);
+void drawVeil(Canvas &c, Style &s);
+void drawSharkFin(Canvas &c, Style &s);
+void drawRibbonFin(Canvas &c, Style &s);
+void drawEar(Canvas &c, Style &s);
+void drawSnout(Canvas &c, Style &s);
+void drawEyestalk(Canvas &c, Style &s);
+void drawCompoundEye(Canvas &c, Style &s);
+void drawHoneycomb(Canvas &c, Style &s);
+void drawSpiralShell(Canvas &c, Style &s);
 
 // Animal statues, one silhouette per animal (icon_draw_statues.cpp)
 enum class StatueAnimal {
@@ -274,6 +329,11 @@ enum class StatueAnimal {
 void drawAnimal(Canvas &c, Style &s, StatueAnimal animal);
 template <StatueAnimal A> void drawAnimalStatue(Canvas &c, Style &s) {
     drawAnimal(c, s, A);
+}
+// A pet's bell shows its animal (the first animals of StatueAnimal are the pets).
+void drawPetBell(Canvas &c, Style &s, StatueAnimal animal);
+template <StatueAnimal A> void drawPetBell(Canvas &c, Style &s) {
+    drawPetBell(c, s, A);
 }
 
 } // namespace icon_art

@@ -9,7 +9,9 @@ namespace icon_art {
 // other.
 class Style {
 public:
-    explicit Style(std::uint64_t bits) : bits_(bits) {}
+    explicit Style(std::uint64_t bits, std::uint32_t marks = 0) : bits_(bits), marks_(marks) {}
+    // Whether the picture carries this IconMark.
+    bool has(std::uint32_t mark) const { return (marks_ & mark) != 0; }
     int pick(int options) {
         const auto r = static_cast<int>(bits_ % static_cast<std::uint64_t>(options));
         bits_ /= static_cast<std::uint64_t>(options);
@@ -20,6 +22,7 @@ public:
 
 private:
     std::uint64_t bits_;
+    std::uint32_t marks_;
 };
 
 } // namespace icon_art

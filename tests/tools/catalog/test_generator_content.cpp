@@ -382,6 +382,54 @@ private slots:
         }
     }
 
+    void aFishSpeciesNamesItsDrawingAndMarks() {
+        ContentCopy content;
+        QVERIFY(
+            content.insertBefore("ladders/fish.jsonl", "{\"en\": \"Trout\"",
+                                 "{\"en\": \"Eelpout\", \"zh\": \"绵鳚\", \"colour\": [1, 2, 3], "
+                                 "\"shape\": \"EelFish\", \"marks\": [\"Bars\", "
+                                 "\"Whiskers\"]}\n"));
+        useContentFolder(content.folder());
+        const FishKind &eelpout = named(fishKinds(), "Eelpout");
+        QCOMPARE(eelpout.shape, IconKind::EelFish);
+        QCOMPARE(eelpout.marks, std::uint32_t{kMarkBars | kMarkWhiskers});
+    }
+
+    void unusableFishRowsAreNamedByFileAndLine_data() {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("message");
+        const QString start = u"{\"en\": \"Eelpout\", \"zh\": \"绵鳚\", \"colour\": [1, 2, 3], "_qs;
+        QTest::newRow("no shape") << start + u"\"marks\": []}"_qs
+                                  << u"ladders/fish.jsonl:8: the row has no \"shape\""_qs;
+        QTest::newRow("unknown drawing")
+            << start + u"\"shape\": \"Whale\"}"_qs
+            << u"ladders/fish.jsonl:8: \"shape\": no drawing called \"Whale\""_qs;
+        QTest::newRow("unknown mark")
+            << start + u"\"shape\": \"SlimFish\", \"marks\": [\"Spots\", \"Polka\"]}"_qs
+            << u"ladders/fish.jsonl:8: \"marks\": no mark called \"Polka\""_qs;
+        QTest::newRow("a mark that is no text")
+            << start + u"\"shape\": \"SlimFish\", \"marks\": [3]}"_qs
+            << u"ladders/fish.jsonl:8: \"marks\": no mark called 3"_qs;
+        QTest::newRow("marks not a list")
+            << start + u"\"shape\": \"SlimFish\", \"marks\": \"Spots\"}"_qs
+            << u"ladders/fish.jsonl:8: \"marks\" must be a list of mark names"_qs;
+    }
+    void unusableFishRowsAreNamedByFileAndLine() {
+        QFETCH(QString, row);
+        QFETCH(QString, message);
+        ContentCopy content;
+        // Line 8 is the row after the carp (five comment lines and a blank open the table).
+        QVERIFY(content.insertBefore("ladders/fish.jsonl", "{\"en\": \"Trout\"",
+                                     row.toStdString() + "\n"));
+        useContentFolder(content.folder());
+        try {
+            fishKinds();
+            QFAIL("the row was accepted");
+        } catch (const ContentError &e) {
+            QCOMPARE(QString::fromStdString(e.what()), message);
+        }
+    }
+
     void oneMemberRangeHoldsThatMember() {
         QCOMPARE(englishNames(between(metals(), "Chrome", "Chrome")),
                  std::vector<std::string>{"Chrome"});

@@ -14,6 +14,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -210,6 +212,16 @@ private slots:
             << u"food/fish-pie"_qs << u"Fish Pie"_qs << food << u"Pie"_qs;
         QTest::newRow("a part by its ending")
             << u"drop/cave-wing-case"_qs << u"Cave Beetle Wing Case"_qs << part << u"Shell"_qs;
+        QTest::newRow("an animal's own part")
+            << u"drop/void-crab-leg"_qs << u"Void Crab Leg"_qs << part << u"CrabLeg"_qs;
+        QTest::newRow("another animal's part of that name")
+            << u"drop/void-spider-leg"_qs << u"Void Spider Leg"_qs << part << u"SpiderLeg"_qs;
+        QTest::newRow("an animal without a row of its own")
+            << u"drop/void-beetle-leg"_qs << u"Void Beetle Leg"_qs << part << u"Claw"_qs;
+        QTest::newRow("the animal is a whole word of the name")
+            << u"drop/crabby-leg"_qs << u"Crabby Leg"_qs << part << u"Claw"_qs;
+        QTest::newRow("the animal's row holds only for its ending")
+            << u"drop/void-crab-shell"_qs << u"Void Crab Shell"_qs << part << u"Shell"_qs;
     }
     void iconKindsFollowTheirRowsInOrder() {
         QFETCH(QString, key);
@@ -230,8 +242,11 @@ private slots:
                   "{\"word\": \"Pie\", \"icon\": \"Pie\"}\n{\"word\": \"Fish\", \"icon\": "
                   "\"Fish\"}\n");
         writeFile(folder / "icons/creature-parts.jsonl",
+                  "{\"animal\": \"Crab\", \"ending\": \"Leg\", \"icon\": \"CrabLeg\"}\n"
+                  "{\"animal\": \"Spider\", \"ending\": \"Leg\", \"icon\": \"SpiderLeg\"}\n"
                   "{\"ending\": \"Wing Case\", \"icon\": \"Shell\"}\n{\"ending\": \"Case\", "
-                  "\"icon\": \"Chest\"}\n");
+                  "\"icon\": \"Chest\"}\n{\"ending\": \"Leg\", \"icon\": \"Claw\"}\n"
+                  "{\"ending\": \"Shell\", \"icon\": \"Shell\"}\n");
         useContentFolder(folder);
         Catalog catalog;
         Item &item = catalog.add(key.toStdString(), static_cast<Family>(family),
@@ -239,6 +254,64 @@ private slots:
         item.icon.kind = IconKind::Block;
         chooseIconKinds(catalog);
         QCOMPARE(QString::fromUtf8(iconKindName(catalog.items()[0].icon.kind)), drawn);
+    }
+
+    void aCatchIsDrawnByItsSpeciesShapeAndMarks_data() {
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("drawn");
+        QTest::addColumn<uint>("marks");
+        QTest::newRow("one species")
+            << u"Marsh Snook"_qs << u"LongFish"_qs << uint{kMarkStripe | kMarkSpinyFin};
+        QTest::newRow("another species") << u"Frost Sole"_qs << u"FlatFish"_qs << uint{kMarkSpots};
+        QTest::newRow("a species of no marks") << u"Tide Tetra"_qs << u"SmallFish"_qs << uint{0};
+        QTest::newRow("no species of the ladder") << u"Tide Boot"_qs << u"Fish"_qs << uint{0};
+    }
+    void aCatchIsDrawnByItsSpeciesShapeAndMarks() {
+        QFETCH(QString, english);
+        QFETCH(QString, drawn);
+        QFETCH(uint, marks);
+        ContentCopy content;
+        writeFile(content.folder() / "ladders/fish.jsonl",
+                  "{\"en\": \"Snook\", \"zh\": \"锯盖鱼\", \"colour\": [1, 2, 3], \"shape\": "
+                  "\"LongFish\", \"marks\": [\"SpinyFin\", \"Stripe\"]}\n"
+                  "{\"en\": \"Sole\", \"zh\": \"鳎\", \"colour\": [1, 2, 3], \"shape\": "
+                  "\"FlatFish\", \"marks\": [\"Spots\"]}\n"
+                  "{\"en\": \"Tetra\", \"zh\": \"灯鱼\", \"colour\": [1, 2, 3], \"shape\": "
+                  "\"SmallFish\"}\n");
+        useContentFolder(content.folder());
+        Catalog catalog;
+        Item &item = catalog.add("fish/catch", Family::Fish, english.toStdString(), "鱼");
+        item.icon.kind = IconKind::Fish;
+        chooseIconKinds(catalog);
+        QCOMPARE(QString::fromUtf8(iconKindName(catalog.items()[0].icon.kind)), drawn);
+        QCOMPARE(uint{catalog.items()[0].icon.marks}, marks);
+    }
+
+    // A claw, leg, fang, sting or tail of one animal is not another animal's drawing in another
+    // colour: the shipped rows give each animal's part of these kinds a drawing of its own.
+    void partsOfDifferentAnimalsAreDrawnApart() {
+        const std::set<std::string> bodyParts = {
+            "Claw",     "Talon",  "Pincer",  "Scythe",  "Hoof", "Leg",
+            "Fang",     "Tooth",  "Tusk",    "Stinger", "Beak", "Tail",
+            "Tentacle", "Tongue", "Whisker", "Antenna", "Wing", "Fin"};
+        Catalog catalog;
+        int n = 0;
+        for (const Animal &animal : animals()) {
+            for (const Term &part : animal.parts) {
+                if (bodyParts.count(std::string(part.en))) {
+                    catalog.add("drop/" + std::to_string(n++), Family::CreaturePart,
+                                "Cave " + std::string(animal.name.en) + " " + std::string(part.en),
+                                "物");
+                }
+            }
+        }
+        QVERIFY(n > 30);
+        chooseIconKinds(catalog);
+        std::map<IconKind, std::string> drawnFor;
+        for (const Item &item : catalog.items()) {
+            const auto [at, added] = drawnFor.emplace(item.icon.kind, item.english);
+            QVERIFY2(added, (item.english + " is drawn as " + at->second).c_str());
+        }
     }
 
     void iconRowsNameRealDrawings() {

@@ -387,6 +387,37 @@ void checkVariantsDistinct() {
     }
 }
 
+// A species' marks show on its fish: each mark changes the picture of the side-view fish, the
+// names find the marks again, and a kind that draws no marks ignores them.
+void checkMarks() {
+    const char *names[] = {"Stripe",  "Bars",     "Spots", "Scales",     "Whiskers",
+                           "Barbels", "SpinyFin", "Belly", "ForkedTail", "HookedJaw"};
+    const IconKind sideFish[] = {IconKind::SlimFish, IconKind::DeepFish, IconKind::LongFish,
+                                 IconKind::SmallFish};
+    std::uint32_t all = 0;
+    for (const char *n : names) {
+        const std::optional<IconMark> mark = iconMarkFromName(n);
+        check(mark.has_value(), std::string(n) + ": a mark of that name");
+        if (!mark) {
+            continue;
+        }
+        all |= *mark;
+        for (const IconKind kind : sideFish) {
+            const IconImage plain = drawIcon(kind, kColours[1].base, kColours[1].accent, 40, 24, 7);
+            const IconImage marked =
+                drawIcon(kind, kColours[1].base, kColours[1].accent, 40, 24, 7, *mark);
+            check(!sameImage(plain, marked), name(kind) + " 40x24: the mark " + n + " shows");
+        }
+    }
+    check(!iconMarkFromName("Polka").has_value() && !iconMarkFromName("").has_value(),
+          "unknown mark names find no mark");
+    for (const IconKind kind : {IconKind::Sword, IconKind::Potion, IconKind::FoxBell}) {
+        check(sameImage(drawIcon(kind, kColours[0].base, kColours[0].accent, 32, 32, 5),
+                        drawIcon(kind, kColours[0].base, kColours[0].accent, 32, 32, 5, all)),
+              name(kind) + ": marks leave a kind without marks as it is");
+    }
+}
+
 // Flat art compresses well: even the largest icons stay far below the 2,345-byte ceiling
 // with a modest palette.
 void checkCompressedSize() {
@@ -422,6 +453,7 @@ int main(int argc, char **argv) {
         checkKindNames();
         checkDrawing();
         checkKindsLookApart();
+        checkMarks();
         checkCompressedSize();
     }
     if (all || part == "variants") {

@@ -81,7 +81,8 @@ struct IconPlan {
     int width = 32;
     int height = 32;
     std::uint32_t variant = 0;
-    std::string sharedWith; // key of an item whose picture this item reuses
+    std::uint32_t marks = 0; // IconMark bits: a species' stripes, spots, whiskers...
+    std::string sharedWith;  // key of an item whose picture this item reuses
 };
 
 struct Item {

@@ -85,6 +85,36 @@ void readNamedColours(Vocabulary &v, const std::filesystem::path &folder, const 
     requireUniqueNames(out, rows);
 }
 
+// Fish species: a colour, the drawing of the body and the marks on it.
+void readFish(Vocabulary &v, const std::filesystem::path &folder) {
+    auto rows = readContentTable(folder, "ladders/fish.jsonl");
+    for (const ContentRow &row : rows) {
+        row.allowOnly({"en", "zh", "colour", "shape", "marks"});
+        FishKind fish{v.term(row), row.colour("colour")};
+        const std::optional<IconKind> shape = iconKindFromName(row.text("shape"));
+        if (!shape) {
+            row.fail("\"shape\": no drawing called \"" + row.text("shape") + "\"");
+        }
+        fish.shape = *shape;
+        if (row.has("marks")) {
+            const nlohmann::json &marks = row.json("marks");
+            if (!marks.is_array()) {
+                row.fail("\"marks\" must be a list of mark names");
+            }
+            for (const nlohmann::json &name : marks) {
+                const std::optional<IconMark> mark =
+                    name.is_string() ? iconMarkFromName(name.get<std::string>()) : std::nullopt;
+                if (!mark) {
+                    row.fail("\"marks\": no mark called " + name.dump());
+                }
+                fish.marks |= *mark;
+            }
+        }
+        v.fish.push_back(fish);
+    }
+    requireUniqueNames(v.fish, rows);
+}
+
 void readColoursAndGems(Vocabulary &v, const std::filesystem::path &folder) {
     readNamedColours(v, folder, "colours", v.colours);
     readNamedColours(v, folder, "gems", v.gems);
@@ -194,7 +224,7 @@ std::unique_ptr<Vocabulary> readVocabulary(const std::filesystem::path &folder) 
     readMaterials(*v, folder);
     readColoursAndGems(*v, folder);
     readCreatures(*v, folder);
-    readNamedColours(*v, folder, "fish", v->fish);
+    readFish(*v, folder);
     readTerms(*v, folder, "hides", v->hides);
     readTerms(*v, folder, "fabrics", v->fabrics);
     readTerms(*v, folder, "costume-themes", v->themes);

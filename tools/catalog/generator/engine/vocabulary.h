@@ -73,6 +73,8 @@ struct Herb {
 struct FishKind {
     Term name;
     Rgb rgb;
+    IconKind shape = IconKind::Fish; // the drawing of the species' body
+    std::uint32_t marks = 0;         // IconMark bits: its stripes, spots, whiskers...
 };
 
 // A creature: a habitat adjective and an animal ("Frost Bat"), in a fixed order that mixes

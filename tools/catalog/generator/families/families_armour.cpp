@@ -92,7 +92,7 @@ void addArmourLine(Catalog &c, const ArmourTables &tables, const LineItem &line)
     a[piece.slot] = kSlotPending + key;
     const int percent = row.has("defense") ? row.integer("defense", 1, 100) : 100;
     a.set(Field::defense, tierLerp(piece.defense0, piece.defense10, line.tier) * percent / 100);
-    a.icon = {piece.icon, base, accent, 0, 0, 0, {}};
+    a.icon = {piece.icon, base, accent, 0, 0, 0, 0, {}};
     writeLineStats(a, row, line.tier);
     // A piece with a bonus says what it does.
     a.wantsDescription =
@@ -130,7 +130,7 @@ void addVanityLine(Catalog &c, const LineItem &line) {
     v.wantsRarity = Want::likely;
     v.wantsValue = Want::must;
     v.wantsDescription = Want::maybe;
-    v.icon = {lineIcon(row, "icon"), base, accent, 0, 0, 0, {}};
+    v.icon = {lineIcon(row, "icon"), base, accent, 0, 0, 0, 0, {}};
     attachLineRecipe(v, row, line.tier);
 }
 
@@ -148,7 +148,7 @@ void addAccessoryLine(Catalog &c, const LineItem &line) {
     a.wantsRarity = Want::must;
     a.wantsValue = Want::must;
     a.wantsDescription = Want::must;
-    a.icon = {lineIcon(row, "icon"), base, accent, 0, 0, 0, {}};
+    a.icon = {lineIcon(row, "icon"), base, accent, 0, 0, 0, 0, {}};
     writeLineStats(a, row, line.tier);
     attachLineRecipe(a, row, line.tier, Want::likely);
 }

@@ -19,7 +19,7 @@ Item &addMaterial(Catalog &c, std::string key, Family family, std::string englis
     m.wantsRarity = tier >= 2 ? Want::likely : Want::maybe;
     m.wantsValue = Want::likely;
     m.wantsDescription = Want::maybe;
-    m.icon = {icon, base, accent, 0, 0, 0, {}};
+    m.icon = {icon, base, accent, 0, 0, 0, 0, {}};
     return m;
 }
 
@@ -133,5 +133,5 @@ void addCreatureDrops(Catalog &catalog, int total) {
 void addBlank(Catalog &catalog) {
     catalog.beginSection(section::blank);
     Item &blank = catalog.add("blank", Family::Blank, "", "");
-    blank.icon = {IconKind::Blank, {0, 0, 0}, {0, 0, 0}, 16, 16, 0, {}};
+    blank.icon = {IconKind::Blank, {0, 0, 0}, {0, 0, 0}, 16, 16, 0, 0, {}};
 }

@@ -132,7 +132,7 @@ IconPlan placeableIcon(const LineItem &line) {
     const Rgb base = lineColour(row, "base", {}, line.rung ? line.rung->base : Rgb{});
     const Rgb accent =
         lineColour(row, "accent", base, line.rung ? line.rung->accent.value_or(Rgb{}) : Rgb{});
-    return {lineIcon(row, "icon"), base, accent, 0, 0, 0, {}};
+    return {lineIcon(row, "icon"), base, accent, 0, 0, 0, 0, {}};
 }
 
 // A price in copper, or one that follows the item's tier or damage.

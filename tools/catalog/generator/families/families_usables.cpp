@@ -121,7 +121,7 @@ void addUsable(Catalog &c, const UsableTables &tables, const LineItem &line) {
     }
     const Rgb base = lineColour(row, "base", {}, line.rung ? line.rung->base : Rgb{});
     const Rgb accent = lineColour(row, "accent", base, {});
-    u.icon = {lineIcon(row, "icon"), base, accent, 0, 0, 0, {}};
+    u.icon = {lineIcon(row, "icon"), base, accent, 0, 0, 0, 0, {}};
     if (row.has("consumable") && row.flag("consumable")) {
         u.flag(Field::isConsumable);
     }

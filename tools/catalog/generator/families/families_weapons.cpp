@@ -120,7 +120,7 @@ Item &addWeapon(Catalog &c, const std::string &key, std::string english, std::st
     w.set(Field::damage, growDamage(kind.damage0, kind.damage10, tier) + rng.between(0, 2));
     w.set(Field::useSpeed, tierLerp(kind.speed0, kind.speed10, tier) + rng.between(-1, 1));
     setKnockback(w, tierLerp(kind.knock0, kind.knock10, tier) + 25 * rng.between(0, 2));
-    w.icon = {kind.icon, base, accent, 0, 0, 0, {}};
+    w.icon = {kind.icon, base, accent, 0, 0, 0, 0, {}};
     return w;
 }
 
@@ -198,7 +198,7 @@ void addAmmoLine(Catalog &c, const WeaponTables &tables, const LineItem &line) {
         a.set(Field::damage,
               std::max(std::stoi(a[Field::damage]), baseDamage + 1 + line.rung->tier / 3));
     }
-    a.icon = {kind.icon, base, accent, 0, 0, 0, {}};
+    a.icon = {kind.icon, base, accent, 0, 0, 0, 0, {}};
     attachLineRecipe(a, row, tier);
     a.wantsDescription = lineWant(row, "description", Want::never);
 }
@@ -223,7 +223,7 @@ void addThrownLine(Catalog &c, const WeaponTables &tables, const LineItem &line)
     t.set(Field::damage, tierLerp(kind.damage0, kind.damage10, line.tier) + rng.between(0, 2));
     t.set(Field::useSpeed, kind.speed0 + rng.between(-2, 2));
     setKnockback(t, kind.knock0 + 50 * rng.between(0, 2));
-    t.icon = {row.has("icon") ? lineIcon(row, "icon") : kind.icon, base, accent, 0, 0, 0, {}};
+    t.icon = {row.has("icon") ? lineIcon(row, "icon") : kind.icon, base, accent, 0, 0, 0, 0, {}};
     attachLineRecipe(t, row, line.tier);
     t.wantsDescription = lineWant(row, "description", Want::never);
 }

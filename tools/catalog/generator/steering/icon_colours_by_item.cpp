@@ -99,15 +99,30 @@ void colourCreaturePart(Item &item, const Colouring &c) {
     case IconKind::Bone:
     case IconKind::Skull:
     case IconKind::Horn:
+    case IconKind::Tusk:
+    case IconKind::Incisor:
+    case IconKind::SharkTooth:
+    case IconKind::SerpentFang:
+    case IconKind::PairedFangs:
+    case IconKind::RootedTooth:
+    case IconKind::ToothRow:
         item.icon.base = blend(blend(kIvory, species, 30), habitat, 25);
         if (hasWord(item.english, "Beak")) {
             item.icon.base = blend(Rgb{230, 170, 60}, habitat, 25);
+        }
+        if (item.icon.kind == IconKind::Incisor) {
+            // A gnawer's teeth are stained orange.
+            item.icon.base = blend(item.icon.base, Rgb{230, 150, 50}, 45);
         }
         item.icon.accent = blend(species, habitat, 40);
         break;
     case IconKind::Eye:
         item.icon.base = habitat;
         item.icon.accent = blend(species, Rgb{200, 40, 40}, 40);
+        break;
+    case IconKind::Tongue:
+        item.icon.base = blend(Rgb{220, 110, 130}, habitat, 20);
+        item.icon.accent = blend(species, habitat, 40);
         break;
     default:
         item.icon.base = blend(species, habitat, 40);
@@ -121,6 +136,18 @@ void colourFish(Item &item, const Colouring &c) {
         const Rgb habitat = firstNamed(item.key, c.habitats).value_or(item.icon.base);
         item.icon.base = blend(*species, habitat, 35);
         item.icon.accent = habitat;
+    }
+}
+
+bool isPetBell(IconKind kind) {
+    return kind >= IconKind::FoxBell && kind <= IconKind::FireflyBell;
+}
+
+// A pet's bell: the animal in its own colouring, the bell and collar in the pet's colour.
+void colourPetBell(Item &item, const Colouring &c) {
+    if (const std::optional<Rgb> animal = firstNamed(item.english, c.statueAnimals)) {
+        item.icon.accent = item.icon.base;
+        item.icon.base = *animal;
     }
 }
 
@@ -252,6 +279,8 @@ void chooseIconColours(Catalog &catalog) {
             colourCreaturePart(item, colouring);
         } else if (item.family == Family::Fish) {
             colourFish(item, colouring);
+        } else if (isPetBell(item.icon.kind)) {
+            colourPetBell(item, colouring);
         }
         colourByRules(item, rules, colouring);
     }

@@ -68,6 +68,37 @@ std::vector<std::pair<std::string, IconKind>> readWordTable(const std::string &t
     return words;
 }
 
+// A row of icons/creature-parts.jsonl: the part's drawing, for one animal's part or for every
+// animal's.
+struct PartRule {
+    std::string ending, animal;
+    IconKind icon = IconKind::Material;
+
+    bool applies(const Item &it) const {
+        return endsWithWords(it.english, ending) && (animal.empty() || hasWord(it.english, animal));
+    }
+};
+
+std::vector<PartRule> readPartRules() {
+    std::vector<PartRule> rules;
+    for (const ContentRow &row : readContentTable(contentFolder(), "icons/creature-parts.jsonl")) {
+        row.allowOnly({"ending", "animal", "icon"});
+        rules.push_back({row.text("ending"), row.has("animal") ? row.text("animal") : "",
+                         lineIcon(row, "icon")});
+    }
+    return rules;
+}
+
+// A catch's species: the fish ladder's species its name ends with.
+const FishKind *speciesOf(const Item &item) {
+    for (const FishKind &fish : fishKinds()) {
+        if (endsWithWords(item.english, fish.name.en)) {
+            return &fish;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool hasWord(std::string_view text, std::string_view word) {
@@ -93,7 +124,7 @@ bool hasWord(std::string_view text, std::string_view word) {
 void chooseIconKinds(Catalog &catalog) {
     const std::vector<KindRule> rules = readKindRules();
     const auto dishes = readWordTable("icons/dishes.jsonl", "word");
-    const auto parts = readWordTable("icons/creature-parts.jsonl", "ending");
+    const std::vector<PartRule> parts = readPartRules();
     for (Item &item : catalog.items()) {
         for (const KindRule &rule : rules) {
             if (rule.applies(item)) {
@@ -109,11 +140,17 @@ void chooseIconKinds(Catalog &catalog) {
             }
         }
         if (item.family == Family::CreaturePart) {
-            for (const auto &[part, kind] : parts) {
-                if (endsWithWords(item.english, part)) {
-                    item.icon.kind = kind;
+            for (const PartRule &part : parts) {
+                if (part.applies(item)) {
+                    item.icon.kind = part.icon;
                     break;
                 }
+            }
+        }
+        if (item.family == Family::Fish) {
+            if (const FishKind *species = speciesOf(item)) {
+                item.icon.kind = species->shape;
+                item.icon.marks = species->marks;
             }
         }
     }

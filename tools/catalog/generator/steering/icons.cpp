@@ -87,6 +87,34 @@ const KindSize kSizes[] = {
     {IconKind::Venom, 12, 16, 1},       {IconKind::Spikes, 16, 16, 0},
     {IconKind::Dispenser, 16, 16, 0},   {IconKind::MapScrap, 24, 24, 0},
     {IconKind::Totem, 20, 36, 0},       {IconKind::Balloon, 16, 24, 0},
+    {IconKind::SlimFish, 28, 16, 1},    {IconKind::DeepFish, 24, 20, 1},
+    {IconKind::LongFish, 32, 16, 1},    {IconKind::BroadFish, 28, 16, 1},
+    {IconKind::SmallFish, 22, 14, 1},   {IconKind::FlatFish, 26, 20, 1},
+    {IconKind::EelFish, 32, 16, 1},     {IconKind::Butterfly, 22, 20, 1},
+    {IconKind::Dragonfly, 22, 22, 1},   {IconKind::Ladybird, 16, 16, 1},
+    {IconKind::Grasshopper, 24, 16, 1}, {IconKind::Pincer, 18, 18, 1},
+    {IconKind::CrabLeg, 18, 18, 1},     {IconKind::InsectLeg, 18, 18, 1},
+    {IconKind::SpiderLeg, 20, 20, 1},   {IconKind::Scythe, 18, 18, 1},
+    {IconKind::ScalyFoot, 18, 18, 1},   {IconKind::DiggingPaw, 18, 18, 1},
+    {IconKind::Talon, 18, 18, 1},       {IconKind::Hoof, 16, 18, 1},
+    {IconKind::Tusk, 18, 18, 1},        {IconKind::Incisor, 12, 16, 1},
+    {IconKind::SharkTooth, 14, 16, 1},  {IconKind::Stinger, 16, 16, 1},
+    {IconKind::SerpentFang, 12, 16, 1}, {IconKind::SpiderFang, 16, 16, 1},
+    {IconKind::Beak, 18, 14, 1},        {IconKind::BushyTail, 20, 20, 1},
+    {IconKind::ScalyTail, 20, 20, 1},   {IconKind::StingerTail, 18, 18, 1},
+    {IconKind::RatTail, 18, 18, 1},     {IconKind::Tentacle, 14, 18, 1},
+    {IconKind::Tongue, 18, 18, 1},      {IconKind::Whisker, 16, 16, 1},
+    {IconKind::Antenna, 16, 16, 1},     {IconKind::InsectWing, 20, 20, 1},
+    {IconKind::MothWing, 20, 20, 1},    {IconKind::SlenderPincer, 18, 18, 1},
+    {IconKind::Paw, 16, 16, 1},         {IconKind::FeatheredTalon, 18, 18, 1},
+    {IconKind::RootedTooth, 14, 14, 1}, {IconKind::PairedFangs, 16, 16, 1},
+    {IconKind::ToothRow, 18, 14, 1},    {IconKind::ScorpionSting, 16, 16, 1},
+    {IconKind::LeafWing, 20, 20, 1},    {IconKind::Membrane, 20, 16, 1},
+    {IconKind::Veil, 16, 20, 1},        {IconKind::SharkFin, 18, 18, 1},
+    {IconKind::RibbonFin, 22, 14, 1},   {IconKind::Ear, 14, 18, 1},
+    {IconKind::Snout, 18, 16, 1},       {IconKind::Eyestalk, 14, 20, 1},
+    {IconKind::CompoundEye, 16, 16, 1}, {IconKind::Honeycomb, 20, 18, 1},
+    {IconKind::SpiralShell, 18, 18, 1},
 };
 
 const KindSize &sizeOf(IconKind kind) {
@@ -99,6 +127,11 @@ const KindSize &sizeOf(IconKind kind) {
     static const KindSize kAnimalStatue{IconKind::FoxStatue, 28, 28, 0};
     if (kind >= IconKind::FoxStatue && kind <= IconKind::GiantTortoiseStatue) {
         return kAnimalStatue;
+    }
+    // Pets' bells: the animal with its bell, large enough to tell the animal.
+    static const KindSize kPetBell{IconKind::FoxBell, 28, 28, 0};
+    if (kind >= IconKind::FoxBell && kind <= IconKind::FireflyBell) {
+        return kPetBell;
     }
     static const KindSize kDefault{IconKind::Material, 20, 20, 1};
     return kDefault;
@@ -307,8 +340,9 @@ void planPictures(Catalog &catalog, const HandSetPictures &handSet, int sizes) {
     for (Item &item : catalog.items()) {
         if (!item.icon.sharedWith.empty()) {
             const IconPlan &owner = catalog.at(item.icon.sharedWith).icon;
-            item.icon = IconPlan{owner.kind,   owner.base,    owner.accent,        owner.width,
-                                 owner.height, owner.variant, item.icon.sharedWith};
+            const std::string sharedWith = item.icon.sharedWith;
+            item.icon = owner;
+            item.icon.sharedWith = sharedWith;
         }
     }
 }
@@ -343,7 +377,7 @@ Pictures drawPictures(Catalog &catalog) {
         Picture p;
         for (int attempt = 0;; ++attempt) {
             p.image = drawIcon(item.icon.kind, item.icon.base, item.icon.accent, item.icon.width,
-                               item.icon.height, item.icon.variant);
+                               item.icon.height, item.icon.variant, item.icon.marks);
             std::vector<std::uint8_t> signature = p.image.rgba;
             signature.push_back(static_cast<std::uint8_t>(p.image.width));
             signature.push_back(static_cast<std::uint8_t>(p.image.height));
