@@ -255,18 +255,18 @@ void drawEelFish(Canvas &c, Style &s) {
 
 void drawButterfly(Canvas &c, Style &s) {
     c.keepAspect(1, 1);
-    const int eyespot = s.pick(3);
+    // An eyespot on the fore wing or a spot on the hind wing: both at once crowd a small wing.
+    const bool foreSpot = s.flag();
     // Left wings, then mirrored: a broad fore wing and a rounded hind wing.
     c.polygon({Pt{500, 440}, Pt{330, 160}, Pt{120, 110}, Pt{50, 250}, Pt{130, 460}, Pt{500, 520}},
               Mat::Base);
     c.polygon({Pt{500, 520}, Pt{220, 540}, Pt{140, 720}, Pt{260, 900}, Pt{430, 840}, Pt{500, 640}},
               Mat::Base);
     c.polyline({Pt{60, 260}, Pt{130, 120}, Pt{330, 160}}, 16, Mat::Accent);
-    if (eyespot > 0) {
+    if (foreSpot) {
         c.ellipse(250, 310, 70, 70, Mat::Accent);
         c.ellipse(250, 310, 30, 30, Mat::Paper, Light);
-    }
-    if (eyespot != 1) {
+    } else {
         c.ellipse(280, 740, 50, 50, Mat::Accent);
     }
     c.polyline({Pt{490, 280}, Pt{420, 120}, Pt{360, 50}}, 1, Mat::AccentDark, Mid);
