@@ -190,6 +190,18 @@ enum class IconKind {
     CornCob,             // cob of kernels of the base colour in accent husks
     Chili,               // curved pod of the base colour with an accent stalk
     CocoaPod,            // ridged pod of the base colour, split to show its beans
+    // Furniture and placeables, each drawn as itself.
+    Sofa,       // sofa from the front: back, two rounded arms, an accent seat cushion
+    Piano,      // upright piano: tall case, a keyboard of white and black keys, pedals
+    Dresser,    // dressing table: an oval mirror on a chest of drawers with knobs
+    Wardrobe,   // tall cabinet with a cornice, two doors meeting in the middle, feet
+    Bathtub,    // tub on clawed feet, filled with water, a tap at one end
+    Sink,       // basin on a cabinet under an arched iron tap
+    Barrel,     // bulging barrel of staves bound by accent hoops
+    BirdCage,   // domed cage of bars on a ring, with a perched bird of the accent colour
+    Candelabra, // stand with several branching arms, each holding a lit candle
+    Obelisk,    // tall tapering pillar with a pointed tip on a stepped base
+    Scarecrow,  // straw-hatted sack head on a pole, arms spread in an accent shirt
 };
 
 // Every kind, in declaration order.

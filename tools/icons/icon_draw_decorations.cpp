@@ -134,4 +134,71 @@ void drawTotem(Canvas &c, Style &s) {
     }
 }
 
+void drawBirdCage(Canvas &c, Style &s) {
+    c.limitAspect(2, 3, 1, 1);
+    const bool swing = s.flag();
+    // A domed cage of thin bars hanging from a ring, a bird perched inside.
+    c.ellipse(512, 60, 70, 60, Mat::Base);
+    c.clearEllipse(512, 60, 30, 25);
+    c.ellipse(512, 420, 400, 300, Mat::Base);
+    c.clearEllipse(512, 420, 360, 260);
+    c.clearRect(0, 420, 1024, 1024);
+    for (const int u : {112, 272, 432, 592, 752, 912}) {
+        c.line(Pt{u, 420}, Pt{u, 880}, 10, Mat::Base);
+    }
+    c.line(Pt{512, 120}, Pt{512, 420}, 10, Mat::Base);
+    c.rect(60, 860, 964, 960, Mat::Base, Light);
+    c.rect(112, 410, 912, 440, Mat::Base);
+    // The bird: a round body, a head with a beak, on a perch.
+    const int perch = swing ? 640 : 700;
+    c.line(Pt{272, perch}, Pt{752, perch}, 12, Mat::BaseDark);
+    c.ellipse(500, perch - 110, 120, 100, Mat::Accent);
+    c.ellipse(400, perch - 220, 70, 65, Mat::Accent);
+    c.polygon({Pt{330, perch - 240}, Pt{260, perch - 210}, Pt{336, perch - 190}}, Mat::Flame);
+    c.polygon({Pt{600, perch - 140}, Pt{740, perch - 60}, Pt{610, perch - 60}}, Mat::AccentDark);
+}
+
+void drawObelisk(Canvas &c, Style &s) {
+    c.limitAspect(1, 4, 1, 2);
+    const bool glyphs = s.flag();
+    // A tall pillar narrowing to a pointed cap, on two steps.
+    c.polygon({Pt{330, 170}, Pt{694, 170}, Pt{760, 860}, Pt{264, 860}}, Mat::Base);
+    c.polygon({Pt{512, 10}, Pt{694, 170}, Pt{330, 170}}, Mat::Base, Light);
+    c.polygon({Pt{512, 170}, Pt{694, 170}, Pt{760, 860}, Pt{512, 860}}, Mat::BaseDark);
+    c.rect(180, 860, 844, 930, Mat::Accent);
+    c.rect(100, 930, 924, 1000, Mat::AccentDark);
+    if (glyphs) {
+        for (const int v : {320, 480, 640}) {
+            c.rect(400, v, 470, v + 60, Mat::BaseDark, Dark);
+        }
+    } else {
+        c.line(Pt{430, 300}, Pt{430, 760}, 1, Mat::BaseDark, Dark);
+    }
+}
+
+void drawScarecrow(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const bool patch = s.flag();
+    // A pole and a cross-bar in a shirt, straw at the cuffs, a sack head under a wide hat.
+    c.line(Pt{512, 300}, Pt{512, 1000}, 30, Mat::Wood);
+    c.line(Pt{80, 420}, Pt{944, 420}, 24, Mat::Wood);
+    c.polygon({Pt{140, 360}, Pt{884, 360}, Pt{884, 480}, Pt{700, 480}, Pt{680, 760}, Pt{344, 760},
+               Pt{324, 480}, Pt{140, 480}},
+              Mat::Accent);
+    for (const int u : {60, 964}) {
+        const int d = u < 512 ? -1 : 1;
+        c.polygon({Pt{u - d * 80, 380}, Pt{u + d * 40, 330}, Pt{u + d * 60, 420},
+                   Pt{u + d * 40, 510}, Pt{u - d * 80, 460}},
+                  Mat::Glow);
+    }
+    c.ellipse(512, 250, 130, 120, Mat::Paper);
+    c.rect(460, 220, 490, 250, Mat::Iron, Outline);
+    c.rect(534, 220, 564, 250, Mat::Iron, Outline);
+    c.rect(230, 120, 794, 160, Mat::Base);
+    c.polygon({Pt{380, 130}, Pt{420, 20}, Pt{604, 20}, Pt{644, 130}}, Mat::Base);
+    if (patch) {
+        c.rect(560, 560, 640, 640, Mat::AccentDark);
+    }
+}
+
 } // namespace icon_art

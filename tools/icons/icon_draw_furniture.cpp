@@ -164,4 +164,147 @@ void drawPot(Canvas &c, Style &s) {
     }
 }
 
+void drawSofa(Canvas &c, Style &s) {
+    c.keepAspect(2, 1);
+    const bool buttons = s.flag();
+    // Seen from the front: a broad back, a rounded arm at each end, the seat between them.
+    c.rect(140, 160, 884, 640, Mat::Base);
+    c.ellipse(140, 430, 120, 110, Mat::Base);
+    c.ellipse(884, 430, 120, 110, Mat::Base);
+    c.rect(20, 430, 260, 860, Mat::Base);
+    c.rect(764, 430, 1004, 860, Mat::Base);
+    c.rect(260, 560, 764, 800, Mat::Accent);
+    c.line(Pt{512, 560}, Pt{512, 800}, 1, Mat::AccentDark, Dark);
+    c.rect(260, 800, 764, 860, Mat::BaseDark);
+    c.rect(60, 860, 160, 990, Mat::BaseDark);
+    c.rect(864, 860, 964, 990, Mat::BaseDark);
+    if (buttons) {
+        c.rect(360, 340, 400, 380, Mat::BaseDark);
+        c.rect(624, 340, 664, 380, Mat::BaseDark);
+    }
+}
+
+void drawPiano(Canvas &c, Style &s) {
+    c.keepAspect(5, 4);
+    const bool music = s.flag();
+    // An upright piano: the tall case, the keyboard standing out in front, legs and pedals.
+    c.rect(100, 40, 924, 560, Mat::Base);
+    c.rect(60, 20, 964, 110, Mat::Base, Light);
+    c.rect(40, 560, 984, 700, Mat::BaseDark);
+    c.rect(70, 580, 954, 680, Mat::Paper);
+    for (int u = 130; u < 930; u += 110) {
+        c.rect(u, 580, u + 40, 630, Mat::Iron, Outline);
+    }
+    c.rect(160, 700, 864, 900, Mat::Base);
+    c.rect(100, 700, 190, 990, Mat::BaseDark);
+    c.rect(834, 700, 924, 990, Mat::BaseDark);
+    c.rect(420, 900, 470, 960, Mat::Accent);
+    c.rect(554, 900, 604, 960, Mat::Accent);
+    if (music) {
+        c.rect(380, 200, 644, 440, Mat::Paper);
+        c.line(Pt{420, 280}, Pt{600, 280}, 1, Mat::Iron, Dark);
+        c.line(Pt{420, 360}, Pt{600, 360}, 1, Mat::Iron, Dark);
+    }
+}
+
+void drawDresser(Canvas &c, Style &s) {
+    c.keepAspect(4, 5);
+    const bool round = s.flag();
+    // A dressing table: an oval mirror in an accent frame above a chest of drawers.
+    if (round) {
+        c.ellipse(512, 250, 260, 230, Mat::Accent);
+        c.ellipse(512, 250, 190, 170, Mat::Glass);
+    } else {
+        c.ellipse(512, 250, 220, 240, Mat::Accent);
+        c.ellipse(512, 250, 160, 180, Mat::Glass);
+    }
+    c.line(Pt{420, 180}, Pt{500, 120}, 14, Mat::Glass, Bright);
+    c.rect(440, 470, 584, 540, Mat::Accent);
+    c.rect(60, 520, 964, 600, Mat::Base, Light);
+    c.rect(100, 600, 924, 920, Mat::Base);
+    c.rect(150, 630, 874, 750, Mat::BaseDark);
+    c.rect(150, 780, 874, 890, Mat::BaseDark);
+    c.ellipse(512, 690, 40, 30, Mat::Accent);
+    c.ellipse(512, 835, 40, 30, Mat::Accent);
+    c.rect(110, 920, 200, 1000, Mat::BaseDark);
+    c.rect(824, 920, 914, 1000, Mat::BaseDark);
+}
+
+void drawWardrobe(Canvas &c, Style &s) {
+    c.limitAspect(1, 2, 3, 4);
+    const bool mirror = s.flag();
+    // Two doors meeting in the middle under a cornice wider than the case, on short feet.
+    c.rect(20, 20, 1004, 110, Mat::Base, Light);
+    c.rect(80, 110, 944, 920, Mat::Base);
+    c.rect(150, 170, 490, 860, Mat::Base, Dark);
+    c.rect(534, 170, 874, 860, Mat::Base, Dark);
+    c.line(Pt{512, 110}, Pt{512, 920}, 1, Mat::BaseDark, Outline);
+    c.ellipse(450, 520, 36, 40, Mat::Accent);
+    c.ellipse(574, 520, 36, 40, Mat::Accent);
+    if (mirror) {
+        c.rect(220, 240, 420, 440, Mat::Glass);
+        c.rect(604, 240, 804, 440, Mat::Glass);
+    }
+    c.rect(100, 920, 220, 1000, Mat::BaseDark);
+    c.rect(804, 920, 924, 1000, Mat::BaseDark);
+}
+
+void drawBathtub(Canvas &c, Style &s) {
+    c.keepAspect(2, 1);
+    const bool foam = s.flag();
+    // A deep tub with a rolled rim, brimming with water, on four clawed feet.
+    c.ellipse(512, 420, 470, 420, Mat::Base);
+    c.clearRect(0, 0, 1024, 340);
+    c.rect(20, 300, 1004, 400, Mat::Base, Light);
+    c.rect(80, 320, 944, 380, Mat::Glass);
+    c.polyline({Pt{110, 300}, Pt{110, 120}, Pt{240, 120}, Pt{240, 200}}, 24, Mat::Iron);
+    for (const int u : {200, 824}) {
+        c.polygon({Pt{u - 60, 760}, Pt{u + 60, 760}, Pt{u + 40, 920}, Pt{u + 90, 990},
+                   Pt{u - 90, 990}, Pt{u - 40, 920}},
+                  Mat::Accent);
+    }
+    if (foam) {
+        c.ellipse(600, 300, 120, 60, Mat::Glass, Bright);
+        c.ellipse(760, 290, 80, 50, Mat::Glass, Bright);
+    }
+}
+
+void drawSink(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const bool doors = s.flag();
+    // A basin let into a cabinet, an iron tap arching over it.
+    c.polyline({Pt{512, 420}, Pt{512, 160}, Pt{760, 160}, Pt{760, 300}}, 36, Mat::Iron);
+    c.ellipse(420, 300, 50, 40, Mat::Iron);
+    c.rect(60, 400, 964, 500, Mat::Base, Light);
+    c.rect(200, 420, 824, 470, Mat::Glass);
+    c.rect(120, 500, 904, 1000, Mat::Base);
+    if (doors) {
+        c.rect(180, 560, 492, 940, Mat::Base, Dark);
+        c.rect(532, 560, 844, 940, Mat::Base, Dark);
+        c.ellipse(440, 750, 30, 30, Mat::Accent);
+        c.ellipse(584, 750, 30, 30, Mat::Accent);
+    } else {
+        c.rect(180, 560, 844, 940, Mat::Base, Dark);
+        c.rect(400, 600, 624, 650, Mat::Accent);
+    }
+}
+
+void drawBarrel(Canvas &c, Style &s) {
+    c.keepAspect(4, 5);
+    const bool bung = s.flag();
+    // Staves that bulge at the waist, bound by hoops near each end.
+    c.polygon({Pt{200, 40}, Pt{824, 40}, Pt{940, 300}, Pt{960, 512}, Pt{940, 724}, Pt{824, 984},
+               Pt{200, 984}, Pt{84, 724}, Pt{64, 512}, Pt{84, 300}},
+              Mat::Base);
+    for (const int u : {330, 512, 694}) {
+        c.line(Pt{u, 60}, Pt{u, 964}, 1, Mat::BaseDark, Dark);
+    }
+    c.rect(110, 200, 914, 280, Mat::Accent);
+    c.rect(110, 744, 914, 824, Mat::Accent);
+    c.rect(200, 40, 824, 100, Mat::Base, Light);
+    if (bung) {
+        c.ellipse(512, 512, 60, 60, Mat::AccentDark);
+    }
+}
+
 } // namespace icon_art

@@ -95,6 +95,13 @@ void drawCrate(Canvas &c, Style &s);
 void drawBookcase(Canvas &c, Style &s);
 void drawClock(Canvas &c, Style &s);
 void drawPot(Canvas &c, Style &s);
+void drawSofa(Canvas &c, Style &s);
+void drawPiano(Canvas &c, Style &s);
+void drawDresser(Canvas &c, Style &s);
+void drawWardrobe(Canvas &c, Style &s);
+void drawBathtub(Canvas &c, Style &s);
+void drawSink(Canvas &c, Style &s);
+void drawBarrel(Canvas &c, Style &s);
 
 // Light sources (icon_draw_lights.cpp)
 void drawTorch(Canvas &c, Style &s);
@@ -102,6 +109,7 @@ void drawCandle(Canvas &c, Style &s);
 void drawLamp(Canvas &c, Style &s);
 void drawLantern(Canvas &c, Style &s);
 void drawChandelier(Canvas &c, Style &s);
+void drawCandelabra(Canvas &c, Style &s);
 
 // Decorations (icon_draw_decorations.cpp)
 void drawBanner(Canvas &c, Style &s);
@@ -112,6 +120,9 @@ void drawPainting(Canvas &c, Style &s);
 void drawTombstone(Canvas &c, Style &s);
 void drawMapScrap(Canvas &c, Style &s);
 void drawTotem(Canvas &c, Style &s);
+void drawBirdCage(Canvas &c, Style &s);
+void drawObelisk(Canvas &c, Style &s);
+void drawScarecrow(Canvas &c, Style &s);
 
 // Living creatures (icon_draw_creatures.cpp)
 void drawFish(Canvas &c, Style &s);

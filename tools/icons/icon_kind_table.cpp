@@ -182,6 +182,17 @@ constexpr IconKindEntry kKinds[] = {
     {IconKind::CornCob, "CornCob", drawCornCob, Mat::Base},
     {IconKind::Chili, "Chili", drawChili, Mat::Base},
     {IconKind::CocoaPod, "CocoaPod", drawCocoaPod, Mat::Base},
+    {IconKind::Sofa, "Sofa", drawSofa, Mat::Base},
+    {IconKind::Piano, "Piano", drawPiano, Mat::Base},
+    {IconKind::Dresser, "Dresser", drawDresser, Mat::Base},
+    {IconKind::Wardrobe, "Wardrobe", drawWardrobe, Mat::Base},
+    {IconKind::Bathtub, "Bathtub", drawBathtub, Mat::Base},
+    {IconKind::Sink, "Sink", drawSink, Mat::Base},
+    {IconKind::Barrel, "Barrel", drawBarrel, Mat::Base},
+    {IconKind::BirdCage, "BirdCage", drawBirdCage, Mat::Base},
+    {IconKind::Candelabra, "Candelabra", drawCandelabra, Mat::Base},
+    {IconKind::Obelisk, "Obelisk", drawObelisk, Mat::Base},
+    {IconKind::Scarecrow, "Scarecrow", drawScarecrow, Mat::Base},
 };
 
 constexpr std::size_t kKindCount = std::size(kKinds);
@@ -194,7 +205,7 @@ constexpr bool inDeclarationOrder() {
     }
     return true;
 }
-static_assert(kKindCount == static_cast<std::size_t>(IconKind::CocoaPod) + 1 &&
+static_assert(kKindCount == static_cast<std::size_t>(IconKind::Scarecrow) + 1 &&
                   inDeclarationOrder(),
               "every kind has one row, in declaration order");
 

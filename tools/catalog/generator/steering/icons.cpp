@@ -87,6 +87,12 @@ const KindSize kSizes[] = {
     {IconKind::Venom, 12, 16, 1},       {IconKind::Spikes, 16, 16, 0},
     {IconKind::Dispenser, 16, 16, 0},   {IconKind::MapScrap, 24, 24, 0},
     {IconKind::Totem, 20, 36, 0},       {IconKind::Balloon, 16, 24, 0},
+    {IconKind::Sofa, 40, 22, 0},        {IconKind::Piano, 34, 28, 0},
+    {IconKind::Dresser, 26, 32, 0},     {IconKind::Wardrobe, 26, 40, 0},
+    {IconKind::Bathtub, 38, 20, 0},     {IconKind::Sink, 24, 24, 0},
+    {IconKind::Barrel, 20, 24, 0},      {IconKind::BirdCage, 20, 28, 0},
+    {IconKind::Candelabra, 24, 24, 0},  {IconKind::Obelisk, 14, 40, 0},
+    {IconKind::Scarecrow, 28, 28, 0},
 };
 
 const KindSize &sizeOf(IconKind kind) {
