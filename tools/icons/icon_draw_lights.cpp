@@ -83,4 +83,22 @@ void drawCandelabra(Canvas &c, Style &s) {
     }
 }
 
+void drawCampfire(Canvas &c, Style &s) {
+    c.keepAspect(4, 3);
+    const bool stones = s.flag();
+    // Logs crossed on the ground under a broad flame: a fire laid, not carried like a torch.
+    c.polygon({Pt{512, 40}, Pt{700, 300}, Pt{760, 640}, Pt{264, 640}, Pt{324, 300}}, Mat::Flame);
+    c.polygon({Pt{512, 260}, Pt{620, 460}, Pt{600, 640}, Pt{424, 640}, Pt{404, 460}}, Mat::Base,
+              Bright);
+    c.line(Pt{160, 900}, Pt{860, 640}, 60, Mat::Wood);
+    c.line(Pt{164, 640}, Pt{864, 900}, 60, Mat::Wood, Light);
+    if (stones) {
+        for (const int u : {60, 240, 784, 964}) {
+            c.ellipse(u, 930, 80, 70, Mat::Accent);
+        }
+    } else {
+        c.rect(40, 940, 984, 1000, Mat::Accent);
+    }
+}
+
 } // namespace icon_art

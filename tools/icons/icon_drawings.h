@@ -102,6 +102,23 @@ void drawWardrobe(Canvas &c, Style &s);
 void drawBathtub(Canvas &c, Style &s);
 void drawSink(Canvas &c, Style &s);
 void drawBarrel(Canvas &c, Style &s);
+void drawBench(Canvas &c, Style &s);
+void drawSawmill(Canvas &c, Style &s);
+void drawLoom(Canvas &c, Style &s);
+void drawTinkerBench(Canvas &c, Style &s);
+void drawStonecutter(Canvas &c, Style &s);
+void drawJewelerBench(Canvas &c, Style &s);
+void drawLectern(Canvas &c, Style &s);
+void drawPottersWheel(Canvas &c, Style &s);
+void drawAlchemyTable(Canvas &c, Style &s);
+void drawSewingTable(Canvas &c, Style &s);
+void drawDyeVat(Canvas &c, Style &s);
+void drawCookingPot(Canvas &c, Style &s);
+void drawKiln(Canvas &c, Style &s);
+void drawAltar(Canvas &c, Style &s);
+void drawKeg(Canvas &c, Style &s);
+void drawWeaponRack(Canvas &c, Style &s);
+void drawMailbox(Canvas &c, Style &s);
 
 // Light sources (icon_draw_lights.cpp)
 void drawTorch(Canvas &c, Style &s);
@@ -110,6 +127,7 @@ void drawLamp(Canvas &c, Style &s);
 void drawLantern(Canvas &c, Style &s);
 void drawChandelier(Canvas &c, Style &s);
 void drawCandelabra(Canvas &c, Style &s);
+void drawCampfire(Canvas &c, Style &s);
 
 // Decorations (icon_draw_decorations.cpp)
 void drawBanner(Canvas &c, Style &s);
@@ -123,6 +141,19 @@ void drawTotem(Canvas &c, Style &s);
 void drawBirdCage(Canvas &c, Style &s);
 void drawObelisk(Canvas &c, Style &s);
 void drawScarecrow(Canvas &c, Style &s);
+void drawSignboard(Canvas &c, Style &s);
+void drawSignpost(Canvas &c, Style &s);
+void drawStoneTablet(Canvas &c, Style &s);
+void drawUrn(Canvas &c, Style &s);
+void drawFlowerPot(Canvas &c, Style &s);
+void drawArmorStand(Canvas &c, Style &s);
+void drawMannequin(Canvas &c, Style &s);
+void drawFishBowl(Canvas &c, Style &s);
+void drawBeehive(Canvas &c, Style &s);
+void drawWell(Canvas &c, Style &s);
+void drawFountain(Canvas &c, Style &s);
+void drawSandcastle(Canvas &c, Style &s);
+void drawOrchestrion(Canvas &c, Style &s);
 
 // Living creatures (icon_draw_creatures.cpp)
 void drawFish(Canvas &c, Style &s);

@@ -16,6 +16,8 @@ const std::vector<std::vector<std::string>> kSharedDrawingGroups = {
     {"Lute", "Guitar", "Banjo"},
     // Ovens that smelt metal are one furnace, by whatever name the smith calls it.
     {"Furnace", "Forge", "Starforge", "Dragon Forge"},
+    // A furniture set's workbench is the crafting station of that name.
+    {"Workbench"},
 };
 
 // What a sample is: its family and noun (a pet's bell and the bell a smith casts are two

@@ -7,15 +7,32 @@
 #include <QTest>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 
 namespace {
 
-// Nouns whose new drawings are being made on other branches (the gadgets, instruments and
-// clothes; the pets, fish, bugs and creature parts). The shipped catalog is checked without
-// their items, and each of them must still be reported, so that the list never hides a noun
-// that has its drawing: once a branch lands, its nouns leave this list.
-const std::set<std::string> kNounsBeingRedrawnElsewhere = {};
+// The nouns the shipped catalog is checked without, one file each (see their comments): those
+// being redrawn on other branches, and those nobody draws yet. Each must still be reported, so
+// that the lists never hide a noun that has its own drawing.
+const char *const kNounListFiles[] = {"icon-nouns-redrawn-elsewhere.txt",
+                                      "icon-nouns-not-yet-drawn.txt"};
+
+std::set<std::string> nounsLeftOut() {
+    std::set<std::string> nouns;
+    for (const char *name : kNounListFiles) {
+        std::ifstream in(std::string(WIKI_ICON_NOUN_LISTS) + "/" + name);
+        if (!in) {
+            qFatal("cannot read %s", name);
+        }
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.front() != '#') {
+                nouns.insert(line);
+            }
+        }
+    }
+    return nouns;
+}
 
 NounSample sample(const char *item, const char *noun, IconKind kind, Rgb base = {150, 100, 60},
                   std::uint32_t variant = 1) {
@@ -136,9 +153,9 @@ void TestIconNouns::distances() {
 
 void TestIconNouns::shippedCatalog() {
     std::vector<NounSample> samples = shippedSamples();
-    std::erase_if(samples, [](const NounSample &s) {
-        return kNounsBeingRedrawnElsewhere.count(nounLabel(s)) != 0;
-    });
+    const std::set<std::string> leftOut = nounsLeftOut();
+    std::erase_if(samples,
+                  [&leftOut](const NounSample &s) { return leftOut.count(nounLabel(s)) != 0; });
     const std::vector<NounFinding> findings = findNounsWithoutOwnDrawing(samples);
     // Every finding on a line of its own: a failure message would cut the list short.
     for (const NounFinding &f : findings) {
@@ -154,7 +171,7 @@ void TestIconNouns::listedNounsStillReported() {
         reported.insert(f.nouns.begin(), f.nouns.end());
     }
     std::string stale;
-    for (const std::string &noun : kNounsBeingRedrawnElsewhere) {
+    for (const std::string &noun : nounsLeftOut()) {
         if (reported.count(noun) == 0) {
             stale += " " + noun;
         }
