@@ -33,10 +33,12 @@ struct IconDistance {
 // Two icons drawn at kCompareSize: their distance.
 IconDistance iconDistance(const IconImage &a, const IconImage &b);
 
-// Closer than this on both measures, two icons differ only by colour or a few pixels.
-// Measured on the shipped drawings (see the test's notes): icons of one kind in different
-// colours and variants stay within 0.10 and 0.30; the closest truly different kinds (a block
-// and a brick, a chair and a stool) are at least 0.12 or 0.45 apart.
+// Closer than this on both measures, two icons differ only by colour or a few pixels. Measured
+// with icon_nouns_measure: one icon in other colours is 0.00 and 0.00 away (both measures are
+// blind to colour); of all pairs of kinds, only a long gun and a blunderbuss (a flared muzzle
+// apart) come within both limits, while the nearest kinds a player tells apart are either
+// further in shape (sword and dagger 0.42) or in their inner lines (lamb and sloth statues
+// 0.08 but 0.31, a wall and a brick 0.00 but 0.50).
 inline constexpr double kMaxSameSilhouette = 0.10;
 inline constexpr double kMaxSameShading = 0.20;
 
