@@ -109,6 +109,9 @@ void addUsable(Catalog &c, const UsableTables &tables, const LineItem &line) {
     if (row.has("noun")) {
         u.noun = linePair(row, "noun").first;
     }
+    if (kind.family == Family::Pet) {
+        u.noun = u.english; // each pet's bell calls its own animal: a fox bell is no kitten bell
+    }
     u.set(Field::useSpeed, row.integer("useTime", 1, 999));
     u.tier = line.tier;
     u.rarity = line.tier;
