@@ -325,6 +325,49 @@ enum class IconKind {
     CompoundEye,    // compound eye of many facets
     Honeycomb,      // piece of honeycomb: hexagonal cells
     SpiralShell,    // coiled snail shell with its spiral
+    // Furniture and placeables, each drawn as itself.
+    Sofa,         // sofa from the front: back, two rounded arms, an accent seat cushion
+    Piano,        // upright piano: tall case, a keyboard of white and black keys, pedals
+    Dresser,      // dressing table: an oval mirror on a chest of drawers with knobs
+    Wardrobe,     // tall cabinet with a cornice, two doors meeting in the middle, feet
+    Bathtub,      // tub on clawed feet, filled with water, a tap at one end
+    Sink,         // basin on a cabinet under an arched iron tap
+    Barrel,       // bulging barrel of staves bound by accent hoops
+    BirdCage,     // domed cage of bars on a ring, with a perched bird of the accent colour
+    Candelabra,   // stand with several branching arms, each holding a lit candle
+    Obelisk,      // tall tapering pillar with a pointed tip on a stepped base
+    Scarecrow,    // straw-hatted sack head on a pole, arms spread in an accent shirt
+    Bench,        // long seat with a slatted back rail on four legs
+    Campfire,     // crossed logs in a ring of stones under a flame of the base colour
+    Signboard,    // board with written lines standing on two posts
+    Signpost,     // post with two arrow-shaped boards pointing opposite ways
+    StoneTablet,  // broad slab with rows of carved runes, a corner broken off
+    Urn,          // amphora with a narrow neck and two handles on a foot
+    FlowerPot,    // tapered pot of the base colour with a flowering plant
+    WeaponRack,   // wooden rack holding a sword and a spear upright
+    ArmorStand,   // stand on a cross foot wearing a helmet and breastplate of the base colour
+    Mannequin,    // tailor's dummy: a torso of the base colour on a pole and three legs
+    FishBowl,     // round glass bowl of water with a fish of the base colour
+    Mailbox,      // box with a rounded lid and a raised accent flag on a post
+    Beehive,      // domed straw hive of stacked rings with a dark entrance
+    Well,         // stone ring under a little roof on posts, a bucket on a rope
+    Fountain,     // wide basin with a column spouting water
+    Sandcastle,   // castle of the base colour with towers and battlements
+    Orchestrion,  // cabinet topped by a row of organ pipes, accent trim
+    Sawmill,      // bench with a log and a round saw blade standing out of it
+    Loom,         // upright frame strung with threads, a woven cloth of the base colour
+    TinkerBench,  // bench with a large cog, a wrench and a spring on it
+    Stonecutter,  // block of stone on a frame under a grinding wheel
+    JewelerBench, // small bench with a gem of the gem colour under a magnifier on an arm
+    Lectern,      // slanted reading stand on a pillar with an open glowing book
+    PottersWheel, // turning disc on a stand with a clay pot on it
+    AlchemyTable, // table with a round flask, a tall tube and a bubbling retort
+    SewingTable,  // table with a spool of thread, a pin cushion and a length of cloth
+    DyeVat,       // wide wooden vat of dye of the base colour with a stirring paddle
+    CookingPot,   // iron cauldron on three legs over a small fire
+    Kiln,         // domed brick kiln with an arched glowing mouth and a chimney
+    Altar,        // stone altar table with a glowing crystal of the base colour on it
+    Keg,          // barrel lying on a cradle with a tap in its end
 };
 
 // Marks a creature's drawing can carry besides its kind's shape, chosen per species by the

@@ -60,4 +60,45 @@ void drawChandelier(Canvas &c, Style &s) {
     }
 }
 
+void drawCandelabra(Canvas &c, Style &s) {
+    c.keepAspect(1, 1);
+    const bool five = s.flag();
+    // Several candles on arms curving up from one stem, standing on a broad foot: a candle
+    // alone is a single stick of wax.
+    const int candles = five ? 5 : 3;
+    c.rect(470, 520, 554, 900, Mat::Base);
+    c.polygon({Pt{300, 990}, Pt{724, 990}, Pt{620, 880}, Pt{404, 880}}, Mat::Base);
+    c.polyline({Pt{100, 380}, Pt{150, 560}, Pt{512, 620}, Pt{874, 560}, Pt{924, 380}}, 30,
+               Mat::Base);
+    if (five) {
+        c.polyline({Pt{300, 380}, Pt{330, 560}}, 24, Mat::Base);
+        c.polyline({Pt{724, 380}, Pt{694, 560}}, 24, Mat::Base);
+    }
+    for (int i = 0; i < candles; ++i) {
+        const int u = 100 + (924 - 100) * i / (candles - 1);
+        const int top = u == 512 ? 180 : 240;
+        c.rect(u - 50, top, u + 50, 400, Mat::Paper);
+        c.rect(u - 70, 380, u + 70, 420, Mat::Accent);
+        c.ellipse(u, top - 80, 45, 80, Mat::Flame);
+    }
+}
+
+void drawCampfire(Canvas &c, Style &s) {
+    c.keepAspect(4, 3);
+    const bool stones = s.flag();
+    // Logs crossed on the ground under a broad flame: a fire laid, not carried like a torch.
+    c.polygon({Pt{512, 40}, Pt{700, 300}, Pt{760, 640}, Pt{264, 640}, Pt{324, 300}}, Mat::Flame);
+    c.polygon({Pt{512, 260}, Pt{620, 460}, Pt{600, 640}, Pt{424, 640}, Pt{404, 460}}, Mat::Base,
+              Bright);
+    c.line(Pt{160, 900}, Pt{860, 640}, 60, Mat::Wood);
+    c.line(Pt{164, 640}, Pt{864, 900}, 60, Mat::Wood, Light);
+    if (stones) {
+        for (const int u : {60, 240, 784, 964}) {
+            c.ellipse(u, 930, 80, 70, Mat::Accent);
+        }
+    } else {
+        c.rect(40, 940, 984, 1000, Mat::Accent);
+    }
+}
+
 } // namespace icon_art

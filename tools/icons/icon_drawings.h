@@ -100,6 +100,30 @@ void drawCrate(Canvas &c, Style &s);
 void drawBookcase(Canvas &c, Style &s);
 void drawClock(Canvas &c, Style &s);
 void drawPot(Canvas &c, Style &s);
+void drawSofa(Canvas &c, Style &s);
+void drawPiano(Canvas &c, Style &s);
+void drawDresser(Canvas &c, Style &s);
+void drawWardrobe(Canvas &c, Style &s);
+void drawBathtub(Canvas &c, Style &s);
+void drawSink(Canvas &c, Style &s);
+void drawBarrel(Canvas &c, Style &s);
+void drawBench(Canvas &c, Style &s);
+void drawSawmill(Canvas &c, Style &s);
+void drawLoom(Canvas &c, Style &s);
+void drawTinkerBench(Canvas &c, Style &s);
+void drawStonecutter(Canvas &c, Style &s);
+void drawJewelerBench(Canvas &c, Style &s);
+void drawLectern(Canvas &c, Style &s);
+void drawPottersWheel(Canvas &c, Style &s);
+void drawAlchemyTable(Canvas &c, Style &s);
+void drawSewingTable(Canvas &c, Style &s);
+void drawDyeVat(Canvas &c, Style &s);
+void drawCookingPot(Canvas &c, Style &s);
+void drawKiln(Canvas &c, Style &s);
+void drawAltar(Canvas &c, Style &s);
+void drawKeg(Canvas &c, Style &s);
+void drawWeaponRack(Canvas &c, Style &s);
+void drawMailbox(Canvas &c, Style &s);
 
 // Light sources (icon_draw_lights.cpp)
 void drawTorch(Canvas &c, Style &s);
@@ -107,6 +131,8 @@ void drawCandle(Canvas &c, Style &s);
 void drawLamp(Canvas &c, Style &s);
 void drawLantern(Canvas &c, Style &s);
 void drawChandelier(Canvas &c, Style &s);
+void drawCandelabra(Canvas &c, Style &s);
+void drawCampfire(Canvas &c, Style &s);
 
 // Decorations (icon_draw_decorations.cpp)
 void drawBanner(Canvas &c, Style &s);
@@ -117,6 +143,22 @@ void drawPainting(Canvas &c, Style &s);
 void drawTombstone(Canvas &c, Style &s);
 void drawMapScrap(Canvas &c, Style &s);
 void drawTotem(Canvas &c, Style &s);
+void drawBirdCage(Canvas &c, Style &s);
+void drawObelisk(Canvas &c, Style &s);
+void drawScarecrow(Canvas &c, Style &s);
+void drawSignboard(Canvas &c, Style &s);
+void drawSignpost(Canvas &c, Style &s);
+void drawStoneTablet(Canvas &c, Style &s);
+void drawUrn(Canvas &c, Style &s);
+void drawFlowerPot(Canvas &c, Style &s);
+void drawArmorStand(Canvas &c, Style &s);
+void drawMannequin(Canvas &c, Style &s);
+void drawFishBowl(Canvas &c, Style &s);
+void drawBeehive(Canvas &c, Style &s);
+void drawWell(Canvas &c, Style &s);
+void drawFountain(Canvas &c, Style &s);
+void drawSandcastle(Canvas &c, Style &s);
+void drawOrchestrion(Canvas &c, Style &s);
 
 // Living creatures (icon_draw_creatures.cpp)
 void drawFish(Canvas &c, Style &s);

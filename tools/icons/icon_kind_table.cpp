@@ -314,6 +314,48 @@ constexpr IconKindEntry kKinds[] = {
     {IconKind::CompoundEye, "CompoundEye", drawCompoundEye, Mat::Base},
     {IconKind::Honeycomb, "Honeycomb", drawHoneycomb, Mat::Base},
     {IconKind::SpiralShell, "SpiralShell", drawSpiralShell, Mat::Base},
+    {IconKind::Sofa, "Sofa", drawSofa, Mat::Base},
+    {IconKind::Piano, "Piano", drawPiano, Mat::Base},
+    {IconKind::Dresser, "Dresser", drawDresser, Mat::Base},
+    {IconKind::Wardrobe, "Wardrobe", drawWardrobe, Mat::Base},
+    {IconKind::Bathtub, "Bathtub", drawBathtub, Mat::Base},
+    {IconKind::Sink, "Sink", drawSink, Mat::Base},
+    {IconKind::Barrel, "Barrel", drawBarrel, Mat::Base},
+    {IconKind::BirdCage, "BirdCage", drawBirdCage, Mat::Base},
+    {IconKind::Candelabra, "Candelabra", drawCandelabra, Mat::Base},
+    {IconKind::Obelisk, "Obelisk", drawObelisk, Mat::Base},
+    {IconKind::Scarecrow, "Scarecrow", drawScarecrow, Mat::Base},
+    {IconKind::Bench, "Bench", drawBench, Mat::Base},
+    {IconKind::Campfire, "Campfire", drawCampfire, Mat::Base},
+    {IconKind::Signboard, "Signboard", drawSignboard, Mat::Base},
+    {IconKind::Signpost, "Signpost", drawSignpost, Mat::Base},
+    {IconKind::StoneTablet, "StoneTablet", drawStoneTablet, Mat::Base},
+    {IconKind::Urn, "Urn", drawUrn, Mat::Base},
+    {IconKind::FlowerPot, "FlowerPot", drawFlowerPot, Mat::Base},
+    {IconKind::WeaponRack, "WeaponRack", drawWeaponRack, Mat::Base},
+    {IconKind::ArmorStand, "ArmorStand", drawArmorStand, Mat::Base},
+    {IconKind::Mannequin, "Mannequin", drawMannequin, Mat::Base},
+    {IconKind::FishBowl, "FishBowl", drawFishBowl, Mat::Base},
+    {IconKind::Mailbox, "Mailbox", drawMailbox, Mat::Base},
+    {IconKind::Beehive, "Beehive", drawBeehive, Mat::Base},
+    {IconKind::Well, "Well", drawWell, Mat::Base},
+    {IconKind::Fountain, "Fountain", drawFountain, Mat::Base},
+    {IconKind::Sandcastle, "Sandcastle", drawSandcastle, Mat::Base},
+    {IconKind::Orchestrion, "Orchestrion", drawOrchestrion, Mat::Base},
+    {IconKind::Sawmill, "Sawmill", drawSawmill, Mat::Base},
+    {IconKind::Loom, "Loom", drawLoom, Mat::Base},
+    {IconKind::TinkerBench, "TinkerBench", drawTinkerBench, Mat::Base},
+    {IconKind::Stonecutter, "Stonecutter", drawStonecutter, Mat::Base},
+    {IconKind::JewelerBench, "JewelerBench", drawJewelerBench, Mat::Base},
+    {IconKind::Lectern, "Lectern", drawLectern, Mat::Base},
+    {IconKind::PottersWheel, "PottersWheel", drawPottersWheel, Mat::Base},
+    {IconKind::AlchemyTable, "AlchemyTable", drawAlchemyTable, Mat::Base},
+    {IconKind::SewingTable, "SewingTable", drawSewingTable, Mat::Base},
+    {IconKind::DyeVat, "DyeVat", drawDyeVat, Mat::Base},
+    {IconKind::CookingPot, "CookingPot", drawCookingPot, Mat::Base},
+    {IconKind::Kiln, "Kiln", drawKiln, Mat::Base},
+    {IconKind::Altar, "Altar", drawAltar, Mat::Base},
+    {IconKind::Keg, "Keg", drawKeg, Mat::Base},
 };
 
 constexpr std::size_t kKindCount = std::size(kKinds);
@@ -326,8 +368,7 @@ constexpr bool inDeclarationOrder() {
     }
     return true;
 }
-static_assert(kKindCount == static_cast<std::size_t>(IconKind::SpiralShell) + 1 &&
-                  inDeclarationOrder(),
+static_assert(kKindCount == static_cast<std::size_t>(IconKind::Keg) + 1 && inDeclarationOrder(),
               "every kind has one row, in declaration order");
 
 constexpr std::array<IconKind, kKindCount> kAllKinds = [] {

@@ -65,6 +65,7 @@ private slots:
     void init() {
         content_ = std::make_unique<ContentCopy>();
         content_->write("icons/pictures.jsonl", "");
+        content_->write("icons/nouns.jsonl", "");
     }
     void cleanup() { content_.reset(); }
 

@@ -413,6 +413,36 @@ private slots:
         }
     }
 
+    // Nouns: an item keeps the noun its family gave it unless a row names another; a later row
+    // wins, and a row that names no item is a mistake the run stops at.
+    void nounsFollowTheirRows() {
+        QTemporaryDir dir;
+        const fs::path folder = dir.path().toStdString();
+        fs::copy(kShippedContent, folder, fs::copy_options::recursive);
+        writeFile(folder / "icons/nouns.jsonl",
+                  "{\"items\": \"painting/\", \"noun\": \"Picture\"}\n"
+                  "{\"item\": \"painting/quiet-harbor\", \"noun\": \"Painting\"}\n");
+        useContentFolder(folder);
+        Catalog catalog;
+        catalog.add("painting/quiet-harbor", Family::Decoration, "Quiet Harbor", "港");
+        catalog.add("painting/misty-forest", Family::Decoration, "Misty Forest", "林");
+        catalog.add("misc/urn", Family::Furniture, "Urn", "瓮");
+        nameNouns(catalog);
+        QCOMPARE(catalog.at("painting/quiet-harbor").noun, std::string("Painting"));
+        QCOMPARE(catalog.at("painting/misty-forest").noun, std::string("Picture"));
+        QCOMPARE(catalog.at("misc/urn").noun, std::string("Urn"));
+
+        writeFile(folder / "icons/nouns.jsonl", "{\"items\": \"sofa/\", \"noun\": \"Sofa\"}\n");
+        useContentFolder(folder);
+        try {
+            nameNouns(catalog);
+            QFAIL("the row was accepted");
+        } catch (const ContentError &e) {
+            QCOMPARE(QString::fromStdString(e.what()),
+                     u"icons/nouns.jsonl:1: no item is \"sofa/\""_qs);
+        }
+    }
+
     void recipesAsWrittenAreNamedByTheirKeys() {
         const RecipeRules rules = readRecipeRules();
         Item item;

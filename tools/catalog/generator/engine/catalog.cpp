@@ -12,6 +12,7 @@ Item &Catalog::add(std::string key, Family family, std::string english, std::str
     item.family = family;
     item.section = section_;
     item.madeBy = rule_;
+    item.noun = english;
     item.english = std::move(english);
     item.chinese = std::move(chinese);
     index_.emplace(std::move(key), items_.size());

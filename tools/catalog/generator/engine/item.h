@@ -53,6 +53,8 @@ enum class Family {
 
 // The family a content table names ("trap", "melee weapon"), if there is one.
 std::optional<Family> familyNamed(std::string_view name);
+// The name content tables give the family ("trap", "melee weapon").
+std::string_view familyName(Family family);
 
 // How much an item wants an optional field; exact counts are met by taking every `must`,
 // then the best-ranked `likely`, then `maybe`.
@@ -97,6 +99,11 @@ struct Item {
     int tier = 0;
     std::string english;
     std::string chinese;
+    // The kind of thing the item is, in English, as its content table names it: a furniture
+    // piece ("Sofa", not "Oak Sofa"), a line's or a kind's noun ("Torch", "Broadsword"), an
+    // animal's part ("Lizard Claw"); a one-off's own "noun", or else its name. Icons are told
+    // apart by it.
+    std::string noun;
     // Where a gathered thing comes from, as its description says it ("钓自沼泽水域").
     std::string origin;
     // The creature a part is cut from, and the creature a summoning staff calls (English names).

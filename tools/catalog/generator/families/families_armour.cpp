@@ -84,6 +84,7 @@ void addArmourLine(Catalog &c, const ArmourTables &tables, const LineItem &line)
     Item &a = c.add(key, Family::Armour, enJoin(materialEn, piece.noun.en),
                     cat(materialZh, piece.noun.zh));
     a.madeBy = row.where();
+    a.noun = piece.noun.en;
     a.tier = line.tier;
     a.rarity = line.tier;
     a.price = tierPrice(line.tier) * piece.pricePercent / 100;
@@ -121,6 +122,9 @@ void addVanityLine(Catalog &c, const LineItem &line) {
     Item &v = c.add(key, Family::Vanity, english, chinese);
     v.madeBy = row.where();
     v.fieldSet = row.has("fieldSet") ? row.text("fieldSet") : "";
+    if (row.has("noun")) {
+        v.noun = linePair(row, "noun").first;
+    }
     v[lineChoice(row, "slot", kSlots)] = kSlotPending + key;
     // Clothes are worth what a tailor asks, not what they protect.
     v.rarity = row.has("rarity") ? row.integer("rarity", 0, 10)
@@ -141,6 +145,9 @@ void addAccessoryLine(Catalog &c, const LineItem &line) {
     auto [base, accent] = lineColours(line);
     Item &a = c.add(row.text("key"), Family::Accessory, english, chinese);
     a.madeBy = row.where();
+    if (row.has("noun")) {
+        a.noun = linePair(row, "noun").first;
+    }
     a.flag(Field::isAccessory);
     a.tier = line.tier;
     a.rarity = line.tier;

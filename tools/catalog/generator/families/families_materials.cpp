@@ -53,6 +53,9 @@ void addMaterialLine(Catalog &c, const LineItem &line) {
     Item &m = addMaterial(c, row.text("key"), family, english, chinese, line.tier,
                           lineIcon(row, "icon"), base, accent);
     m.madeBy = row.where();
+    if (row.has("noun")) {
+        m.noun = linePair(row, "noun").first;
+    }
     if (std::optional<int> price = figureForTier(row, "price", line.tier)) {
         m.price = *price;
     }
@@ -122,6 +125,9 @@ void addCreatureDrops(Catalog &catalog, int total) {
                         enJoin(cr.en, part.en), joinOverlapping(cr.zh, part.zh), cr.habitat->tier,
                         IconKind::Material, cr.animal->rgb, cr.habitat->tint);
         m.madeBy = cr.row;
+        // Every creature of one animal drops the same parts: a cave lizard's claw and a void
+        // lizard's are one kind of thing, a lizard's claw and a mole's are not.
+        m.noun = enJoin(cr.animal->name.en, part.en);
         m.price = 20 + 60 * cr.habitat->tier;
         m.origin = "由" + cr.zh + "掉落";
         m.fieldSet = "drop/" + slug(cr.en);

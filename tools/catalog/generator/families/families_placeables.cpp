@@ -189,6 +189,9 @@ void addPlaceable(Catalog &c, const LineItem &line) {
     Item &p = c.add(key, placeableFamily(row), english, chinese);
     p.madeBy = row.where();
     p.fieldSet = row.has("fieldSet") ? row.text("fieldSet") : "";
+    if (row.has("noun")) {
+        p.noun = linePair(row, "noun").first;
+    }
     p.flag(Field::isConsumable);
     if (placesWall(row)) {
         p[Field::wallId] = "#" + key;
@@ -244,6 +247,7 @@ void addFurnitureSet(Catalog &c, const std::vector<ContentRow> &pieces, const Li
             own["tile"] = withPiece(row, "tile", pieceSlug);
         }
         own["name"] = {enJoin(setEn, piece.text("en")), cat(setZh, piece.text("zh"))};
+        own["noun"] = {piece.text("en"), piece.text("zh")};
         own["icon"] = piece.text("icon");
         own["price"] = piece.integer("price", 0, 1000000);
         nlohmann::json materials = nlohmann::json::array(

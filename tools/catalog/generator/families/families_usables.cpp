@@ -106,6 +106,12 @@ void addUsable(Catalog &c, const UsableTables &tables, const LineItem &line) {
     auto [english, chinese] = usableName(row, line);
     Item &u = c.add(key, kind.family, std::move(english), std::move(chinese));
     u.madeBy = row.where();
+    if (row.has("noun")) {
+        u.noun = linePair(row, "noun").first;
+    }
+    if (kind.family == Family::Pet) {
+        u.noun = u.english; // each pet's bell calls its own animal: a fox bell is no kitten bell
+    }
     u.set(Field::useSpeed, row.integer("useTime", 1, 999));
     u.tier = line.tier;
     u.rarity = line.tier;

@@ -108,6 +108,7 @@ int growDamage(int d0, int d10, int tier) {
 Item &addWeapon(Catalog &c, const std::string &key, std::string english, std::string chinese,
                 const WeaponKind &kind, int tier, Rgb base, Rgb accent) {
     Item &w = c.add(key, kind.family, std::move(english), std::move(chinese));
+    w.noun = kind.noun.en;
     SplitMix rng(stableHash(key));
     w.tier = tier;
     w.rarity = tier;
@@ -138,6 +139,11 @@ std::pair<std::string, std::string> weaponName(const LineItem &line, const Weapo
     return {enJoin(line.rung->name.en, en), cat(line.rung->name.zh, zh)};
 }
 
+// What a line's item is: the row's own noun, or its kind's.
+std::string lineNoun(const ContentRow &row, const WeaponKind &kind) {
+    return row.has("noun") ? linePair(row, "noun").first : std::string(kind.noun.en);
+}
+
 void addWeaponLine(Catalog &c, const WeaponTables &tables, const LineItem &line) {
     const ContentRow &row = line.row;
     row.allowOnly({"kind",   "key",     "name",      "noun",   "tier",        "base", "accent",
@@ -148,6 +154,7 @@ void addWeaponLine(Catalog &c, const WeaponTables &tables, const LineItem &line)
     auto [base, accent] = lineColours(line);
     Item &w = addWeapon(c, row.text("key"), english, chinese, kind, line.tier, base, accent);
     w.madeBy = row.where();
+    w.noun = lineNoun(row, kind);
     const std::pair<const char *, Field> kFigures[] = {
         {"damage", Field::damage}, {"useTime", Field::useSpeed},   {"pick", Field::pickPower},
         {"axe", Field::axePower},  {"hammer", Field::hammerPower}, {"mana", Field::manaCost},
@@ -187,6 +194,7 @@ void addAmmoLine(Catalog &c, const WeaponTables &tables, const LineItem &line) {
     const int tier = std::max(line.tier, baseTier);
     Item &a = c.add(row.text("key"), Family::Ammo, english, chinese);
     a.madeBy = row.where();
+    a.noun = lineNoun(row, kind);
     a.tier = tier;
     a.rarity = tier;
     a.price = tierPrice(tier) / 200 + 1;
@@ -213,6 +221,7 @@ void addThrownLine(Catalog &c, const WeaponTables &tables, const LineItem &line)
     const std::string key = row.text("key");
     Item &t = c.add(key, Family::Thrown, english, chinese);
     t.madeBy = row.where();
+    t.noun = lineNoun(row, kind);
     SplitMix rng(stableHash(key));
     t.tier = line.tier;
     t.rarity = line.tier;
@@ -251,6 +260,7 @@ void addVariantLine(Catalog &catalog, const LineItem &line) {
     Item &v = catalog.add(row.text("key"), copy.family, enJoin(prefixEn, copy.english),
                           cat(prefixZh, copy.chinese));
     v.madeBy = row.where();
+    v.noun = copy.noun;
     v.fields = copy.fields;
     v.tier = copy.tier;
     v.rarity = std::min(copy.tier + 1, 10);

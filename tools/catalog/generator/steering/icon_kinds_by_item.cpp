@@ -101,6 +101,28 @@ const FishKind *speciesOf(const Item &item) {
 
 } // namespace
 
+void nameNouns(Catalog &catalog) {
+    for (const ContentRow &row : readContentTable(contentFolder(), "icons/nouns.jsonl")) {
+        row.allowOnly({"items", "item", "noun"});
+        const std::string items = row.has("items") ? row.text("items") : "";
+        const std::string item = row.has("item") ? row.text("item") : "";
+        if (items.empty() == item.empty()) {
+            row.fail("a row names \"items\" or one \"item\"");
+        }
+        const std::string noun = row.text("noun");
+        bool any = false;
+        for (Item &it : catalog.items()) {
+            if (items.empty() ? it.key == item : keyMatches(items, it.key)) {
+                it.noun = noun;
+                any = true;
+            }
+        }
+        if (!any) {
+            row.fail("no item is \"" + items + item + "\"");
+        }
+    }
+}
+
 bool hasWord(std::string_view text, std::string_view word) {
     std::size_t at = 0;
     while (at <= text.size()) {

@@ -11,6 +11,9 @@
 // slashes and brackets, compared without regard to case.
 bool hasWord(std::string_view text, std::string_view word);
 
+// The kind of thing each item is, where icons/nouns.jsonl says more than its name.
+void nameNouns(Catalog &catalog);
+
 // Pictures that fit better than the family's default (icon_kinds_by_item.cpp).
 void chooseIconKinds(Catalog &catalog);
 
