@@ -13,11 +13,10 @@ constexpr const char *kKindsTable = "families/placeable-kinds.jsonl";
 
 // Every key a placeables row may carry once its kind's keys are filled in and its line expanded.
 void allowPlaceableKeys(const ContentRow &row) {
-    row.allowOnly({"kind",   "family",     "places",    "useTime",   "key",
-                   "name",   "noun",       "tile",      "icon",      "base",
-                   "accent", "tier",       "price",     "valueWant", "pricedByMaterials",
-                   "rarity", "rarityWant", "damage",    "origin",    "description",
-                   "recipe", "set",        "recipeWant"});
+    row.allowOnly({"kind",        "family",    "places", "useTime",    "key",    "name",
+                   "noun",        "tile",      "icon",   "base",       "accent", "tier",
+                   "price",       "valueWant", "rarity", "rarityWant", "damage", "origin",
+                   "description", "recipe",    "set",    "recipeWant"});
 }
 
 // The families a placeable may be of.
@@ -198,7 +197,6 @@ void addPlaceable(Catalog &c, const LineItem &line) {
     p.tier = line.tier;
     p.price = placeablePrice(row, line.tier);
     p.wantsValue = lineWant(row, "valueWant", Want::maybe);
-    p.pricedByMaterials = row.has("pricedByMaterials") && row.flag("pricedByMaterials");
     if (row.has("rarity")) {
         const bool byTier = row.json("rarity").is_string() && row.text("rarity") == "tier";
         p.rarity = byTier ? line.tier : row.integer("rarity", 0, 10);

@@ -210,6 +210,7 @@ void writeRecipes(Catalog &catalog) {
         selectExactly(catalog.items(), filledQuota(Field::recipe), want, "recipe", before);
     for (Item &item : catalog.items()) {
         if (std::find(kept.begin(), kept.end(), &item) == kept.end()) {
+            item.unshownRecipe = std::move(item.recipe);
             item.recipe.reset();
         }
     }
