@@ -25,6 +25,12 @@ def ladder_members():
     return names
 
 
+# The fields that give an item a use of its own (wield, wear, place, consume).
+USE_FIELDS = ("damage", "defense", "pickPower", "axePower", "hammerPower", "isAccessory",
+              "isConsumable", "headSlot", "bodySlot", "legSlot", "buffId", "tileId", "wallId",
+              "useSpeed")
+
+
 def load(folder):
     with open(folder + "/items.jsonl", encoding="utf-8") as f:
         return [json.loads(line) for line in f if line.strip()]
@@ -115,7 +121,8 @@ def measure(items):
             continue
         ratio = number(it["value"]) * yield_ / inputs
         ratios[it["englishName"]] = (ratio, it, lines)
-        cut = len(lines) == 1 and yield_ > lines[0][1]  # one thing cut into pieces
+        # One thing cut into pieces that have no use of their own (shards, not javelins).
+        cut = len(lines) == 1 and yield_ > lines[0][1] and not any(f in it for f in USE_FIELDS)
         if ratio < 1 and not cut:
             below.append(f'{it["id"]} {it["englishName"]} {ratio:.2f}x')
     figures.append(("crafted items with priced inputs", len(ratios), []))

@@ -50,8 +50,11 @@ void checkWorth(const std::vector<CheckedItem> &items, Breaks &out) {
         if (!known) {
             continue;
         }
+        // A piece cut from a whole: one material in, more pieces out, and no use of its own
+        // (fifteen javelins forged from a bar are weapons, not pieces of it).
         const bool cut = recipe.ingredients.size() == 1 &&
-                         *yield > integerOf(recipe.ingredients[0].count).value_or(0);
+                         *yield > integerOf(recipe.ingredients[0].count).value_or(0) &&
+                         !hasOwnUse(item);
         const std::int64_t made = *value * *yield;
         if (cut ? made > inputs : made < inputs) {
             out.push_back(

@@ -18,9 +18,19 @@ const RecipePlan *recipeOf(const Item &item) {
     return &*recipe;
 }
 
-// One material in, more pieces of it out: a gem cut into shards, a bar drawn into links.
-bool isSplit(const RecipePlan &recipe) {
-    return recipe.ingredients.size() == 1 && recipe.yield > recipe.ingredients[0].count;
+// A piece cut from a whole: one material in, more pieces of it out, and nothing to do with a
+// piece but work it further (a gem cut into shards, a bar drawn into links). Fifteen javelins
+// forged from a bar are weapons, not pieces of the bar. The catalog check reads a cut piece the
+// same way, from the same fields.
+bool isCutPiece(const Item &item, const RecipePlan &recipe) {
+    using F = Field;
+    static const Field kUseFields[] = {F::damage,      F::defense,     F::pickPower,    F::axePower,
+                                       F::hammerPower, F::isAccessory, F::isConsumable, F::headSlot,
+                                       F::bodySlot,    F::legSlot,     F::buffId,       F::tileId,
+                                       F::wallId,      F::useSpeed};
+    return recipe.ingredients.size() == 1 && recipe.yield > recipe.ingredients[0].count &&
+           std::none_of(std::begin(kUseFields), std::end(kUseFields),
+                        [&item](Field field) { return item.has(field); });
 }
 
 std::string copper(std::int64_t amount) {
@@ -85,7 +95,7 @@ Appraiser::Appraisal Appraiser::made(const Item &item, const RecipePlan &recipe)
     busy_[item.key] = false;
     Appraisal appraisal;
     const std::string per = recipe.yield > 1 ? " for " + std::to_string(recipe.yield) : "";
-    if (isSplit(recipe)) {
+    if (isCutPiece(item, recipe)) {
         appraisal.copper =
             shopPrice(inputs * rules_.split / (100 * std::int64_t{recipe.yield}), Rounding::down);
         appraisal.reason = "cut from inputs worth " + copper(inputs) + per + ", keeping " +
