@@ -4,6 +4,7 @@
 
 #include "content_copy.h"
 #include "content_table.h"
+#include "families.h"
 #include "item_rules.h"
 #include "price_rules.h"
 #include "prices.h"
@@ -203,6 +204,39 @@ private slots:
             QFAIL("a worth above the highest price was written");
         } catch (const std::logic_error &e) {
             QVERIFY(QString::fromStdString(e.what()).startsWith(u"crown/x comes to "_qs));
+        }
+    }
+
+    // A gathered thing's worth is the economy's: a row that asks a price of its own is refused
+    // with its file and line; a collectible (a coin) keeps the price its row gives.
+    void onlyItemsOutsideTheEconomyAskTheirOwnPrice_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a material") << u"material"_qs << true;
+        QTest::newRow("a fish") << u"fish"_qs << true;
+        QTest::newRow("a collectible") << u"collectible"_qs << false;
+    }
+    void onlyItemsOutsideTheEconomyAskTheirOwnPrice() {
+        QFETCH(QString, family);
+        QFETCH(bool, refused);
+        ContentCopy copy;
+        const int line =
+            copy.append("families/materials.jsonl",
+                        "{\"section\": \"collectibles\", \"family\": \"" + family.toStdString() +
+                            "\", \"key\": \"test/x\", \"name\": [\"Test X\", \"叉\"], \"tier\": 1, "
+                            "\"icon\": \"Coin\", \"base\": [1, 2, 3], \"accent\": [1, 2, 3], "
+                            "\"price\": 700}");
+        Catalog catalog;
+        try {
+            addMaterials(catalog);
+            QVERIFY(!refused);
+            QCOMPARE(catalog.at("test/x").price, 700);
+        } catch (const ContentError &e) {
+            QVERIFY2(refused, e.what());
+            QCOMPARE(QString::fromStdString(e.what()),
+                     u"families/materials.jsonl:%1: \"price\": what a %2 fetches is "
+                     "rules/prices.jsonl's (its tier and scarcity, or its making)"_qs.arg(line)
+                         .arg(family));
         }
     }
 
