@@ -829,8 +829,9 @@ void TestItemPage::valueBoxesShowTheStartOfTheirText_data() {
     QTest::addColumn<bool>("fits");
     const int item = ItemPage::kItemTab;
     const int equipment = ItemPage::kEquipmentTab;
-    QTest::newRow("worth in all three coins")
-        << 1369 << equipment << u"编辑框28"_s << u"1金50银10铜"_s << false;
+    // Prices are written with two significant figures, so a worth shows at most two coins.
+    QTest::newRow("worth in two coins")
+        << 1369 << equipment << u"编辑框28"_s << u"1金50银"_s << true;
     QTest::newRow("long name") << 452 << item << u"编辑框2"_s << u"MK2型蒸汽发条巨龙召唤法杖 "_s
                                << false;
     QTest::newRow("buff named by a text")

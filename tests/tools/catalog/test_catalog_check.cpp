@@ -109,10 +109,24 @@ private slots:
         });
         row("a crafted bar nothing takes", "crafted-unused", 4,
             [](auto &items) { byId(items, 5).fields["recipe"] = "熔炉\r\n青铜矿[18]\r\n"; });
-        row("worth far above the inputs", "worth-against-inputs", 4,
-            [](auto &items) { byId(items, 4).fields["value"] = "1600"; });
-        row("worth below half the inputs", "worth-against-inputs", 5,
-            [](auto &items) { byId(items, 5).fields["value"] = "500"; });
+        row("a bar worth less than its ores", "worth-against-inputs", 4,
+            [](auto &items) { byId(items, 4).fields["value"] = "140"; });
+        row("a sword a copper's worth below its bars", "worth-against-inputs", 5,
+            [](auto &items) { byId(items, 5).fields["value"] = "1199"; });
+        row("a piece cut dearer than its share of the whole", "worth-against-inputs", 8,
+            [](auto &items) {
+                items.push_back(
+                    item(7, {{"englishName", "Ruby"}, {"name", "红宝石"}, {"value", "400"}}));
+                items.push_back(item(8, {{"englishName", "Ruby Shard"},
+                                         {"name", "红宝石碎片"},
+                                         {"value", "110"},
+                                         {"recipe", "红宝石[1]\r\n"},
+                                         {"craftYield", "4"}}));
+            });
+        row("a copper tail on a large price", "price-rounding", 6,
+            [](auto &items) { byId(items, 6).fields["value"] = "4005"; });
+        row("three figures in a small price", "price-rounding", 2,
+            [](auto &items) { byId(items, 2).fields["value"] = "101"; });
         row("one sentence for a crowd", "sentence-repeated", 100, [](auto &items) {
             for (int id = 100; id < 125; ++id) {
                 items.push_back(
@@ -145,6 +159,34 @@ private slots:
             return b.rule == rule.toStdString() && b.id == culprit;
         });
         QVERIFY2(named, qPrintable(found.join(u'\n')));
+    }
+
+    // The bounds of the worth rules: a made thing at exactly its inputs, a piece at exactly its
+    // share, two-figure prices of every size.
+    void worthRulesKeepTheirBounds_data() {
+        QTest::addColumn<QString>("barValue");
+        QTest::addColumn<QString>("shardValue");
+        QTest::newRow("a bar at exactly its ores, a shard at exactly a quarter")
+            << u"150"_qs << u"100"_qs;
+        QTest::newRow("two figures at every size") << u"99000"_qs << u"99"_qs;
+    }
+    void worthRulesKeepTheirBounds() {
+        QFETCH(QString, barValue);
+        QFETCH(QString, shardValue);
+        std::vector<CheckedItem> items = soundCatalog();
+        byId(items, 4).fields["value"] = barValue.toStdString();
+        byId(items, 5).fields["value"] = "600000"; // at least six of the dearest bars
+        byId(items, 6).fields["value"] = "600000";
+        items.push_back(item(7, {{"englishName", "Ruby"}, {"name", "红宝石"}, {"value", "400"}}));
+        items.push_back(item(8, {{"englishName", "Ruby Shard"},
+                                 {"name", "红宝石碎片"},
+                                 {"value", shardValue.toStdString()},
+                                 {"recipe", "红宝石[1]\r\n"},
+                                 {"craftYield", "4"}}));
+        const std::vector<CatalogBreak> breaks = checkCatalog(items);
+        QVERIFY2(breaksOf(breaks, "worth-against-inputs").isEmpty(),
+                 qPrintable(breaksOf(breaks, "worth-against-inputs").join(u'\n')));
+        QVERIFY(breaksOf(breaks, "price-rounding").isEmpty());
     }
 
     void reduplicatedWordsAreNoSeam() {

@@ -76,8 +76,12 @@ private slots:
             << u"\"origin\" has no text for tier 3"_qs;
         QTest::newRow("a share of no price")
             << lines
-            << u"{\"section\": \"blocks\", \"kind\": \"Block\", \"over\": \"metals\", \"members\": [\"Chrome\"], \"key\": \"x/{slug}\", \"icon\": \"Ore\", \"price\": {\"tierPrice\": [1, 0]}}"_qs
+            << u"{\"section\": \"misc\", \"kind\": \"Decoration\", \"over\": \"metals\", \"members\": [\"Chrome\"], \"key\": \"x/{slug}\", \"icon\": \"Ore\", \"price\": {\"tierPrice\": [1, 0]}}"_qs
             << u"\"tierPrice\" must be [parts, of], e.g. [1, 40]: a fortieth"_qs;
+        QTest::newRow("a gathered block that asks a price of its own")
+            << lines
+            << u"{\"section\": \"blocks\", \"kind\": \"Block\", \"key\": \"block/x\", \"name\": [\"X\", \"叉\"], \"icon\": \"Block\", \"base\": [1, 2, 3], \"accent\": [1, 2, 3], \"price\": 10}"_qs
+            << u"\"price\": what a block fetches is rules/prices.jsonl's (its tier and scarcity, or its making)"_qs;
         QTest::newRow("a kind of no family")
             << u"families/placeable-kinds.jsonl"_qs
             << u"{\"kind\": \"Gadget\", \"family\": \"gadget\", \"places\": \"tile\", \"useTime\": 15, \"price\": 10}"_qs
@@ -121,7 +125,6 @@ private slots:
         QCOMPARE(ore.chinese, std::string("锡矿"));
         QCOMPARE(ore.tier, 3);
         QCOMPARE(ore.rarity, 3);
-        QCOMPARE(ore.price, tierPrice(3) / 40 + 5);
         QCOMPARE(ore.origin, std::string("在地下深处开采"));
         QCOMPARE(after.at("brick/tin").recipe->ingredients.at(1).key, std::string("ore/tin"));
         QCOMPARE(after.at("wall/tin-brick-wall")[Field::wallId],
@@ -175,9 +178,7 @@ private slots:
         const Item &trap = catalog.at("trap/crusher");
         QCOMPARE(trap.price, std::int64_t{500 + 20 * 80});
         QCOMPARE(trap.wantsDescription, Want::likely);
-        QCOMPARE(catalog.at("block/loam").price, std::int64_t{0});
         QCOMPARE(catalog.at("block/loam").wantsValue, Want::must);
-        QCOMPARE(catalog.at("block/silt").price, std::int64_t{10});
         QCOMPARE(catalog.at("block/silt").wantsValue, Want::maybe);
     }
 };

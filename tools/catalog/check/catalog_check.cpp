@@ -88,9 +88,9 @@ const std::string &CheckedItem::field(const std::string &name) const {
 
 const std::vector<std::string> &catalogRules() {
     static const std::vector<std::string> kRules = {
-        "tier-order",       "rarity-against-material", "recipe-unreachable", "gathered-unused",
-        "crafted-unused",   "worth-against-inputs",    "sentence-repeated",  "punctuation",
-        "doubled-character"};
+        "tier-order",     "rarity-against-material", "recipe-unreachable", "gathered-unused",
+        "crafted-unused", "worth-against-inputs",    "price-rounding",     "sentence-repeated",
+        "punctuation",    "doubled-character"};
     return kRules;
 }
 

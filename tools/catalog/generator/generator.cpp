@@ -4,6 +4,7 @@
 #include "families.h"
 #include "gbk.h"
 #include "passes.h"
+#include "prices.h"
 #include "recipes.h"
 #include "targets.h"
 
@@ -53,7 +54,7 @@ GeneratedCatalog generateCatalog() {
     applyRarityAndValue(catalog);
     balanceKnockback(catalog);
     writeRecipes(catalog);
-    settleCraftedWorth(catalog);
+    priceCatalog(catalog);
     out.icons = makeIcons(catalog);
     std::int64_t budget = kPayloadBytes - kPngBytes - textBytesBesidesDescriptions(catalog);
     writeDescriptions(catalog, budget);

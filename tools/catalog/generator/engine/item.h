@@ -116,12 +116,14 @@ struct Item {
 
     IconPlan icon;
     std::optional<RecipePlan> recipe;
+    // The recipe the item is made by where the catalog does not show it: still what it is
+    // worth.
+    std::optional<RecipePlan> unshownRecipe;
 
-    // Values the item has if the optional field is kept.
+    // Values the item has if the optional field is kept; `price` is what the item's own table
+    // asks, which the economy's rules (priceCatalog) weigh against its making.
     int rarity = 0;
     std::int64_t price = 0;
-    // Worth half again its materials, as a workshop charges for building it (stations).
-    bool pricedByMaterials = false;
     Want wantsRarity = Want::never;
     Want wantsValue = Want::never;
     Want wantsRecipe = Want::never;

@@ -1,5 +1,7 @@
 #include "item_rules.h"
 
+#include "price_rules.h"
+
 #include <cctype>
 
 std::string slug(std::string_view english) {
@@ -18,9 +20,7 @@ std::string slug(std::string_view english) {
 }
 
 std::int64_t tierPrice(int tier) {
-    static const std::int64_t kPrices[] = {100,   1500,   4000,   9000,   18000,  36000,
-                                           72000, 150000, 300000, 600000, 1200000};
-    return kPrices[tier < 0 ? 0 : tier > 10 ? 10 : tier];
+    return priceRules().tiers[static_cast<std::size_t>(tier < 0 ? 0 : tier > 10 ? 10 : tier)];
 }
 
 int tierLerp(int atTier0, int atTier10, int tier) {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 std::string slug(std::string_view english);
-std::int64_t tierPrice(int tier); // copper worth of a tier's standard weapon
+std::int64_t tierPrice(int tier); // a tier's standard weapon (rules/prices.jsonl)
 Rgb shade(Rgb colour, int percent);
 // A figure running from `atTier0` to `atTier10`, rounded down.
 int tierLerp(int atTier0, int atTier10, int tier);

@@ -260,6 +260,15 @@ void useContentFolder(const std::filesystem::path &folder) {
     loadedVocabulary().reset();
 }
 
+int tierOfStation(std::string_view station) {
+    for (const auto &[from, key] : vocabulary().tierStations) {
+        if (key == station) {
+            return from;
+        }
+    }
+    return -1;
+}
+
 std::string stationForTier(int tier) {
     std::string station;
     for (const auto &[from, key] : vocabulary().tierStations) {

@@ -140,6 +140,8 @@ const std::filesystem::path &contentFolder();
 // The station that works equipment of a tier (rules/tier-stations.jsonl): one rule for every
 // family, so that a tier-10 sword and a tier-10 helmet are made at the same forge.
 std::string stationForTier(int tier);
+// The lowest tier the station works by that rule; -1 for a station the rule does not name.
+int tierOfStation(std::string_view station);
 
 std::span<const Metal> metals();
 std::span<const Wood> woods();

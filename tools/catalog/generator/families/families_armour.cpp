@@ -4,7 +4,6 @@
 #include "item_lines.h"
 #include "line_recipe.h"
 #include "line_stats.h"
-#include "prng.h"
 
 #include <deque>
 
@@ -126,11 +125,10 @@ void addVanityLine(Catalog &c, const LineItem &line) {
         v.noun = linePair(row, "noun").first;
     }
     v[lineChoice(row, "slot", kSlots)] = kSlotPending + key;
-    // Clothes are worth what a tailor asks, not what they protect.
-    v.rarity = row.has("rarity") ? row.integer("rarity", 0, 10)
-                                 : 1 + static_cast<int>(stableHash(key) % 2);
-    v.price = row.has("price") ? row.integer("price", 0, 5'000'000)
-                               : 2000 + 500 * static_cast<int>(stableHash(key, 1) % 17);
+    // Clothes are worth what a tailor asks, not what they protect: a tenth of the standard price
+    // of their rarity, or what they are made of where that is more.
+    v.rarity = row.has("rarity") ? row.integer("rarity", 0, 10) : 1;
+    v.price = row.has("price") ? row.integer("price", 0, 5'000'000) : tierPrice(v.rarity) / 10;
     v.wantsRarity = Want::likely;
     v.wantsValue = Want::must;
     v.wantsDescription = Want::maybe;

@@ -4,6 +4,7 @@
 #include "families.h"
 #include "item_lines.h"
 #include "line_recipe.h"
+#include "price_rules.h"
 #include "prng.h"
 
 #include <algorithm>
@@ -55,6 +56,10 @@ void addMaterialLine(Catalog &c, const LineItem &line) {
     m.madeBy = row.where();
     if (row.has("noun")) {
         m.noun = linePair(row, "noun").first;
+    }
+    if (row.has("price") && priceRules().rawFamilies.count(family) != 0) {
+        row.fail("\"price\": what a " + (row.has("family") ? row.text("family") : "material") +
+                 " fetches is rules/prices.jsonl's (its tier and scarcity, or its making)");
     }
     if (std::optional<int> price = figureForTier(row, "price", line.tier)) {
         m.price = *price;

@@ -4,6 +4,7 @@
 #include "families.h"
 #include "item_lines.h"
 #include "line_recipe.h"
+#include "price_rules.h"
 
 #include <map>
 
@@ -13,11 +14,10 @@ constexpr const char *kKindsTable = "families/placeable-kinds.jsonl";
 
 // Every key a placeables row may carry once its kind's keys are filled in and its line expanded.
 void allowPlaceableKeys(const ContentRow &row) {
-    row.allowOnly({"kind",   "family",     "places",     "useTime",   "key",
-                   "name",   "noun",       "tile",       "icon",      "base",
-                   "accent", "tier",       "price",      "valueWant", "pricedByMaterials",
-                   "rarity", "rarityWant", "damage",     "origin",    "description",
-                   "recipe", "set",        "recipeWant", "fieldSet"});
+    row.allowOnly({"kind",        "family",    "places", "useTime",    "key",     "name",
+                   "noun",        "tile",      "icon",   "base",       "accent",  "tier",
+                   "price",       "valueWant", "rarity", "rarityWant", "damage",  "origin",
+                   "description", "recipe",    "set",    "recipeWant", "fieldSet"});
 }
 
 // The families a placeable may be of.
@@ -135,8 +135,16 @@ IconPlan placeableIcon(const LineItem &line) {
     return {lineIcon(row, "icon"), base, accent, 0, 0, 0, 0, {}};
 }
 
-// A price in copper, or one that follows the item's tier or damage.
-std::int64_t placeablePrice(const ContentRow &row, int tier) {
+// A price in copper, or one that follows the item's tier or damage; none for the families
+// priced as gathered things.
+std::int64_t placeablePrice(const ContentRow &row, Family family, int tier) {
+    if (priceRules().rawFamilies.count(family) != 0) {
+        if (row.has("price")) {
+            row.fail("\"price\": what a " + row.text("family") +
+                     " fetches is rules/prices.jsonl's (its tier and scarcity, or its making)");
+        }
+        return 0;
+    }
     const nlohmann::json &price = row.json("price");
     if (price.is_number_integer()) {
         return row.integer("price", 0, 100000000);
@@ -200,9 +208,8 @@ void addPlaceable(Catalog &c, const LineItem &line) {
     }
     p.set(Field::useSpeed, row.integer("useTime", 1, 600));
     p.tier = line.tier;
-    p.price = placeablePrice(row, line.tier);
+    p.price = placeablePrice(row, p.family, line.tier);
     p.wantsValue = lineWant(row, "valueWant", Want::maybe);
-    p.pricedByMaterials = row.has("pricedByMaterials") && row.flag("pricedByMaterials");
     if (row.has("rarity")) {
         const bool byTier = row.json("rarity").is_string() && row.text("rarity") == "tier";
         p.rarity = byTier ? line.tier : row.integer("rarity", 0, 10);

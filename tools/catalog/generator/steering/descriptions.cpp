@@ -337,9 +337,49 @@ public:
             }
             choose(d, closest(d, budget - total_, 0));
         }
+        if (total_ != budget) {
+            closeWithTwo(budget);
+        }
         // A miss is reported by the figure check, which then refuses to write the catalog.
         if (total_ != budget) {
             std::cerr << "descriptions: " << total_ << " bytes for a budget of " << budget << "\n";
+        }
+    }
+
+    // Two texts that change together by the gap, where no one text's variants can: texts of
+    // Chinese characters change by even counts of bytes, and an odd gap needs two changes.
+    void closeWithTwo(std::int64_t budget) {
+        std::multimap<std::int64_t, std::pair<std::size_t, std::size_t>> byChange;
+        for (std::size_t j = 0; j < all_.size(); ++j) {
+            for (std::size_t w = 0; w < all_[j].variants.size(); ++w) {
+                if (w != all_[j].chosen && uses_.open(all_[j], w)) {
+                    byChange.emplace(all_[j].lengths[w] - all_[j].lengths[all_[j].chosen],
+                                     std::pair{j, w});
+                }
+            }
+        }
+        for (std::size_t i = 0; i < all_.size(); ++i) {
+            Description &first = all_[i];
+            const std::size_t was = first.chosen;
+            for (std::size_t v = 0; v < first.variants.size(); ++v) {
+                if (v == was || !uses_.open(first, v)) {
+                    continue;
+                }
+                const std::int64_t rest = budget - total_ - (first.lengths[v] - first.lengths[was]);
+                auto [from, to] = byChange.equal_range(rest);
+                for (auto it = from; it != to; ++it) {
+                    const auto [j, w] = it->second;
+                    if (j == i) {
+                        continue;
+                    }
+                    choose(first, v);
+                    if (uses_.open(all_[j], w)) {
+                        choose(all_[j], w);
+                        return;
+                    }
+                    choose(first, was);
+                }
+            }
         }
     }
 

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <stdexcept>
 
 namespace {
@@ -223,7 +222,7 @@ void applyRarityAndValue(Catalog &catalog) {
         if (item->price < 0) {
             (*item)[Field::value] = irregularValueOf(Field::value);
         } else {
-            item->set(Field::value, std::min<std::int64_t>(item->price, kHighestValue));
+            item->set(Field::value, std::max<std::int64_t>(item->price, 0)); // priced later
         }
     }
 }
@@ -260,110 +259,5 @@ void balanceKnockback(Catalog &catalog) {
     }
     if (integers != kIntegerKnockbacks) {
         throw std::logic_error("knockback kinds cannot be balanced");
-    }
-}
-
-namespace {
-
-// A price as a shop would write it: two significant digits.
-std::int64_t roundedPrice(std::int64_t price) {
-    std::int64_t step = 1;
-    while (price / step >= 100) {
-        step *= 10;
-    }
-    return price / step * step;
-}
-
-} // namespace
-
-// Raises the worth of any piece of a line (one kind made of the ladder's materials) that is
-// below a piece of a lower tier; true if it changed one.
-template <typename WorthOf> bool keepWorthRisingWithTier(Catalog &catalog, WorthOf worthOf) {
-    std::set<std::string> ladder; // the metals' slugs
-    for (const Metal &m : metals()) {
-        ladder.insert(slug(m.name.en));
-    }
-    std::map<std::pair<Family, std::string>, std::vector<Item *>> lines;
-    for (Item &item : catalog.items()) {
-        std::size_t slash = item.key.find('/');
-        if (worthOf(item) >= 0 && item.family != Family::Material &&
-            ladder.count(item.key.substr(slash + 1)) != 0) {
-            lines[{item.family, item.key.substr(0, slash)}].push_back(&item);
-        }
-    }
-    bool changed = false;
-    for (auto &[line, pieces] : lines) {
-        std::stable_sort(pieces.begin(), pieces.end(),
-                         [](const Item *a, const Item *b) { return a->tier < b->tier; });
-        std::int64_t lowerTiers = 0; // the dearest piece of any lower tier
-        std::int64_t thisTier = 0;
-        for (std::size_t i = 0; i < pieces.size(); ++i) {
-            if (i > 0 && pieces[i]->tier != pieces[i - 1]->tier) {
-                lowerTiers = std::max(lowerTiers, thisTier);
-                thisTier = 0;
-            }
-            std::int64_t worth = worthOf(*pieces[i]);
-            if (worth < lowerTiers) {
-                pieces[i]->set(Field::value, lowerTiers);
-                worth = lowerTiers;
-                changed = true;
-            }
-            thisTier = std::max(thisTier, worth);
-        }
-    }
-    return changed;
-}
-
-void settleCraftedWorth(Catalog &catalog) {
-    auto worthOf = [](const Item &item) -> std::int64_t {
-        const std::string &v = item[Field::value];
-        if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos) {
-            return -1;
-        }
-        return std::stoll(v);
-    };
-    // A change can move the bounds of whatever the item goes into; repeat until settled.
-    for (int pass = 0; pass < 16; ++pass) {
-        bool changed = false;
-        for (Item &item : catalog.items()) {
-            if (!item.recipe || item.recipe->placeholderCounts ||
-                item.recipe->blankIngredient >= 0 || worthOf(item) < 0) {
-                continue;
-            }
-            std::int64_t inputs = 0;
-            std::int64_t materials = 0; // what the inputs cost, priced or not
-            bool known = true;
-            for (const Ingredient &ing : item.recipe->ingredients) {
-                const Item &input = catalog.at(ing.key);
-                std::int64_t w = worthOf(input);
-                known = known && w >= 0;
-                inputs += w * ing.count;
-                materials += (w >= 0 ? w : input.price) * ing.count;
-            }
-            // A station asks half again its materials; anything else keeps its own price. Either
-            // is then held between half and ten times what its inputs are worth, where known.
-            const std::int64_t yield = item.recipe->yield;
-            std::int64_t worth = worthOf(item);
-            if (item.pricedByMaterials && materials > 0) {
-                worth = roundedPrice(materials * 3 / (2 * yield));
-            } else if (!known || inputs == 0) {
-                continue;
-            }
-            if (known && inputs > 0) {
-                std::int64_t lowest = (inputs + 2 * yield - 1) / (2 * yield);
-                std::int64_t highest = 10 * inputs / yield;
-                worth = std::clamp(worth, lowest, std::max(lowest, highest));
-            }
-            worth = std::min(worth, kHighestValue);
-            if (worth != worthOf(item)) {
-                item.set(Field::value, worth);
-                changed = true;
-            }
-        }
-        // Settling can leave a stronger metal's piece cheaper than a weaker one's; lift it to
-        // its weaker neighbour's worth and settle again.
-        if (!changed && !keepWorthRisingWithTier(catalog, worthOf)) {
-            return;
-        }
     }
 }

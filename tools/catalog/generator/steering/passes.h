@@ -30,10 +30,8 @@ void writeIrregularValues(Catalog &catalog);
 std::map<Field, int> irregularValueLengths();
 // Gives slot, tile, wall and buff numbers to the items marked for them.
 void assignNumbers(Catalog &catalog);
-// Keeps rarity and value on exactly as many items as the shape asks.
+// Keeps rarity and value on exactly as many items as the shape asks; the value's worth is
+// written once the recipes are known (priceCatalog).
 void applyRarityAndValue(Catalog &catalog);
 // Writes knockback as an integer or a fraction so that the two kinds have their counts.
 void balanceKnockback(Catalog &catalog);
-// Brings the worth of every crafted item that has one within half to ten times the worth of
-// what goes into it, inputs first, so that crafting neither burns nor prints money.
-void settleCraftedWorth(Catalog &catalog);

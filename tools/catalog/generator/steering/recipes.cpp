@@ -212,6 +212,7 @@ void writeRecipes(Catalog &catalog, const RecipeFigures &figures) {
         selectExactly(catalog.items(), figures.recipes, want, "recipe", before);
     for (Item &item : catalog.items()) {
         if (std::find(kept.begin(), kept.end(), &item) == kept.end()) {
+            item.unshownRecipe = std::move(item.recipe);
             item.recipe.reset();
         }
     }
