@@ -63,6 +63,15 @@ std::string bonusText(const Item &item) {
     if (item.has(Field::toolRange)) {
         parts.push_back("工具范围增加1格");
     }
+    // Equal damage and critical bonuses read as one (an emblem's "各提高").
+    const std::string damage = parts.size() >= 2 ? parts[0] : "";
+    const std::string crit = parts.size() >= 2 ? parts[1] : "";
+    if (damage.starts_with("伤害提高") && crit.starts_with("暴击率提高") &&
+        damage.substr(std::string_view("伤害提高").size()) ==
+            crit.substr(std::string_view("暴击率提高").size())) {
+        parts[0] = "伤害和暴击率各提高" + damage.substr(std::string_view("伤害提高").size());
+        parts.erase(parts.begin() + 1);
+    }
     std::string text;
     for (const std::string &p : parts) {
         text += (text.empty() ? "" : "，") + p;
@@ -79,21 +88,35 @@ bool startsWithElement(const std::string &english) {
     return false;
 }
 
-// What the item does, or "" when it has nothing to say beyond flavour.
-std::string mainText(const DescriptionTexts &texts, const Item &item) {
+// The ways of saying what the item does, its own pick first; none when it has nothing to say
+// beyond flavour.
+std::vector<std::string> mainTexts(const DescriptionTexts &texts, const Item &item) {
     std::string bonus = bonusText(item);
     if (!bonus.empty() && (item.family == Family::Accessory || item.family == Family::Armour)) {
-        return bonus;
+        return {bonus};
     }
     if (!item.origin.empty()) {
-        return item.origin;
+        return {item.origin};
     }
     const DescriptionText *text = textFor(texts, item);
     // Ammunition tells its element; plain metal rounds have nothing to add.
     if (text == nullptr || (text->onlyElemental && !startsWithElement(item.english))) {
-        return "";
+        return {};
     }
-    return sentenceFor(*text, item);
+    std::vector<std::string> ways = sentencesFor(*text, item);
+    std::erase(ways, std::string());
+    return ways;
+}
+
+std::string mainText(const DescriptionTexts &texts, const Item &item) {
+    std::vector<std::string> ways = mainTexts(texts, item);
+    return ways.empty() ? "" : ways.front();
+}
+
+// The flavour lines of the item's own row.
+std::vector<std::string> flavourOf(const DescriptionTexts &texts, const Item &item) {
+    const DescriptionText *text = textFor(texts, item);
+    return text == nullptr ? std::vector<std::string>{} : flavourFor(*text, item);
 }
 
 // A description written as its content row gives it, with no remark: the catalog's shortest
@@ -103,8 +126,8 @@ bool isFixed(const DescriptionTexts &texts, const Item &item) {
     return text != nullptr && (text->exactly || !text->secondLine.empty());
 }
 
-// A remark may close at most this many descriptions, so that none reads as filler.
-constexpr int kMostUsesOfARemark = 20;
+// A remark may close at most this many descriptions, so that none reads as stock filler.
+constexpr int kMostUsesOfARemark = 6;
 
 RemarkSuits suitsOf(Family family) {
     switch (family) {
@@ -191,8 +214,22 @@ int terseRank(const DescriptionTexts &texts, const Item &item) {
     return static_cast<int>(gbkLength(mainText(texts, item)) / kTerseStepBytes);
 }
 
+// What players read first: the rarer a thing (a boss's spoils, the top tier of gear), the
+// longer a text it is worth; two steps of rarity buy a character.
+int readingRank(const DescriptionTexts &texts, const Item &item) {
+    return 2 * terseRank(texts, item) - std::clamp(item.rarity, 0, 10);
+}
+
+// Where a thing is found is a line every gathered thing has alike; it is written only where
+// the quota has room once everything that says what it does or shows has been.
+bool saysOnlyWhereFound(const DescriptionTexts &texts, const Item &item) {
+    return !item.origin.empty() && mainText(texts, item) == item.origin &&
+           flavourOf(texts, item).empty();
+}
+
 // The items that get a description: the catalog's shortest and longest texts, then whatever
-// has something to say, then the rest, by the quota of the description position.
+// has something to say, the rarest first, then the rest, by the quota of the description
+// position.
 std::vector<Item *> chooseDescribed(Catalog &catalog, const DescriptionTexts &texts) {
     for (Item &item : catalog.items()) {
         if (isFixed(texts, item)) {
@@ -209,8 +246,8 @@ std::vector<Item *> chooseDescribed(Catalog &catalog, const DescriptionTexts &te
             w = Want::maybe;
         }
         // Whatever has something to say says it before another item's remark is written;
-        // what has nothing to say but its name waits behind.
-        bool says = !mainText(texts, item).empty();
+        // what has nothing to say but its name, or where it is found, waits behind.
+        bool says = !mainText(texts, item).empty() && !saysOnlyWhereFound(texts, item);
         if (w == Want::maybe && says) {
             w = Want::likely;
         } else if (w == Want::likely && !says) {
@@ -219,11 +256,12 @@ std::vector<Item *> chooseDescribed(Catalog &catalog, const DescriptionTexts &te
         return w;
     };
     return selectExactly(catalog.items(), filledQuota(Field::description), want, "description",
-                         [&texts](const Item &item) { return terseRank(texts, item); });
+                         [&texts](const Item &item) { return readingRank(texts, item); });
 }
 
-// The items whose description takes two lines: first the texts of two clauses, broken where
-// the comma stands, as a tooltip lists them; then terse texts followed by a remark.
+// The items whose description takes two lines: first those with a line of flavour of their
+// own, the rarest first; then the texts of two clauses, broken where the comma stands, as a
+// tooltip lists them; then terse texts followed by a remark.
 std::vector<Item *> twoLineItems(const std::vector<Item *> &chosen, const DescriptionTexts &texts) {
     std::vector<Item *> twoLine;
     std::size_t fixedTwoLine = 0;
@@ -235,8 +273,10 @@ std::vector<Item *> twoLineItems(const std::vector<Item *> &chosen, const Descri
         }
     }
     auto order = [&texts](const Item *item) {
+        bool flavour = !flavourOf(texts, *item).empty();
         bool clauses = mainText(texts, *item).find(kClauseBreak) != std::string::npos;
-        return std::tuple(!clauses, terseRank(texts, *item), stableHash(item->key, 142));
+        return std::tuple(!flavour, !clauses, readingRank(texts, *item),
+                          stableHash(item->key, 142));
     };
     std::sort(twoLine.begin(), twoLine.end(),
               [&order](const Item *a, const Item *b) { return order(a) < order(b); });
@@ -247,8 +287,9 @@ std::vector<Item *> twoLineItems(const std::vector<Item *> &chosen, const Descri
     return twoLine;
 }
 
-// The texts an item's description may take, each of fitting length: its own sentence, the
-// sentence broken in two, or closed by a remark that suits its kind.
+// The texts an item's description may take, each of fitting length: its own sentence in each
+// way of saying it, the sentence broken in two, followed by a line of its own flavour, or
+// closed by a remark that suits its kind and rarity.
 Description variantsOf(Item *item, const DescriptionTexts &texts, bool two,
                        const std::string &tail) {
     Description d{item, {}, {}, {}, 0};
@@ -256,32 +297,37 @@ Description variantsOf(Item *item, const DescriptionTexts &texts, bool two,
         d.variants.push_back(std::move(text));
         d.remarks.push_back(remark);
     };
-    const std::string main = mainText(texts, *item);
+    const std::vector<std::string> ways = mainTexts(texts, *item);
+    const std::string main = ways.empty() ? "" : ways.front();
     if (isFixed(texts, *item)) {
         const std::string &second = textFor(texts, *item)->secondLine;
         add(second.empty() ? main : main + "\r\n" + second, -1);
     } else {
-        if (!two && !main.empty()) {
-            add(main + tail, -1);
-        }
-        const std::size_t comma = main.find(kClauseBreak);
-        const bool clauses = two && comma != std::string::npos;
-        if (clauses) {
-            add(main.substr(0, comma) + "\r\n" + main.substr(comma + kClauseBreak.size()) + tail,
-                -1);
+        const std::vector<std::string> flavour = flavourOf(texts, *item);
+        bool clauses = false;
+        for (const std::string &way : ways) {
+            const std::size_t comma = way.find(kClauseBreak);
+            if (!two) {
+                add(way + tail, -1);
+            } else if (comma != std::string::npos) {
+                clauses = true;
+                add(way.substr(0, comma) + "\r\n" + way.substr(comma + kClauseBreak.size()) + tail,
+                    -1);
+            }
+            for (const std::string &line : two ? flavour : std::vector<std::string>{}) {
+                add(way + "\r\n" + line + tail, -1);
+            }
         }
         const RemarkSuits suits = suitsOf(item->family);
-        for (std::size_t f = 0; f < texts.remarks.size() && !clauses; ++f) {
+        for (std::size_t f = 0; f < texts.remarks.size() && !clauses && flavour.empty(); ++f) {
             const Remark &remark = texts.remarks[f];
-            if ((remark.suits & suits) == 0) {
+            if (!remarkFits(remark, *item, suits)) {
                 continue;
             }
             const int r = static_cast<int>(f);
             if (two) {
                 add(main + "\r\n" + remark.text + tail, r);
-            } else if (!main.empty()) {
-                add(main + "。" + remark.text + tail, r);
-            } else {
+            } else if (main.empty()) {
                 add(remark.text + tail, r);
             }
         }
