@@ -4,6 +4,8 @@
 
 #include "content_copy.h"
 #include "content_table.h"
+#include "description_texts.h"
+#include "generator.h"
 #include "icon_looks.h"
 #include "passes.h"
 #include "steering_rules.h"
@@ -14,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace fs = std::filesystem;
 
@@ -123,6 +126,60 @@ private slots:
             QFAIL("the quota was met");
         } catch (const std::logic_error &e) {
             QCOMPARE(QString::fromStdString(e.what()), message);
+        }
+    }
+
+    // The shipped content, generated whole: descriptions go first to rare things that have
+    // something of their own to say, a thing is described by where it is found only when
+    // nothing that says what it does is left out, and every remark fits the item it closes.
+    void descriptionsGoToWhatPlayersRead() {
+        const GeneratedCatalog generated = generateCatalog();
+        const DescriptionTexts texts = readDescriptionTexts();
+        std::map<std::string, const Remark *> remarks;
+        for (const Remark &remark : texts.remarks) {
+            remarks[remark.text] = &remark;
+        }
+        constexpr unsigned kAnyKind = kGear | kUsable | kPlaced | kGoods;
+        QStringList rareLeftOut, remarksNotFitting;
+        int saysOnlyWhereFound = 0, ownTextLeftOut = 0;
+        std::map<std::string, int> remarkUses;
+        for (const Item &item : generated.catalog.items()) {
+            const std::string &description = item[Field::description];
+            const DescriptionText *text = textFor(texts, item);
+            const bool ownText = text != nullptr && item.origin.empty() &&
+                                 !sentenceFor(*text, item).empty() && !text->onlyElemental;
+            if (ownText && description.empty()) {
+                ++ownTextLeftOut;
+                if (item.rarity >= 8) {
+                    rareLeftOut << QString::fromStdString(item.key);
+                }
+            }
+            if (!item.origin.empty() && description.starts_with(item.origin)) {
+                ++saysOnlyWhereFound;
+            }
+            const std::size_t lineBreak = description.find("\r\n");
+            if (lineBreak == std::string::npos) {
+                continue;
+            }
+            std::string second = description.substr(lineBreak + 2);
+            while (second.ends_with(' ')) {
+                second.pop_back();
+            }
+            const auto remark = remarks.find(second);
+            if (remark != remarks.end()) {
+                ++remarkUses[second];
+                if (!remarkFits(*remark->second, item, kAnyKind)) {
+                    remarksNotFitting << QString::fromStdString(item.key + ": " + second);
+                }
+            }
+        }
+        QVERIFY2(rareLeftOut.isEmpty(), qPrintable(rareLeftOut.join(u", "_qs)));
+        QVERIFY2(remarksNotFitting.isEmpty(), qPrintable(remarksNotFitting.join(u", "_qs)));
+        QVERIFY2(saysOnlyWhereFound == 0 || ownTextLeftOut == 0,
+                 qPrintable(QString::number(saysOnlyWhereFound) + u" where-found lines while "_qs +
+                            QString::number(ownTextLeftOut) + u" own texts are left out"_qs));
+        for (const auto &[remark, uses] : remarkUses) {
+            QVERIFY2(uses <= 6, remark.c_str());
         }
     }
 

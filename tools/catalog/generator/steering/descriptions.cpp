@@ -214,10 +214,15 @@ int terseRank(const DescriptionTexts &texts, const Item &item) {
     return static_cast<int>(gbkLength(mainText(texts, item)) / kTerseStepBytes);
 }
 
-// What players read first: the rarer a thing (a boss's spoils, the top tier of gear), the
-// longer a text it is worth; two steps of rarity buy a character.
+// What players read first: the top tier (a boss's spoils, the best gear) before anything
+// else; below it, the rarer a thing, the longer a text it is worth, two steps of rarity buying
+// a character.
+constexpr int kTopRarity = 8;
+
 int readingRank(const DescriptionTexts &texts, const Item &item) {
-    return 2 * terseRank(texts, item) - std::clamp(item.rarity, 0, 10);
+    const int rarity = std::clamp(item.rarity, 0, 10);
+    const int top = rarity >= kTopRarity ? -1000 : 0;
+    return top + 2 * terseRank(texts, item) - rarity;
 }
 
 // Where a thing is found is a line every gathered thing has alike; it is written only where
@@ -259,6 +264,22 @@ std::vector<Item *> chooseDescribed(Catalog &catalog, const DescriptionTexts &te
                          [&texts](const Item &item) { return readingRank(texts, item); });
 }
 
+// Whether the item has something for a second line: its own flavour, a text of two clauses, or
+// a remark that fits it.
+bool hasSecondLine(const DescriptionTexts &texts, const Item &item) {
+    if (!flavourOf(texts, item).empty()) {
+        return true;
+    }
+    for (const std::string &way : mainTexts(texts, item)) {
+        if (way.find(kClauseBreak) != std::string::npos) {
+            return true;
+        }
+    }
+    return std::any_of(texts.remarks.begin(), texts.remarks.end(), [&](const Remark &remark) {
+        return remarkFits(remark, item, suitsOf(item.family));
+    });
+}
+
 // The items whose description takes two lines: first those with a line of flavour of their
 // own, the rarest first; then the texts of two clauses, broken where the comma stands, as a
 // tooltip lists them; then terse texts followed by a remark.
@@ -268,7 +289,7 @@ std::vector<Item *> twoLineItems(const std::vector<Item *> &chosen, const Descri
     for (Item *item : chosen) {
         if (isFixed(texts, *item)) {
             fixedTwoLine += textFor(texts, *item)->secondLine.empty() ? 0 : 1;
-        } else if (!mainText(texts, *item).empty()) {
+        } else if (!mainText(texts, *item).empty() && hasSecondLine(texts, *item)) {
             twoLine.push_back(item);
         }
     }
@@ -383,6 +404,7 @@ public:
             }
             choose(d, closest(d, budget - total_, 0));
         }
+        closeWithTwo(budget);
         // A miss is reported by the figure check, which then refuses to write the catalog.
         if (total_ != budget) {
             std::cerr << "descriptions: " << total_ << " bytes for a budget of " << budget << "\n";
@@ -396,6 +418,45 @@ public:
     }
 
 private:
+    // A gap no single text closes (one odd byte, when every text that could shrink by one has)
+    // may close with two: one text grows while another shrinks.
+    void closeWithTwo(std::int64_t budget) {
+        if (total_ == budget) {
+            return;
+        }
+        std::map<std::int64_t, std::vector<std::pair<std::size_t, std::size_t>>> byChange;
+        for (std::size_t i = 0; i < all_.size(); ++i) {
+            const Description &d = all_[i];
+            for (std::size_t v = 0; v < d.variants.size(); ++v) {
+                const std::int64_t change = d.lengths[v] - d.lengths[d.chosen];
+                if (change != 0 && uses_.open(d, v)) {
+                    byChange[change].emplace_back(i, v);
+                }
+            }
+        }
+        const std::int64_t gap = budget - total_;
+        for (const auto &[change, firsts] : byChange) {
+            const auto seconds = byChange.find(gap - change);
+            if (seconds == byChange.end()) {
+                continue;
+            }
+            for (const auto &[i, v] : firsts) {
+                for (const auto &[j, w] : seconds->second) {
+                    if (i == j) {
+                        continue;
+                    }
+                    const std::size_t before = all_[i].chosen;
+                    choose(all_[i], v);
+                    if (uses_.open(all_[j], w)) {
+                        choose(all_[j], w);
+                        return;
+                    }
+                    choose(all_[i], before);
+                }
+            }
+        }
+    }
+
     // The item's own pick, or the next variant whose remark still has room.
     void pickOwn(Description &d) {
         std::size_t n = d.variants.size(), first = stableHash(d.item->key, 3) % n;
