@@ -406,8 +406,15 @@ public:
         }
         closeWithTwo(budget);
         // A miss is reported by the figure check, which then refuses to write the catalog.
+        // The range tells a designer whether to write terser or fuller texts.
         if (total_ != budget) {
-            std::cerr << "descriptions: " << total_ << " bytes for a budget of " << budget << "\n";
+            std::int64_t least = 0, most = 0;
+            for (const Description &d : all_) {
+                least += *std::min_element(d.lengths.begin(), d.lengths.end());
+                most += *std::max_element(d.lengths.begin(), d.lengths.end());
+            }
+            std::cerr << "descriptions: " << total_ << " bytes for a budget of " << budget
+                      << " (the chosen texts can take " << least << " to " << most << ")\n";
         }
     }
 
