@@ -129,9 +129,10 @@ private slots:
         }
     }
 
-    // The shipped content, generated whole: descriptions go first to rare things that have
-    // something of their own to say, a thing is described by where it is found only when
-    // nothing that says what it does is left out, and every remark fits the item it closes.
+    // The shipped content, generated whole: descriptions go first to rare things and to what the
+    // content marks as read first (a boss's spoils), when they have something of their own to say,
+    // a thing is described by where it is found only when nothing that says what it does is left
+    // out, and every remark fits the item it closes.
     void descriptionsGoToWhatPlayersRead() {
         const GeneratedCatalog generated = generateCatalog();
         const DescriptionTexts texts = readDescriptionTexts();
@@ -150,7 +151,7 @@ private slots:
                                  !sentenceFor(*text, item).empty() && !text->onlyElemental;
             if (ownText && description.empty()) {
                 ++ownTextLeftOut;
-                if (item.rarity >= 8) {
+                if (item.rarity >= 8 || text->readFirst) {
                     rareLeftOut << QString::fromStdString(item.key);
                 }
             }

@@ -66,8 +66,8 @@ bool describes(const DescriptionText &text, const std::string &key) {
 }
 
 DescriptionText readText(const ContentRow &row) {
-    row.allowOnly({"items", "text", "flavour", "strip", "stripFront", "onlyElemental", "exactly",
-                   "secondLine"});
+    row.allowOnly({"items", "text", "flavour", "readFirst", "strip", "stripFront", "onlyElemental",
+                   "exactly", "secondLine"});
     DescriptionText text;
     text.items = row.text("items");
     const nlohmann::json &said = row.json("text");
@@ -90,6 +90,7 @@ DescriptionText readText(const ContentRow &row) {
     }
     text.strip = texts(row, "strip");
     text.stripFront = texts(row, "stripFront");
+    text.readFirst = row.has("readFirst") && row.flag("readFirst");
     text.onlyElemental = row.has("onlyElemental") && row.flag("onlyElemental");
     text.exactly = row.has("exactly") && row.flag("exactly");
     text.secondLine = row.has("secondLine") ? row.text("secondLine") : "";

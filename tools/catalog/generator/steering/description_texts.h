@@ -17,6 +17,9 @@ struct DescriptionText {
     // Second lines of flavour the item may take: what it looks like, who makes or wants it.
     std::vector<std::string> flavour;
     std::vector<std::string> strip, stripFront;
+    // What players seek out and read (a boss's spoils, a one-off): described before the rest,
+    // like the top tier.
+    bool readFirst = false;
     bool onlyElemental = false;
     bool exactly = false;   // always written, as it stands
     std::string secondLine; // always written, with this second line

@@ -214,15 +214,16 @@ int terseRank(const DescriptionTexts &texts, const Item &item) {
     return static_cast<int>(gbkLength(mainText(texts, item)) / kTerseStepBytes);
 }
 
-// What players read first: the top tier (a boss's spoils, the best gear) before anything
-// else; below it, the rarer a thing, the longer a text it is worth, two steps of rarity buying
-// a character.
+// What players read first: the top tier and what the content marks so (a boss's spoils, a
+// one-off) before anything else; below it, the rarer a thing, the longer a text it is worth,
+// two steps of rarity buying a character.
 constexpr int kTopRarity = 8;
 
 int readingRank(const DescriptionTexts &texts, const Item &item) {
     const int rarity = std::clamp(item.rarity, 0, 10);
-    const int top = rarity >= kTopRarity ? -1000 : 0;
-    return top + 2 * terseRank(texts, item) - rarity;
+    const DescriptionText *text = textFor(texts, item);
+    const bool first = rarity >= kTopRarity || (text != nullptr && text->readFirst);
+    return (first ? -1000 : 0) + 2 * terseRank(texts, item) - rarity;
 }
 
 // Where a thing is found is a line every gathered thing has alike; it is written only where
