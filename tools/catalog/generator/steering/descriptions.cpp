@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <tuple>
@@ -520,9 +521,11 @@ private:
 
 } // namespace
 
-void writeDescriptions(Catalog &catalog, std::int64_t budget) {
-    const DescriptionTexts texts = readDescriptionTexts();
-    std::vector<Item *> chosen = chooseDescribed(catalog, texts);
+namespace {
+
+// Every chosen item's texts, its description's kind (one line or two, a stray space) fixed.
+std::vector<Description> describe(const std::vector<Item *> &chosen,
+                                  const DescriptionTexts &texts) {
     const std::vector<Item *> twoLine = twoLineItems(chosen, texts);
     // Two texts end in a stray space, as hand-typed data do.
     const std::vector<Item *> trailing{chosen[chosen.size() / 3], chosen[chosen.size() * 2 / 3]};
@@ -532,7 +535,88 @@ void writeDescriptions(Catalog &catalog, std::int64_t budget) {
         const bool stray = std::find(trailing.begin(), trailing.end(), item) != trailing.end();
         all.push_back(variantsOf(item, texts, two, stray ? " " : ""));
     }
-    BudgetFit fit(std::move(all));
+    return all;
+}
+
+std::int64_t fewestBytes(const Description &d) {
+    return *std::min_element(d.lengths.begin(), d.lengths.end());
+}
+
+// The fewest bytes a one-line description of the item can take, or none.
+std::optional<std::int64_t> fewestBytes(const DescriptionTexts &texts, const Item &item) {
+    std::optional<std::int64_t> fewest;
+    for (const std::string &way : mainTexts(texts, item)) {
+        const std::size_t length = gbkLength(way);
+        if (fits(length) && (!fewest || static_cast<std::int64_t>(length) < *fewest)) {
+            fewest = static_cast<std::int64_t>(length);
+        }
+    }
+    return fewest;
+}
+
+// When even the tersest texts of the chosen items overrun the budget, the least read of them
+// give their places to items with terser texts, so that the figure holds without a text cut
+// short. Places keep their order, so the stray spaces stay where they were.
+std::vector<Description> makeRoom(Catalog &catalog, std::vector<Item *> &chosen,
+                                  const DescriptionTexts &texts, std::int64_t budget) {
+    std::vector<Description> all = describe(chosen, texts);
+    for (int round = 0; round < 20; ++round) {
+        std::int64_t over = -budget;
+        for (const Description &d : all) {
+            over += fewestBytes(d);
+        }
+        if (over <= 0) {
+            break;
+        }
+        std::vector<std::size_t> leaving; // places in `chosen`, least read first
+        for (std::size_t i = 0; i < chosen.size(); ++i) {
+            if (chosen[i]->wantsDescription != Want::must) {
+                leaving.push_back(i);
+            }
+        }
+        std::sort(leaving.begin(), leaving.end(), [&](std::size_t a, std::size_t b) {
+            return readingRank(texts, *chosen[a]) > readingRank(texts, *chosen[b]);
+        });
+        std::vector<std::pair<std::int64_t, Item *>> coming; // terser texts first
+        for (Item &item : catalog.items()) {
+            const std::optional<std::int64_t> fewest = fewestBytes(texts, item);
+            if (item.family != Family::Blank && fewest &&
+                std::find(chosen.begin(), chosen.end(), &item) == chosen.end()) {
+                coming.emplace_back(*fewest, &item);
+            }
+        }
+        std::stable_sort(coming.begin(), coming.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        std::size_t next = 0;
+        for (std::size_t place : leaving) {
+            if (over <= 0 || next == coming.size()) {
+                break;
+            }
+            const std::int64_t saved = fewestBytes(all[place]) - coming[next].first;
+            if (saved <= 0) {
+                continue;
+            }
+            chosen[place]->steering.push_back(
+                "description: left out (its texts overran the byte budget)");
+            coming[next].second->steering.push_back(
+                "description: kept (a terser text, for the byte budget)");
+            chosen[place] = coming[next++].second;
+            over -= saved;
+        }
+        if (next == 0) {
+            break;
+        }
+        all = describe(chosen, texts);
+    }
+    return all;
+}
+
+} // namespace
+
+void writeDescriptions(Catalog &catalog, std::int64_t budget) {
+    const DescriptionTexts texts = readDescriptionTexts();
+    std::vector<Item *> chosen = chooseDescribed(catalog, texts);
+    BudgetFit fit(makeRoom(catalog, chosen, texts, budget));
     fit.meet(budget);
     fit.write();
 }
