@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 namespace fs = std::filesystem;
@@ -182,6 +183,35 @@ private slots:
         for (const auto &[remark, uses] : remarkUses) {
             QVERIFY2(uses <= 6, remark.c_str());
         }
+    }
+
+    // Texts elsewhere that grow leave the descriptions fewer bytes: the least read of the
+    // chosen items give their places to terser texts, and every figure still holds.
+    void aTighterBudgetTakesTerserTexts() {
+        ContentCopy content;
+        const fs::path table = content.folder() / "texts/descriptions.jsonl";
+        std::ifstream in(table);
+        std::string rows((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string shortest = "\"制刷原料\"";
+        const std::size_t at = rows.find(shortest);
+        QVERIFY(at != std::string::npos);
+        // Forty bytes more for the one text that must stand as written.
+        rows.replace(at, shortest.size(), "\"制刷原料，猪鬃做的刷子最耐用，刷墙刷锅都离不开它\"");
+        writeFile(table, rows);
+        useContentFolder(content.folder());
+        const GeneratedCatalog generated = generateCatalog();
+        const std::map<std::string, std::int64_t> measured =
+            measureFigures(chunkRecords(generated));
+        for (const auto &[name, expected] : expectedFigures()) {
+            QVERIFY2(measured.count(name) == 1 && measured.at(name) == expected, name.c_str());
+        }
+        int leftForTerser = 0;
+        for (const Item &item : generated.catalog.items()) {
+            for (const std::string &step : item.steering) {
+                leftForTerser += step.starts_with("description: left out (its texts") ? 1 : 0;
+            }
+        }
+        QVERIFY(leftForTerser > 0);
     }
 
     void formulasLeftInTheDataAreWrittenToTheirItems() {
