@@ -227,18 +227,17 @@ std::set<std::string> inputsNeeded(const Catalog &catalog, const Item &item) {
     return needed;
 }
 
-// Creature parts by key, to find the creature's own summoning staff.
-const std::map<std::string, const Creature *> &creatureOfPart() {
-    static const std::map<std::string, const Creature *> kOwners = [] {
-        std::map<std::string, const Creature *> owners;
-        for (const Creature &cr : creatures()) {
-            for (const Term &part : cr.animal->parts) {
-                owners.emplace("drop/" + slug(enJoin(cr.en, part.en)), &cr);
-            }
+// The creature each part comes from (part key to the creature's English name), to find the
+// creature's own summoning staff. Read anew for each run: the ladders are the content folder's,
+// and a test may switch folders between two runs.
+std::map<std::string, std::string> creatureOfPart() {
+    std::map<std::string, std::string> owners;
+    for (const Creature &cr : creatures()) {
+        for (const Term &part : cr.animal->parts) {
+            owners.emplace("drop/" + slug(enJoin(cr.en, part.en)), std::string(cr.en));
         }
-        return owners;
-    }();
-    return kOwners;
+    }
+    return owners;
 }
 
 } // namespace
@@ -278,7 +277,8 @@ class LeftoverPlacer {
 public:
     LeftoverPlacer(Catalog &catalog, std::size_t maxRecipeBytes)
         : catalog_(catalog), maxRecipeBytes_(maxRecipeBytes), rules_(readUseRules()),
-          uses_(ingredientUses(catalog)), catchRooms_(readCatchRooms()) {
+          uses_(ingredientUses(catalog)), catchRooms_(readCatchRooms()),
+          creatureOfPart_(creatureOfPart()) {
         openRecipes();
     }
 
@@ -426,11 +426,11 @@ private:
 
     // A creature's part goes first into the staff that calls its creature.
     Item *ownStaff(const Item &item, std::int64_t cost) {
-        auto owner = creatureOfPart().find(item.key);
-        if (owner == creatureOfPart().end()) {
+        auto owner = creatureOfPart_.find(item.key);
+        if (owner == creatureOfPart_.end()) {
             return nullptr;
         }
-        std::string staff = "summon/" + slug(owner->second->en);
+        std::string staff = "summon/" + slug(owner->second);
         if (catalog_.contains(staff) && catalog_.at(staff).recipe &&
             inputsNeeded(catalog_, item).count(staff) == 0 &&
             catalog_.at(staff).recipe->ingredients.size() < 12 &&
@@ -459,6 +459,7 @@ private:
     std::vector<UseRule> rules_;
     IngredientUses uses_;
     std::vector<CatchRoom> catchRooms_;
+    std::map<std::string, std::string> creatureOfPart_;
     std::map<Family, std::vector<Item *>> open_;
     std::map<std::pair<std::string, Family>, int> caught_; // catch lines added to each recipe
     std::map<std::string, int> added_;                     // lines given to each recipe
