@@ -56,6 +56,18 @@ public:
         return true;
     }
 
+    // Replaces the first `from` of a table with `to`; false if the table has none.
+    bool replace(const std::string &table, const std::string &from, const std::string &to) {
+        std::string content = read(table);
+        const std::size_t at = content.find(from);
+        if (at == std::string::npos) {
+            return false;
+        }
+        content.replace(at, from.size(), to);
+        write(table, content);
+        return true;
+    }
+
     // Appends a row to a table; returns the row's line number.
     int append(const std::string &table, const std::string &row) {
         const std::string content = read(table) + row + "\n";

@@ -207,6 +207,15 @@ private slots:
         QTest::newRow("text not a text")
             << u"{\"items\": \"bomb/\", \"text\": 3}"_qs
             << u"texts/descriptions.jsonl:2: \"text\" must be a text (empty to say nothing)"_qs;
+        QTest::newRow("no way of saying it")
+            << u"{\"items\": \"bomb/\", \"text\": []}"_qs
+            << u"texts/descriptions.jsonl:2: \"text\" must list at least one way of saying it"_qs;
+        QTest::newRow("a figure no record has")
+            << u"{\"items\": \"bomb/\", \"text\": [\"炸开{radius}格\"]}"_qs
+            << u"texts/descriptions.jsonl:2: \"炸开{radius}格\": no record field \"radius\" to write"_qs;
+        QTest::newRow("a flavour line naming the description")
+            << u"{\"items\": \"bomb/\", \"text\": \"会爆炸\", \"flavour\": [\"{description}\"]}"_qs
+            << u"texts/descriptions.jsonl:2: \"{description}\": no record field \"description\" to write"_qs;
     }
     void unusableTextsAreNamedByFileAndLine() {
         QFETCH(QString, rows);
@@ -218,6 +227,107 @@ private slots:
         try {
             readDescriptionTexts();
             QFAIL("the texts were accepted");
+        } catch (const ContentError &e) {
+            QCOMPARE(QString::fromStdString(e.what()), message);
+        }
+    }
+
+    // Every way of saying a thing is written out for the item, its own pick first; a way that
+    // names a figure the item lacks is not one it can take.
+    void waysOfSayingItAreWrittenOutForTheItem_data() {
+        QTest::addColumn<QString>("damage"); // "": the item has no damage
+        QTest::addColumn<QStringList>("ways");
+        QTest::newRow("every way, figures filled")
+            << u"35"_qs << QStringList{u"射出火球"_qs, u"伤害35点的火球"_qs, u"火焰法杖出手35"_qs};
+        QTest::newRow("a way naming a missing figure is left out")
+            << u""_qs << QStringList{u"射出火球"_qs};
+    }
+    void waysOfSayingItAreWrittenOutForTheItem() {
+        QFETCH(QString, damage);
+        QFETCH(QStringList, ways);
+        ContentCopy content;
+        writeFile(content.folder() / "texts/descriptions.jsonl",
+                  "{\"items\": \"staff/\", \"text\": [\"射出火球\", \"伤害{damage}点的火球\", "
+                  "\"@出手{damage}\"], \"flavour\": [\"杖头烧得发黑\", \"打中{damage}\"]}\n");
+        useContentFolder(content.folder());
+        const DescriptionTexts texts = readDescriptionTexts();
+        Item item;
+        item.key = "staff/fire";
+        item.chinese = "火焰法杖";
+        item[Field::damage] = damage.toStdString();
+        const DescriptionText *text = textFor(texts, item);
+        QVERIFY(text != nullptr);
+        QStringList written;
+        for (const std::string &way : sentencesFor(*text, item)) {
+            written << QString::fromStdString(way);
+        }
+        // The order starts at the item's own pick; which ways it holds is what counts here.
+        QCOMPARE(written.size(), ways.size());
+        for (const QString &way : ways) {
+            QVERIFY2(written.contains(way), qPrintable(way));
+        }
+        const std::vector<std::string> flavour = flavourFor(*text, item);
+        QCOMPARE(flavour.size(), damage.isEmpty() ? std::size_t(1) : std::size_t(2));
+        QCOMPARE(QString::fromStdString(flavour.front()), u"杖头烧得发黑"_qs);
+    }
+
+    // A remark closes only items of its kinds, of the rarities it names, and of its key
+    // beginnings when it names any: a line that calls a thing common never closes a rare one.
+    void remarksFitTheirKindsRaritiesAndKeys_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("rarity");
+        QTest::addColumn<unsigned>("kinds");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("lowest rarity") << u"rifle/bronze"_qs << 2 << unsigned(kGear) << true;
+        QTest::newRow("highest rarity") << u"rifle/bronze"_qs << 5 << unsigned(kGear) << true;
+        QTest::newRow("below its rarities") << u"rifle/bronze"_qs << 1 << unsigned(kGear) << false;
+        QTest::newRow("above its rarities") << u"rifle/bronze"_qs << 6 << unsigned(kGear) << false;
+        QTest::newRow("another of its keys") << u"pistol/zinc"_qs << 3 << unsigned(kGear) << true;
+        QTest::newRow("a key it does not name") << u"bow/oak"_qs << 3 << unsigned(kGear) << false;
+        QTest::newRow("a kind it does not suit")
+            << u"rifle/bronze"_qs << 3 << unsigned(kPlaced) << false;
+    }
+    void remarksFitTheirKindsRaritiesAndKeys() {
+        QFETCH(QString, key);
+        QFETCH(int, rarity);
+        QFETCH(unsigned, kinds);
+        QFETCH(bool, fits);
+        Remark remark;
+        remark.text = "枪管擦得锃亮";
+        remark.suits = kGear;
+        remark.lowestRarity = 2;
+        remark.highestRarity = 5;
+        remark.items = {"rifle/", "pistol/"};
+        Item item;
+        item.key = key.toStdString();
+        item.rarity = rarity;
+        QCOMPARE(remarkFits(remark, item, kinds), fits);
+    }
+
+    void remarkRaritiesAreARange_data() {
+        QTest::addColumn<QString>("rarity");
+        QTest::addColumn<QString>("message"); // "": accepted
+        QTest::newRow("whole range") << u"[0, 10]"_qs << u""_qs;
+        QTest::newRow("one rarity") << u"[4, 4]"_qs << u""_qs;
+        const QString wrong =
+            u"texts/remarks.jsonl:1: \"rarity\" must be [lowest, highest], whole numbers from 0 to 10"_qs;
+        QTest::newRow("falling") << u"[5, 4]"_qs << wrong;
+        QTest::newRow("above ten") << u"[0, 11]"_qs << wrong;
+        QTest::newRow("below zero") << u"[-1, 3]"_qs << wrong;
+        QTest::newRow("one number") << u"3"_qs << wrong;
+    }
+    void remarkRaritiesAreARange() {
+        QFETCH(QString, rarity);
+        QFETCH(QString, message);
+        ContentCopy content;
+        writeFile(content.folder() / "texts/remarks.jsonl",
+                  "{\"text\": \"小心轻放\", \"suits\": [\"placed\"], \"rarity\": " +
+                      rarity.toStdString() + "}\n");
+        useContentFolder(content.folder());
+        try {
+            const DescriptionTexts texts = readDescriptionTexts();
+            QVERIFY2(message.isEmpty(), "the remark was accepted");
+            QCOMPARE(texts.remarks.size(), std::size_t(1));
         } catch (const ContentError &e) {
             QCOMPARE(QString::fromStdString(e.what()), message);
         }

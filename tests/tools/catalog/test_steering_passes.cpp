@@ -4,9 +4,14 @@
 
 #include "content_copy.h"
 #include "content_table.h"
+#include "description_texts.h"
+#include "descriptions.h"
+#include "gbk.h"
+#include "generator.h"
 #include "icon_looks.h"
 #include "passes.h"
 #include "steering_rules.h"
+#include "targets.h"
 #include "vocabulary.h"
 
 #include <QTemporaryDir>
@@ -14,6 +19,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -126,6 +132,104 @@ private slots:
         } catch (const std::logic_error &e) {
             QCOMPARE(QString::fromStdString(e.what()), message);
         }
+    }
+
+    // The shipped content, generated whole: descriptions go first to rare things and to what the
+    // content marks as read first (a boss's spoils), when they have something of their own to say,
+    // a thing is described by where it is found only when nothing that says what it does is left
+    // out, and every remark fits the item it closes.
+    void descriptionsGoToWhatPlayersRead() {
+        const GeneratedCatalog generated = generateCatalog();
+        const DescriptionTexts texts = readDescriptionTexts();
+        std::map<std::string, const Remark *> remarks;
+        for (const Remark &remark : texts.remarks) {
+            remarks[remark.text] = &remark;
+        }
+        constexpr unsigned kAnyKind = kGear | kUsable | kPlaced | kGoods;
+        QStringList rareLeftOut, remarksNotFitting;
+        int saysOnlyWhereFound = 0, ownTextLeftOut = 0;
+        std::map<std::string, int> remarkUses;
+        for (const Item &item : generated.catalog.items()) {
+            const std::string &description = item[Field::description];
+            const DescriptionText *text = textFor(texts, item);
+            const bool ownText = text != nullptr && item.origin.empty() &&
+                                 !sentenceFor(*text, item).empty() && !text->onlyElemental;
+            if (ownText && description.empty()) {
+                ++ownTextLeftOut;
+                if (item.rarity >= 8 || text->readFirst) {
+                    rareLeftOut << QString::fromStdString(item.key);
+                }
+            }
+            if (!item.origin.empty() && description.starts_with(item.origin)) {
+                ++saysOnlyWhereFound;
+            }
+            const std::size_t lineBreak = description.find("\r\n");
+            if (lineBreak == std::string::npos) {
+                continue;
+            }
+            std::string second = description.substr(lineBreak + 2);
+            while (second.ends_with(' ')) {
+                second.pop_back();
+            }
+            const auto remark = remarks.find(second);
+            if (remark != remarks.end()) {
+                ++remarkUses[second];
+                if (!remarkFits(*remark->second, item, kAnyKind)) {
+                    remarksNotFitting << QString::fromStdString(item.key + ": " + second);
+                }
+            }
+        }
+        QVERIFY2(rareLeftOut.isEmpty(), qPrintable(rareLeftOut.join(u", "_qs)));
+        QVERIFY2(remarksNotFitting.isEmpty(), qPrintable(remarksNotFitting.join(u", "_qs)));
+        QVERIFY2(saysOnlyWhereFound == 0 || ownTextLeftOut == 0,
+                 qPrintable(QString::number(saysOnlyWhereFound) + u" where-found lines while "_qs +
+                            QString::number(ownTextLeftOut) + u" own texts are left out"_qs));
+        for (const auto &[remark, uses] : remarkUses) {
+            QVERIFY2(uses <= 6, remark.c_str());
+        }
+    }
+
+    // Texts elsewhere that grow leave the descriptions fewer bytes: the least read of the
+    // chosen items give their places to terser texts, and every figure still holds.
+    void aTighterBudgetTakesTerserTexts() {
+        ContentCopy content;
+        const fs::path table = content.folder() / "texts/descriptions.jsonl";
+        std::ifstream in(table);
+        std::string rows((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string shortest = "\"制刷原料\"";
+        const std::size_t at = rows.find(shortest);
+        QVERIFY(at != std::string::npos);
+        // Forty bytes more for the one text that must stand as written.
+        rows.replace(at, shortest.size(), "\"制刷原料，猪鬃做的刷子最耐用，刷墙刷锅都离不开它\"");
+        writeFile(table, rows);
+        useContentFolder(content.folder());
+        GeneratedCatalog generated = generateCatalog();
+        const std::map<std::string, std::int64_t> measured =
+            measureFigures(chunkRecords(generated));
+        for (const auto &[name, expected] : expectedFigures()) {
+            QVERIFY2(measured.count(name) == 1 && measured.at(name) == expected, name.c_str());
+        }
+        // The budget the texts fill; then 600 bytes fewer, less than the items first chosen take
+        // at their tersest, so that some give their places to items with terser texts.
+        std::int64_t used = 0;
+        for (Item &item : generated.catalog.items()) {
+            used += static_cast<std::int64_t>(gbkLength(item[Field::description]));
+            item[Field::description].clear();
+            item.steering.clear();
+        }
+        writeDescriptions(generated.catalog, used - 600);
+        std::int64_t written = 0;
+        int described = 0, leftForTerser = 0;
+        for (const Item &item : generated.catalog.items()) {
+            written += static_cast<std::int64_t>(gbkLength(item[Field::description]));
+            described += item.has(Field::description) ? 1 : 0;
+            for (const std::string &step : item.steering) {
+                leftForTerser += step.starts_with("description: left out (its texts") ? 1 : 0;
+            }
+        }
+        QCOMPARE(written, used - 600);
+        QCOMPARE(described, filledQuota(Field::description));
+        QVERIFY(leftForTerser > 0);
     }
 
     void formulasLeftInTheDataAreWrittenToTheirItems() {

@@ -9,8 +9,17 @@ struct Item;
 
 struct DescriptionText {
     std::string items; // the key beginning it describes; "dye/*-element" also fixes the end
-    std::string text;  // "@": the Chinese name, stripped
+    // Ways of saying it, of one meaning: "@" is the Chinese name, stripped; "{damage}" the
+    // item's own figure of that record field (a way that names a figure the item lacks is not
+    // taken). Items of one kind take different ways, so that a line of items does not read as
+    // one sentence with the names swapped.
+    std::vector<std::string> texts;
+    // Second lines of flavour the item may take: what it looks like, who makes or wants it.
+    std::vector<std::string> flavour;
     std::vector<std::string> strip, stripFront;
+    // What players seek out and read (a boss's spoils, a one-off): described before the rest,
+    // like the top tier.
+    bool readFirst = false;
     bool onlyElemental = false;
     bool exactly = false;   // always written, as it stands
     std::string secondLine; // always written, with this second line
@@ -23,6 +32,10 @@ enum RemarkSuits : unsigned { kGear = 1, kUsable = 2, kPlaced = 4, kGoods = 8 };
 struct Remark {
     std::string text;
     unsigned suits = 0;
+    // The rarities it fits: a remark that calls a thing common does not close a rare one.
+    int lowestRarity = 0;
+    int highestRarity = 10;
+    std::vector<std::string> items; // key beginnings it is kept to; empty: any of its kinds
 };
 
 struct DescriptionTexts {
@@ -36,5 +49,12 @@ DescriptionTexts readDescriptionTexts();
 
 // The first text whose items the item is, or nullptr.
 const DescriptionText *textFor(const DescriptionTexts &texts, const Item &item);
-// The text with its "@" written out for the item.
+// The text's first way of saying it, written out for the item ("" when it names a figure the
+// item lacks).
 std::string sentenceFor(const DescriptionText &text, const Item &item);
+// Every way of saying it that the item can take, written out, the item's own pick first.
+std::vector<std::string> sentencesFor(const DescriptionText &text, const Item &item);
+// The flavour lines the item can take, written out.
+std::vector<std::string> flavourFor(const DescriptionText &text, const Item &item);
+// Whether the remark may close the item's description: its kind, its rarity, its key.
+bool remarkFits(const Remark &remark, const Item &item, unsigned kinds);

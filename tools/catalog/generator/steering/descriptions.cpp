@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <tuple>
@@ -63,6 +64,15 @@ std::string bonusText(const Item &item) {
     if (item.has(Field::toolRange)) {
         parts.push_back("工具范围增加1格");
     }
+    // Equal damage and critical bonuses read as one (an emblem's "各提高").
+    const std::string damage = parts.size() >= 2 ? parts[0] : "";
+    const std::string crit = parts.size() >= 2 ? parts[1] : "";
+    if (damage.starts_with("伤害提高") && crit.starts_with("暴击率提高") &&
+        damage.substr(std::string_view("伤害提高").size()) ==
+            crit.substr(std::string_view("暴击率提高").size())) {
+        parts[0] = "伤害和暴击率各提高" + damage.substr(std::string_view("伤害提高").size());
+        parts.erase(parts.begin() + 1);
+    }
     std::string text;
     for (const std::string &p : parts) {
         text += (text.empty() ? "" : "，") + p;
@@ -79,21 +89,35 @@ bool startsWithElement(const std::string &english) {
     return false;
 }
 
-// What the item does, or "" when it has nothing to say beyond flavour.
-std::string mainText(const DescriptionTexts &texts, const Item &item) {
+// The ways of saying what the item does, its own pick first; none when it has nothing to say
+// beyond flavour.
+std::vector<std::string> mainTexts(const DescriptionTexts &texts, const Item &item) {
     std::string bonus = bonusText(item);
     if (!bonus.empty() && (item.family == Family::Accessory || item.family == Family::Armour)) {
-        return bonus;
+        return {bonus};
     }
     if (!item.origin.empty()) {
-        return item.origin;
+        return {item.origin};
     }
     const DescriptionText *text = textFor(texts, item);
     // Ammunition tells its element; plain metal rounds have nothing to add.
     if (text == nullptr || (text->onlyElemental && !startsWithElement(item.english))) {
-        return "";
+        return {};
     }
-    return sentenceFor(*text, item);
+    std::vector<std::string> ways = sentencesFor(*text, item);
+    std::erase(ways, std::string());
+    return ways;
+}
+
+std::string mainText(const DescriptionTexts &texts, const Item &item) {
+    std::vector<std::string> ways = mainTexts(texts, item);
+    return ways.empty() ? "" : ways.front();
+}
+
+// The flavour lines of the item's own row.
+std::vector<std::string> flavourOf(const DescriptionTexts &texts, const Item &item) {
+    const DescriptionText *text = textFor(texts, item);
+    return text == nullptr ? std::vector<std::string>{} : flavourFor(*text, item);
 }
 
 // A description written as its content row gives it, with no remark: the catalog's shortest
@@ -103,8 +127,8 @@ bool isFixed(const DescriptionTexts &texts, const Item &item) {
     return text != nullptr && (text->exactly || !text->secondLine.empty());
 }
 
-// A remark may close at most this many descriptions, so that none reads as filler.
-constexpr int kMostUsesOfARemark = 20;
+// A remark may close at most this many descriptions, so that none reads as stock filler.
+constexpr int kMostUsesOfARemark = 6;
 
 RemarkSuits suitsOf(Family family) {
     switch (family) {
@@ -191,8 +215,28 @@ int terseRank(const DescriptionTexts &texts, const Item &item) {
     return static_cast<int>(gbkLength(mainText(texts, item)) / kTerseStepBytes);
 }
 
+// What players read first: the top tier and what the content marks so (a boss's spoils, a
+// one-off) before anything else; below it, the rarer a thing, the longer a text it is worth,
+// two steps of rarity buying a character.
+constexpr int kTopRarity = 8;
+
+int readingRank(const DescriptionTexts &texts, const Item &item) {
+    const int rarity = std::clamp(item.rarity, 0, 10);
+    const DescriptionText *text = textFor(texts, item);
+    const bool first = rarity >= kTopRarity || (text != nullptr && text->readFirst);
+    return (first ? -1000 : 0) + 2 * terseRank(texts, item) - rarity;
+}
+
+// Where a thing is found is a line every gathered thing has alike; it is written only where
+// the quota has room once everything that says what it does or shows has been.
+bool saysOnlyWhereFound(const DescriptionTexts &texts, const Item &item) {
+    return !item.origin.empty() && mainText(texts, item) == item.origin &&
+           flavourOf(texts, item).empty();
+}
+
 // The items that get a description: the catalog's shortest and longest texts, then whatever
-// has something to say, then the rest, by the quota of the description position.
+// has something to say, the rarest first, then the rest, by the quota of the description
+// position.
 std::vector<Item *> chooseDescribed(Catalog &catalog, const DescriptionTexts &texts) {
     for (Item &item : catalog.items()) {
         if (isFixed(texts, item)) {
@@ -209,8 +253,8 @@ std::vector<Item *> chooseDescribed(Catalog &catalog, const DescriptionTexts &te
             w = Want::maybe;
         }
         // Whatever has something to say says it before another item's remark is written;
-        // what has nothing to say but its name waits behind.
-        bool says = !mainText(texts, item).empty();
+        // what has nothing to say but its name, or where it is found, waits behind.
+        bool says = !mainText(texts, item).empty() && !saysOnlyWhereFound(texts, item);
         if (w == Want::maybe && says) {
             w = Want::likely;
         } else if (w == Want::likely && !says) {
@@ -219,24 +263,43 @@ std::vector<Item *> chooseDescribed(Catalog &catalog, const DescriptionTexts &te
         return w;
     };
     return selectExactly(catalog.items(), filledQuota(Field::description), want, "description",
-                         [&texts](const Item &item) { return terseRank(texts, item); });
+                         [&texts](const Item &item) { return readingRank(texts, item); });
 }
 
-// The items whose description takes two lines: first the texts of two clauses, broken where
-// the comma stands, as a tooltip lists them; then terse texts followed by a remark.
+// Whether the item has something for a second line: its own flavour, a text of two clauses, or
+// a remark that fits it.
+bool hasSecondLine(const DescriptionTexts &texts, const Item &item) {
+    if (!flavourOf(texts, item).empty()) {
+        return true;
+    }
+    for (const std::string &way : mainTexts(texts, item)) {
+        if (way.find(kClauseBreak) != std::string::npos) {
+            return true;
+        }
+    }
+    return std::any_of(texts.remarks.begin(), texts.remarks.end(), [&](const Remark &remark) {
+        return remarkFits(remark, item, suitsOf(item.family));
+    });
+}
+
+// The items whose description takes two lines: first those with a line of flavour of their
+// own, the rarest first; then the texts of two clauses, broken where the comma stands, as a
+// tooltip lists them; then terse texts followed by a remark.
 std::vector<Item *> twoLineItems(const std::vector<Item *> &chosen, const DescriptionTexts &texts) {
     std::vector<Item *> twoLine;
     std::size_t fixedTwoLine = 0;
     for (Item *item : chosen) {
         if (isFixed(texts, *item)) {
             fixedTwoLine += textFor(texts, *item)->secondLine.empty() ? 0 : 1;
-        } else if (!mainText(texts, *item).empty()) {
+        } else if (!mainText(texts, *item).empty() && hasSecondLine(texts, *item)) {
             twoLine.push_back(item);
         }
     }
     auto order = [&texts](const Item *item) {
+        bool flavour = !flavourOf(texts, *item).empty();
         bool clauses = mainText(texts, *item).find(kClauseBreak) != std::string::npos;
-        return std::tuple(!clauses, terseRank(texts, *item), stableHash(item->key, 142));
+        return std::tuple(!flavour, !clauses, readingRank(texts, *item),
+                          stableHash(item->key, 142));
     };
     std::sort(twoLine.begin(), twoLine.end(),
               [&order](const Item *a, const Item *b) { return order(a) < order(b); });
@@ -247,8 +310,9 @@ std::vector<Item *> twoLineItems(const std::vector<Item *> &chosen, const Descri
     return twoLine;
 }
 
-// The texts an item's description may take, each of fitting length: its own sentence, the
-// sentence broken in two, or closed by a remark that suits its kind.
+// The texts an item's description may take, each of fitting length: its own sentence in each
+// way of saying it, the sentence broken in two, followed by a line of its own flavour, or
+// closed by a remark that suits its kind and rarity.
 Description variantsOf(Item *item, const DescriptionTexts &texts, bool two,
                        const std::string &tail) {
     Description d{item, {}, {}, {}, 0};
@@ -256,32 +320,37 @@ Description variantsOf(Item *item, const DescriptionTexts &texts, bool two,
         d.variants.push_back(std::move(text));
         d.remarks.push_back(remark);
     };
-    const std::string main = mainText(texts, *item);
+    const std::vector<std::string> ways = mainTexts(texts, *item);
+    const std::string main = ways.empty() ? "" : ways.front();
     if (isFixed(texts, *item)) {
         const std::string &second = textFor(texts, *item)->secondLine;
         add(second.empty() ? main : main + "\r\n" + second, -1);
     } else {
-        if (!two && !main.empty()) {
-            add(main + tail, -1);
-        }
-        const std::size_t comma = main.find(kClauseBreak);
-        const bool clauses = two && comma != std::string::npos;
-        if (clauses) {
-            add(main.substr(0, comma) + "\r\n" + main.substr(comma + kClauseBreak.size()) + tail,
-                -1);
+        const std::vector<std::string> flavour = flavourOf(texts, *item);
+        bool clauses = false;
+        for (const std::string &way : ways) {
+            const std::size_t comma = way.find(kClauseBreak);
+            if (!two) {
+                add(way + tail, -1);
+            } else if (comma != std::string::npos) {
+                clauses = true;
+                add(way.substr(0, comma) + "\r\n" + way.substr(comma + kClauseBreak.size()) + tail,
+                    -1);
+            }
+            for (const std::string &line : two ? flavour : std::vector<std::string>{}) {
+                add(way + "\r\n" + line + tail, -1);
+            }
         }
         const RemarkSuits suits = suitsOf(item->family);
-        for (std::size_t f = 0; f < texts.remarks.size() && !clauses; ++f) {
+        for (std::size_t f = 0; f < texts.remarks.size() && !clauses && flavour.empty(); ++f) {
             const Remark &remark = texts.remarks[f];
-            if ((remark.suits & suits) == 0) {
+            if (!remarkFits(remark, *item, suits)) {
                 continue;
             }
             const int r = static_cast<int>(f);
             if (two) {
                 add(main + "\r\n" + remark.text + tail, r);
-            } else if (!main.empty()) {
-                add(main + "。" + remark.text + tail, r);
-            } else {
+            } else if (main.empty()) {
                 add(remark.text + tail, r);
             }
         }
@@ -337,49 +406,17 @@ public:
             }
             choose(d, closest(d, budget - total_, 0));
         }
-        if (total_ != budget) {
-            closeWithTwo(budget);
-        }
+        closeWithTwo(budget);
         // A miss is reported by the figure check, which then refuses to write the catalog.
+        // The range tells a designer whether to write terser or fuller texts.
         if (total_ != budget) {
-            std::cerr << "descriptions: " << total_ << " bytes for a budget of " << budget << "\n";
-        }
-    }
-
-    // Two texts that change together by the gap, where no one text's variants can: texts of
-    // Chinese characters change by even counts of bytes, and an odd gap needs two changes.
-    void closeWithTwo(std::int64_t budget) {
-        std::multimap<std::int64_t, std::pair<std::size_t, std::size_t>> byChange;
-        for (std::size_t j = 0; j < all_.size(); ++j) {
-            for (std::size_t w = 0; w < all_[j].variants.size(); ++w) {
-                if (w != all_[j].chosen && uses_.open(all_[j], w)) {
-                    byChange.emplace(all_[j].lengths[w] - all_[j].lengths[all_[j].chosen],
-                                     std::pair{j, w});
-                }
+            std::int64_t least = 0, most = 0;
+            for (const Description &d : all_) {
+                least += *std::min_element(d.lengths.begin(), d.lengths.end());
+                most += *std::max_element(d.lengths.begin(), d.lengths.end());
             }
-        }
-        for (std::size_t i = 0; i < all_.size(); ++i) {
-            Description &first = all_[i];
-            const std::size_t was = first.chosen;
-            for (std::size_t v = 0; v < first.variants.size(); ++v) {
-                if (v == was || !uses_.open(first, v)) {
-                    continue;
-                }
-                const std::int64_t rest = budget - total_ - (first.lengths[v] - first.lengths[was]);
-                auto [from, to] = byChange.equal_range(rest);
-                for (auto it = from; it != to; ++it) {
-                    const auto [j, w] = it->second;
-                    if (j == i) {
-                        continue;
-                    }
-                    choose(first, v);
-                    if (uses_.open(all_[j], w)) {
-                        choose(all_[j], w);
-                        return;
-                    }
-                    choose(first, was);
-                }
-            }
+            std::cerr << "descriptions: " << total_ << " bytes for a budget of " << budget
+                      << " (the chosen texts can take " << least << " to " << most << ")\n";
         }
     }
 
@@ -390,6 +427,45 @@ public:
     }
 
 private:
+    // A gap no single text closes (one odd byte, when every text that could shrink by one has)
+    // may close with two: one text grows while another shrinks.
+    void closeWithTwo(std::int64_t budget) {
+        if (total_ == budget) {
+            return;
+        }
+        std::map<std::int64_t, std::vector<std::pair<std::size_t, std::size_t>>> byChange;
+        for (std::size_t i = 0; i < all_.size(); ++i) {
+            const Description &d = all_[i];
+            for (std::size_t v = 0; v < d.variants.size(); ++v) {
+                const std::int64_t change = d.lengths[v] - d.lengths[d.chosen];
+                if (change != 0 && uses_.open(d, v)) {
+                    byChange[change].emplace_back(i, v);
+                }
+            }
+        }
+        const std::int64_t gap = budget - total_;
+        for (const auto &[change, firsts] : byChange) {
+            const auto seconds = byChange.find(gap - change);
+            if (seconds == byChange.end()) {
+                continue;
+            }
+            for (const auto &[i, v] : firsts) {
+                for (const auto &[j, w] : seconds->second) {
+                    if (i == j) {
+                        continue;
+                    }
+                    const std::size_t before = all_[i].chosen;
+                    choose(all_[i], v);
+                    if (uses_.open(all_[j], w)) {
+                        choose(all_[j], w);
+                        return;
+                    }
+                    choose(all_[i], before);
+                }
+            }
+        }
+    }
+
     // The item's own pick, or the next variant whose remark still has room.
     void pickOwn(Description &d) {
         std::size_t n = d.variants.size(), first = stableHash(d.item->key, 3) % n;
@@ -445,9 +521,11 @@ private:
 
 } // namespace
 
-void writeDescriptions(Catalog &catalog, std::int64_t budget) {
-    const DescriptionTexts texts = readDescriptionTexts();
-    std::vector<Item *> chosen = chooseDescribed(catalog, texts);
+namespace {
+
+// Every chosen item's texts, its description's kind (one line or two, a stray space) fixed.
+std::vector<Description> describe(const std::vector<Item *> &chosen,
+                                  const DescriptionTexts &texts) {
     const std::vector<Item *> twoLine = twoLineItems(chosen, texts);
     // Two texts end in a stray space, as hand-typed data do.
     const std::vector<Item *> trailing{chosen[chosen.size() / 3], chosen[chosen.size() * 2 / 3]};
@@ -457,7 +535,88 @@ void writeDescriptions(Catalog &catalog, std::int64_t budget) {
         const bool stray = std::find(trailing.begin(), trailing.end(), item) != trailing.end();
         all.push_back(variantsOf(item, texts, two, stray ? " " : ""));
     }
-    BudgetFit fit(std::move(all));
+    return all;
+}
+
+std::int64_t fewestBytes(const Description &d) {
+    return *std::min_element(d.lengths.begin(), d.lengths.end());
+}
+
+// The fewest bytes a one-line description of the item can take, or none.
+std::optional<std::int64_t> fewestBytes(const DescriptionTexts &texts, const Item &item) {
+    std::optional<std::int64_t> fewest;
+    for (const std::string &way : mainTexts(texts, item)) {
+        const std::size_t length = gbkLength(way);
+        if (fits(length) && (!fewest || static_cast<std::int64_t>(length) < *fewest)) {
+            fewest = static_cast<std::int64_t>(length);
+        }
+    }
+    return fewest;
+}
+
+// When even the tersest texts of the chosen items overrun the budget, the least read of them
+// give their places to items with terser texts, so that the figure holds without a text cut
+// short. Places keep their order, so the stray spaces stay where they were.
+std::vector<Description> makeRoom(Catalog &catalog, std::vector<Item *> &chosen,
+                                  const DescriptionTexts &texts, std::int64_t budget) {
+    std::vector<Description> all = describe(chosen, texts);
+    for (int round = 0; round < 20; ++round) {
+        std::int64_t over = -budget;
+        for (const Description &d : all) {
+            over += fewestBytes(d);
+        }
+        if (over <= 0) {
+            break;
+        }
+        std::vector<std::size_t> leaving; // places in `chosen`, least read first
+        for (std::size_t i = 0; i < chosen.size(); ++i) {
+            if (chosen[i]->wantsDescription != Want::must) {
+                leaving.push_back(i);
+            }
+        }
+        std::sort(leaving.begin(), leaving.end(), [&](std::size_t a, std::size_t b) {
+            return readingRank(texts, *chosen[a]) > readingRank(texts, *chosen[b]);
+        });
+        std::vector<std::pair<std::int64_t, Item *>> coming; // terser texts first
+        for (Item &item : catalog.items()) {
+            const std::optional<std::int64_t> fewest = fewestBytes(texts, item);
+            if (item.family != Family::Blank && fewest &&
+                std::find(chosen.begin(), chosen.end(), &item) == chosen.end()) {
+                coming.emplace_back(*fewest, &item);
+            }
+        }
+        std::stable_sort(coming.begin(), coming.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        std::size_t next = 0;
+        for (std::size_t place : leaving) {
+            if (over <= 0 || next == coming.size()) {
+                break;
+            }
+            const std::int64_t saved = fewestBytes(all[place]) - coming[next].first;
+            if (saved <= 0) {
+                continue;
+            }
+            chosen[place]->steering.push_back(
+                "description: left out (its texts overran the byte budget)");
+            coming[next].second->steering.push_back(
+                "description: kept (a terser text, for the byte budget)");
+            chosen[place] = coming[next++].second;
+            over -= saved;
+        }
+        if (next == 0) {
+            break;
+        }
+        all = describe(chosen, texts);
+    }
+    return all;
+}
+
+} // namespace
+
+void writeDescriptions(Catalog &catalog, std::int64_t budget) {
+    const DescriptionTexts texts = readDescriptionTexts();
+    std::vector<Item *> chosen = chooseDescribed(catalog, texts);
+    BudgetFit fit(makeRoom(catalog, chosen, texts, budget));
     fit.meet(budget);
     fit.write();
 }
