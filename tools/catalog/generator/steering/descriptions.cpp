@@ -237,7 +237,8 @@ bool saysOnlyWhereFound(const DescriptionTexts &texts, const Item &item) {
 // The items that get a description: the catalog's shortest and longest texts, then whatever
 // has something to say, the rarest first, then the rest, by the quota of the description
 // position.
-std::vector<Item *> chooseDescribed(Catalog &catalog, const DescriptionTexts &texts) {
+std::vector<Item *> chooseDescribed(Catalog &catalog, const DescriptionTexts &texts,
+                                    int described) {
     for (Item &item : catalog.items()) {
         if (isFixed(texts, item)) {
             item.wantsDescription = Want::must;
@@ -262,7 +263,7 @@ std::vector<Item *> chooseDescribed(Catalog &catalog, const DescriptionTexts &te
         }
         return w;
     };
-    return selectExactly(catalog.items(), filledQuota(Field::description), want, "description",
+    return selectExactly(catalog.items(), described, want, "description",
                          [&texts](const Item &item) { return readingRank(texts, item); });
 }
 
@@ -285,7 +286,8 @@ bool hasSecondLine(const DescriptionTexts &texts, const Item &item) {
 // The items whose description takes two lines: first those with a line of flavour of their
 // own, the rarest first; then the texts of two clauses, broken where the comma stands, as a
 // tooltip lists them; then terse texts followed by a remark.
-std::vector<Item *> twoLineItems(const std::vector<Item *> &chosen, const DescriptionTexts &texts) {
+std::vector<Item *> twoLineItems(const std::vector<Item *> &chosen, const DescriptionTexts &texts,
+                                 std::size_t count) {
     std::vector<Item *> twoLine;
     std::size_t fixedTwoLine = 0;
     for (Item *item : chosen) {
@@ -303,10 +305,10 @@ std::vector<Item *> twoLineItems(const std::vector<Item *> &chosen, const Descri
     };
     std::sort(twoLine.begin(), twoLine.end(),
               [&order](const Item *a, const Item *b) { return order(a) < order(b); });
-    if (twoLine.size() + fixedTwoLine < kTwoLineDescriptions) {
+    if (twoLine.size() + fixedTwoLine < count) {
         throw std::logic_error("too few items for two-line descriptions");
     }
-    twoLine.resize(kTwoLineDescriptions - fixedTwoLine);
+    twoLine.resize(count - fixedTwoLine);
     return twoLine;
 }
 
@@ -524,9 +526,9 @@ private:
 namespace {
 
 // Every chosen item's texts, its description's kind (one line or two, a stray space) fixed.
-std::vector<Description> describe(const std::vector<Item *> &chosen,
-                                  const DescriptionTexts &texts) {
-    const std::vector<Item *> twoLine = twoLineItems(chosen, texts);
+std::vector<Description> describe(const std::vector<Item *> &chosen, const DescriptionTexts &texts,
+                                  std::size_t twoLineCount) {
+    const std::vector<Item *> twoLine = twoLineItems(chosen, texts, twoLineCount);
     // Two texts end in a stray space, as hand-typed data do.
     const std::vector<Item *> trailing{chosen[chosen.size() / 3], chosen[chosen.size() * 2 / 3]};
     std::vector<Description> all;
@@ -558,8 +560,9 @@ std::optional<std::int64_t> fewestBytes(const DescriptionTexts &texts, const Ite
 // give their places to items with terser texts, so that the figure holds without a text cut
 // short. Places keep their order, so the stray spaces stay where they were.
 std::vector<Description> makeRoom(Catalog &catalog, std::vector<Item *> &chosen,
-                                  const DescriptionTexts &texts, std::int64_t budget) {
-    std::vector<Description> all = describe(chosen, texts);
+                                  const DescriptionTexts &texts, std::int64_t budget,
+                                  std::size_t twoLineCount) {
+    std::vector<Description> all = describe(chosen, texts, twoLineCount);
     for (int round = 0; round < 20; ++round) {
         std::int64_t over = -budget;
         for (const Description &d : all) {
@@ -606,17 +609,22 @@ std::vector<Description> makeRoom(Catalog &catalog, std::vector<Item *> &chosen,
         if (next == 0) {
             break;
         }
-        all = describe(chosen, texts);
+        all = describe(chosen, texts, twoLineCount);
     }
     return all;
 }
 
 } // namespace
 
-void writeDescriptions(Catalog &catalog, std::int64_t budget) {
+DescriptionFigures shippedDescriptionFigures() {
+    return {filledQuota(Field::description), kTwoLineDescriptions};
+}
+
+void writeDescriptions(Catalog &catalog, std::int64_t budget, const DescriptionFigures &figures) {
     const DescriptionTexts texts = readDescriptionTexts();
-    std::vector<Item *> chosen = chooseDescribed(catalog, texts);
-    BudgetFit fit(makeRoom(catalog, chosen, texts, budget));
+    std::vector<Item *> chosen = chooseDescribed(catalog, texts, figures.described);
+    BudgetFit fit(
+        makeRoom(catalog, chosen, texts, budget, static_cast<std::size_t>(figures.twoLine)));
     fit.meet(budget);
     fit.write();
 }

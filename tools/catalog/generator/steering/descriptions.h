@@ -9,4 +9,14 @@
 
 // Chooses who gets a description and writes them; `budget` is the number of GBK bytes the
 // descriptions must take together.
-void writeDescriptions(Catalog &catalog, std::int64_t budget);
+// How many items carry a description, and how many of those take two lines.
+struct DescriptionFigures {
+    int described;
+    int twoLine;
+};
+
+// The shipped catalog's counts.
+DescriptionFigures shippedDescriptionFigures();
+
+void writeDescriptions(Catalog &catalog, std::int64_t budget,
+                       const DescriptionFigures &figures = shippedDescriptionFigures());
